@@ -1,0 +1,78 @@
+#pragma once
+
+#include "kayitlar.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace dengevar {
+
+// Arc cosine as arctan(sqrt(1 - x²) / x); tangent as sin / cos. Both raise
+// ArithmeticError instead of yielding inf or nan.
+long double ArcCos(long double x);
+long double Tan(long double y);
+
+// Qc = Q1 - Q2 in VAR from the input texts, converted in the documented order.
+// Throws ConversionError or ArithmeticError.
+long double KondansatorGucu(const TTesisBilgileri &girdi);
+
+// Standard capacitor powers: entry k is k × 0.5 kVAR, k = 0 … 1200.
+const std::array<long double, 1201> &StandartGucler();
+// Smallest standard power not below x (0 ≤ x ≤ 600).
+long double StandartGuceYuvarla(long double x);
+
+// Fixed capacitor for the plant's transformer: the text for LblSabit from a
+// non-empty rating text ("125" → "6,5"; empty when 5 % exceeds 100).
+std::string SabitGucuHesapla(std::string_view trafoGucu);
+
+// Unit counts d(n, k) of the three schemes of each relay, and the multipliers.
+int BirimSayisi(int roleIndex, int sema);               // sema 0, 1, 2
+int Carpan(int roleIndex, int sema, int kademe);         // kademe 0 … n-1
+
+enum class AralikSonucu { Devam, CokBuyuk, GerekYok };
+
+// Range check on Qc in kVAR: > 600 CokBuyuk, < 9 GerekYok, else Devam.
+AralikSonucu AraligiDenetle(long double qcKvar);
+
+// Phase of the groupings: writes LblSabit (from the rating text), the twelve
+// unit steps, and returns the totals T(n, k) computed from the texts read back.
+using Toplamlar = std::array<std::array<long double, SemaSayisi>, RoleSayisi>;
+Toplamlar GruplariTesbitEt(long double qcKvar, std::string_view trafoGucu, THesapSonucu &sonuc);
+
+// Writes the four LblUygunSec from the totals.
+void UygunToplamlariSec(const Toplamlar &toplamlar, THesapSonucu &sonuc);
+
+// Step powers: clears the four marks to their own names, then writes Lbl<n>
+// and marks ("0") every relay whose grouping holds a step above 100 kVAR.
+void GucleriUygunDegerlereCek(THesapSonucu &sonuc);
+
+inline constexpr std::string_view UygunOlmayanMetin = "Uygun olmayan batarya değeri içeriyor";
+
+// Font size (points) of Lbl12 after a run: 9 when its text is longer than
+// 70 characters, otherwise 11.
+int Lbl12YaziBoyutu(std::string_view metin);
+
+// The points of a run at which the window advances its progress bar. The
+// callback runs with the record as written so far.
+enum class Asama {
+    Toparlaniyor,        // 1 … 500, then "Veriler toparlanıyor"
+    Hazirlandi,          // 501 … 1000, "Veriler hesaplama için hazırlandı"
+    GruplarTesbit,       // after LblHesaplanan: 1001 … 1500, "Gruplar tesbit ediliyor"
+    AralikGecti,         // range check passed, before Label2 is written
+    GruplarTesbitEdildi, // 1501 … 2500, "Tüm röleler için Gruplar tesbit edildi"
+    GuclerCekiliyor,     // after LblUygunSec: 2501 … 3500, "Güçler uygun değerlere çekiliyor"
+    Tamamlandi,          // after Lbl<n>: 3501 … 5000, "Son düzenlemeler yapıldı. İşlem tamamlandı."
+};
+
+enum class CalismaSonucu { Tamam, CokBuyuk, GerekYok };
+
+// The whole calculation of one press of "Hesapla", without its window: the
+// steps in their order, calling asama at each progress point. A stop writes
+// LblHesaplanan and empties Label2. Errors propagate as exceptions with the
+// record holding what was written before them.
+CalismaSonucu HesabiCalistir(const TTesisBilgileri &girdi, THesapSonucu &sonuc,
+                             const std::function<void(Asama)> &asama = {});
+
+} // namespace dengevar

@@ -1,0 +1,1 @@
+#include "sayi_metni.h"

@@ -1,0 +1,1 @@
+// Printing a window image; filled in with the diagram and report windows.
