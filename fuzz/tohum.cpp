@@ -1,0 +1,63 @@
+// Writes the seed corpora of the fuzz targets: number texts, plant lines
+// and small AVI files, each corpus into its own folder.
+#include "avi.h"
+#include "sayi_metni.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+static void yaz(const fs::path &klasor, int &sira, const std::string &icerik)
+{
+    std::ofstream(klasor / ("tohum" + std::to_string(sira++)), std::ios::binary) << icerik;
+}
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_tohum <output folder>\n");
+        return 2;
+    }
+    const fs::path kok = argv[1];
+    for (const char *alt : {"sayi", "tesis", "avi"})
+        fs::create_directories(kok / alt);
+
+    int sira = 0;
+    const std::vector<long double> degerler = {0,      0.5L,   1,       -1.25L,  9.5L,      600,
+                                               1e-5L,  4.5e-6L, 1e15L,  1e16L,   123456789012345678.0L,
+                                               0.1L,   2.0L / 3, 1e4930L, 1e-4940L, 9335.51940656085L};
+    for (long double d : degerler)
+        yaz(kok / "sayi", sira, dengevar::formatNumber(d));
+    for (const char *metin : {"0,70", " 18000 ", "+1,5E+3", "1e-3", ",", "1.5", "inf", "nan", "0x10",
+                              "1E", "--1", "1 000", "", "1E99999"})
+        yaz(kok / "sayi", sira, metin);
+
+    sira = 0;
+    for (const char *satir : {"18000\t75\t0,70\t0,95\t0\t0", "18000\t75\t0,70\t0,95\t1\t125",
+                              "800000\t100\t0,70\t0,95\t0\t", "12000\t75\t0,70\t0,95\t0\t0",
+                              "1000000\t100\t0,5\t1\t0\t0", "18kW\t75\t0,70\t0,95\t0\t0",
+                              "18000\t75\t0\t0,95\t0\t0", "18000\t101\t0,3\t0,5\t1\t",
+                              "1E4000\t100\t0,44\t1\t0\t0"})
+        yaz(kok / "tesis", sira, satir);
+
+    sira = 0;
+    dengevar::avi::PaletteMovie film;
+    film.width = 7;
+    film.height = 5;
+    film.palette = {0x000000, 0xffffff, 0xff0000};
+    for (int k = 0; k < 3; ++k) {
+        std::vector<std::uint8_t> kare(std::size_t(film.width * film.height), 0);
+        for (std::size_t i = 0; i < kare.size(); ++i)
+            kare[i] = std::uint8_t((i + std::size_t(k)) % 3);
+        film.frames.push_back(kare);
+    }
+    for (bool rle : {false, true}) {
+        const auto baytlar = dengevar::avi::writeAvi(film, rle);
+        yaz(kok / "avi", sira, std::string(baytlar.begin(), baytlar.end()));
+    }
+    return 0;
+}

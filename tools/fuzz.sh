@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets and runs each for the given number of seconds
+# (default 60) from seed corpora made by our own generator and the built
+# animation files. Any crash, sanitizer report, broken property or hang fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+
+cmake --preset fuzz
+cmake --build --preset fuzz
+
+out=build/fuzz/corpus
+rm -rf "$out"
+build/fuzz/fuzz/fuzz_tohum "$out"
+# The program's own animation files are seeds for the AVI reader.
+cp build/dev/bin/*.avi "$out/avi/" 2>/dev/null || true
+
+for target in sayi tesis avi; do
+  mkdir -p "build/fuzz/findings/$target"
+  log="build/fuzz/fuzz_$target.log"
+  echo "== fuzz_$target for ${seconds}s"
+  if ! build/fuzz/fuzz/fuzz_$target "$out/$target" \
+      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+      -artifact_prefix="build/fuzz/findings/$target/" -print_final_stats=1 >"$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "fuzz_$target FAILED"
+    exit 1
+  fi
+  grep -E '^stat::number_of_executed_units|^Done [0-9]+ runs' "$log" | sed "s/^/fuzz_$target: /"
+done
+echo "fuzzing: 3 passed, 0 failed"
