@@ -1,6 +1,6 @@
 # Installation and the Debian package.
 install(TARGETS dengevar-hesap RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(DENGEVAR_UI)
+if(DENGEVAR_UI AND TARGET dengevar)
   install(TARGETS dengevar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/resources/dengevar.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
