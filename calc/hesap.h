@@ -14,6 +14,10 @@ namespace dengevar {
 long double ArcCos(long double x);
 long double Tan(long double y);
 
+// Reactive power t × P / 100 × tan φ in VAR, evaluated left to right, with
+// tan φ = Tan(ArcCos(cos φ)); converts cos φ, then P, then t. Q1 and Q2.
+long double ReaktifGuc(const TTesisBilgileri &girdi, std::string_view cosMetni);
+
 // Qc = Q1 - Q2 in VAR from the input texts, converted in the documented order.
 // Throws ConversionError or ArithmeticError.
 long double KondansatorGucu(const TTesisBilgileri &girdi);
