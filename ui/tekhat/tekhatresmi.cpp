@@ -1,0 +1,201 @@
+#include "tekhatresmi.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace dengevar {
+
+namespace {
+
+void kontak(QPainter &p, QPointF ust, QPointF alt)
+{
+    p.drawLine(ust, alt);
+}
+
+void kucukDaire(QPainter &p, qreal x, qreal ustY, qreal altY)
+{
+    const qreal r = (altY - ustY) / 2;
+    p.drawEllipse(QPointF(x, ustY + r), r, r);
+}
+
+void kutuYazisi(QPainter &p, const QRect &kutu, const QString &yazi)
+{
+    p.drawRect(kutu);
+    p.drawText(kutu, Qt::AlignCenter, yazi);
+}
+
+QFont resimYazisi()
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(11);
+    return f;
+}
+
+// Fuse, contactor with coil and capacitor of step branch at x.
+void kademeKolu(QPainter &p, int x)
+{
+    const QPen duz = p.pen();
+    p.drawLine(x, 114, x, 147);
+    p.drawRect(x - 8, 147, 17, 33);
+    for (int y : {156, 163, 170})
+        p.drawLine(x - 5, y, x + 5, y);
+    p.drawLine(x, 147, x, 180);
+    p.drawLine(x, 180, x, 196);
+    kucukDaire(p, x, 196, 202);
+    // contact slanting down to the left, coil box on the right
+    kontak(p, QPointF(x, 202), QPointF(x - 10, 222));
+    kucukDaire(p, x, 224, 229);
+    QPen kesikli = duz;
+    kesikli.setStyle(Qt::DashLine);
+    p.setPen(kesikli);
+    p.drawLine(QPointF(x - 5, 212), QPointF(x + 18, 212));
+    p.drawLine(QPointF(x + 18, 212), QPointF(x + 18, 216));
+    p.setPen(duz);
+    p.drawRect(x + 18, 216, 17, 16);
+    p.drawLine(x, 229, x, 314);
+    QPen kalin = duz;
+    kalin.setWidth(2);
+    p.setPen(kalin);
+    p.drawLine(x - 17, 314, x + 17, 314);
+    p.drawLine(x - 17, 326, x + 17, 326);
+    p.setPen(duz);
+    p.drawLine(x, 326, x, 334);
+}
+
+void roleResmi(QPainter &p, int role)
+{
+    // supply busbar and main breaker with its trip
+    p.fillRect(18, 108, 61, 6, Qt::black);
+    p.drawLine(50, 114, 50, 147);
+    kucukDaire(p, 50, 147, 153);
+    kontak(p, QPointF(50, 174), QPointF(40, 154));
+    kucukDaire(p, 50, 174, 180);
+    QPen duz = p.pen();
+    QPen kesikli = duz;
+    kesikli.setStyle(Qt::DashLine);
+    p.setPen(kesikli);
+    p.drawLine(QPointF(45, 164), QPointF(58, 164));
+    p.setPen(duz);
+    // thermal-magnetic trip: a small rectangular step
+    p.drawPolyline(QPolygon({QPoint(58, 158), QPoint(64, 158), QPoint(64, 164), QPoint(70, 164),
+                             QPoint(70, 170), QPoint(58, 170), QPoint(58, 158)}));
+    p.drawLine(50, 180, 50, 221);
+    // main cable up to the compensation busbar
+    p.drawLine(50, 221, 139, 221);
+    p.drawLine(139, 221, 139, 114);
+    p.fillRect(119, 111, TTekHatResmi::baraSonu(role) - 119 + 1, 4, Qt::black);
+    // relay and power-factor meter
+    kutuYazisi(p, QRect(171, 42, 264 - 171, 70 - 42), QStringLiteral("RÖLE"));
+    kutuYazisi(p, QRect(297, 42, 390 - 297, 70 - 42), QStringLiteral("COSQ"));
+    p.drawLine(264, 56, 297, 56);
+    for (int i = 1; i <= role; ++i)
+        kademeKolu(p, TTekHatResmi::kolX(i));
+}
+
+void sabitKolResmi(QPainter &p)
+{
+    p.drawLine(23, 15, 23, 391);
+    p.drawLine(117, 10, 117, 391);
+    p.drawLine(23, 391, 117, 391);
+    const int x = 57;
+    p.drawLine(x, 71, x, 119);
+    p.drawRect(49, 119, 66 - 49, 152 - 119);
+    for (int y : {130, 136, 141})
+        p.drawLine(45, y, 70, y);
+    p.drawLine(x, 152, x, 184);
+    kucukDaire(p, x, 184, 190);
+    kontak(p, QPointF(x, 190), QPointF(x - 10, 211));
+    kucukDaire(p, x, 213, 219);
+    QPen duz = p.pen();
+    QPen kesikli = duz;
+    kesikli.setStyle(Qt::DashLine);
+    p.setPen(kesikli);
+    p.drawLine(QPointF(x - 5, 203), QPointF(72, 203));
+    p.setPen(duz);
+    p.drawRect(72, 198, 83 - 72, 209 - 198);
+    p.drawLine(x, 219, x, 248);
+    // switch box with its vertical caption
+    p.drawRect(49, 248, 66 - 49, 295 - 248);
+    kucukDaire(p, x, 254, 259);
+    kontak(p, QPointF(x, 259), QPointF(x - 5, 283));
+    kucukDaire(p, x, 284, 289);
+    const QString swic = QStringLiteral("SWIC");
+    for (int i = 0; i < swic.size(); ++i)
+        p.drawText(QRect(69, 250 + 11 * i, 10, 11), Qt::AlignCenter, swic.mid(i, 1));
+    p.drawLine(x, 295, x, 333);
+    QPen kalin = duz;
+    kalin.setWidth(2);
+    p.setPen(kalin);
+    p.drawLine(x - 17, 333, x + 17, 333);
+    p.drawLine(x - 17, 339, x + 17, 339);
+    p.setPen(duz);
+    p.drawLine(x, 339, x, 347);
+}
+
+} // namespace
+
+TTekHatResmi::TTekHatResmi(QWidget *parent) : QWidget(parent) {}
+
+void TTekHatResmi::setRole(int role)
+{
+    if (role == m_role)
+        return;
+    m_role = role;
+    update();
+}
+
+QSize TTekHatResmi::resimBoyutu(int role)
+{
+    switch (role) {
+    case 5:
+        return {459, 344};
+    case 7:
+        return {561, 344};
+    case 8:
+        return {620, 344};
+    case 12:
+        return {843, 344};
+    default:
+        return {145, 420};
+    }
+}
+
+int TTekHatResmi::baraSonu(int role)
+{
+    switch (role) {
+    case 5:
+        return 438;
+    case 7:
+        return 542;
+    case 8:
+        return 608;
+    default:
+        return 820;
+    }
+}
+
+void TTekHatResmi::ResmiCiz(QPainter &p, int role)
+{
+    p.save();
+    p.fillRect(QRect(QPoint(0, 0), resimBoyutu(role)), Qt::white);
+    QPen kalem(Qt::black);
+    kalem.setWidth(1);
+    kalem.setCapStyle(Qt::FlatCap);
+    p.setPen(kalem);
+    p.setBrush(Qt::NoBrush);
+    p.setFont(resimYazisi());
+    if (role == 0)
+        sabitKolResmi(p);
+    else
+        roleResmi(p, role);
+    p.restore();
+}
+
+void TTekHatResmi::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setClipRect(rect());
+    ResmiCiz(p, m_role);
+}
+
+} // namespace dengevar
