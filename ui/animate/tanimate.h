@@ -22,7 +22,7 @@ public:
     QString fileName() const { return m_fileName; }
     void setFileName(const QString &name);
     int stopFrame() const { return m_stopFrame; }
-    void setStopFrame(int frame);
+    void setStopFrame(int frame); // 0: every frame of the file
 
     bool active() const { return m_active; }
     void setActive(bool on); // start (from frame 1) or stop playing
@@ -31,6 +31,7 @@ public:
     int frameCount() const { return m_frames.size(); }
     int currentFrame() const { return m_current + 1; } // 1-based
     QString loadedPath() const { return m_loadedPath; }
+    QSize frameSize() const;
 
     // Where a bare file name is looked for, in order.
     static QStringList searchPaths(const QString &fileName);
@@ -41,6 +42,7 @@ protected:
 private:
     void load();
     void nextFrame();
+    int lastFrame() const; // 0-based index of the last frame played
 
     QString m_fileName;
     QString m_loadedPath;

@@ -24,6 +24,13 @@ struct Movie
     std::vector<Frame> frames;
 };
 
+// Limits that keep a small hostile file from demanding much memory or time.
+inline constexpr int MaxDimension = 4096;
+inline constexpr std::size_t MaxFramePixels = std::size_t{1} << 22;  // 4 Mpixel
+inline constexpr std::size_t MaxTotalPixels = std::size_t{1} << 24;  // 64 MB decoded
+inline constexpr std::size_t MaxFrames = 10000;
+inline constexpr std::size_t MaxFileSize = std::size_t{64} << 20;
+
 // Parses a whole file image. Every size, count and offset is checked before
 // use; a missing, truncated or malformed file gives nullopt, never a crash.
 std::optional<Movie> readAvi(std::span<const std::uint8_t> bytes);
@@ -40,5 +47,8 @@ struct PaletteMovie
     std::vector<std::vector<std::uint8_t>> frames;    // width × height indices, top row first
 };
 std::vector<std::uint8_t> writeAvi(const PaletteMovie &movie, bool rle8);
+
+// RLE8 coding of one frame (bottom row first, as the file stores it).
+std::vector<std::uint8_t> encodeRle8(const std::vector<std::uint8_t> &indices, int width, int height);
 
 } // namespace dengevar::avi

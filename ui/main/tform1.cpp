@@ -1,0 +1,341 @@
+#include "tform1.h"
+
+#include "denetim.h"
+#include "hata.h"
+#include "uygulama.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPainter>
+#include <QStyle>
+
+using namespace dengevar;
+
+namespace {
+
+// Labels whose size the layout fixes; every other label grows with its text.
+bool sabitBoyutlu(const QLabel *l)
+{
+    static const QStringList adlar{"Label12", "Label4", "Label5", "Label1", "Label13", "Label2",
+                                   "Panel5"};
+    return adlar.contains(l->objectName());
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    ui.setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/main/dengevar.svg")));
+    // The client area is fixed; the menu bar comes on top of it.
+    ui.centralwidget->setFixedSize(666, 517);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(212, 120);
+    ui.BtnCikis->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ui.centralwidget->setBoyayici([this](QPainter *p) { FormPaint(p); });
+
+    for (QLabel *l : findChildren<QLabel *>()) {
+        if (!sabitBoyutlu(l))
+            l->adjustSize();
+    }
+    for (const auto &alan : sonucAlanlari(THesapSonucu{}))
+        sonucEtiketleri_.insert(qs(alan.ad), findChild<QLabel *>(qs(alan.ad)));
+
+    radioGroup1_ = new QButtonGroup(this);
+    radioGroup1_->addButton(ui.RBtnTrafosuz, 0);
+    radioGroup1_->addButton(ui.RBtnTrafolu, 1);
+    // Other windows read the chosen item by name, as the radio group's index.
+    ui.RadioGroup1->setProperty("ItemIndex", 0);
+
+    connect(radioGroup1_, &QButtonGroup::idClicked, this, &TForm1::RadioGroup1Click);
+    connect(ui.CmbBoxTrGucu, &QComboBox::currentTextChanged, this, &TForm1::CmbBoxTrGucuChange);
+    connect(ui.EditKuruluGuc, &QLineEdit::textChanged, this, &TForm1::EditKuruluGucChange);
+    connect(ui.EditTlpYuz, &QLineEdit::textChanged, this, &TForm1::EditTlpYuzChange);
+    connect(ui.EditCos1, &QLineEdit::textChanged, this, &TForm1::EditCos1Change);
+    connect(ui.EditCos2, &QLineEdit::textChanged, this, &TForm1::EditCos2Change);
+    connect(ui.BtnHesapla, &QPushButton::clicked, this, &TForm1::BtnHesaplaClick);
+    connect(ui.BtnHesap, &QPushButton::clicked, this, &TForm1::BtnHesapClick);
+    connect(ui.BtnCizim, &QPushButton::clicked, this, &TForm1::BtnCizimClick);
+    connect(ui.BtnCikis, &QPushButton::clicked, this, &TForm1::close);
+    connect(ui.cizim, &QAction::triggered, this, &TForm1::cizimClick);
+    connect(ui.Hesap, &QAction::triggered, this, &TForm1::HesapClick);
+    connect(ui.Cikis, &QAction::triggered, this, &TForm1::CikisClick);
+    connect(ui.Hakkinda, &QAction::triggered, this, &TForm1::HakkindaClick);
+
+    ui.BtnHesapla->installEventFilter(this);
+    for (QObject *alan : {static_cast<QObject *>(ui.EditTlpYuz), static_cast<QObject *>(ui.EditCos1),
+                          static_cast<QObject *>(ui.EditCos2),
+                          static_cast<QObject *>(ui.CmbBoxTrGucu),
+                          static_cast<QObject *>(ui.CmbBoxTrGucu->lineEdit())})
+        alan->installEventFilter(this);
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    FormCreate();
+    Timer1.start();
+}
+
+void TForm1::pencereleriBagla(QDialog *form2, QDialog *aboutBox, QDialog *frmHesap)
+{
+    form2_ = form2;
+    aboutBox_ = aboutBox;
+    frmHesap_ = frmHesap;
+}
+
+void TForm1::FormCreate()
+{
+    Timer1Timer();
+    ui.Panel5->setText(QString());
+}
+
+void TForm1::FormResize()
+{
+    if (isVisible())
+        repaint();
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::FormPaint(QPainter *p)
+{
+    saat_.FormPaint(p, ui.centralwidget->size());
+}
+
+void TForm1::Timer1Timer()
+{
+    if (saat_.Timer1Timer())
+        repaint();
+    else
+        ui.centralwidget->update(TSaat::Alan(ui.centralwidget->size()));
+}
+
+void TForm1::BtnCizimClick()
+{
+    if (form2_)
+        form2_->exec();
+}
+
+void TForm1::cizimClick()
+{
+    ui.BtnCizim->click();
+}
+
+void TForm1::BtnHesapClick()
+{
+    if (frmHesap_)
+        frmHesap_->exec();
+}
+
+void TForm1::HesapClick()
+{
+    ui.BtnHesap->click();
+}
+
+void TForm1::HakkindaClick()
+{
+    if (aboutBox_)
+        aboutBox_->exec();
+}
+
+void TForm1::CikisClick()
+{
+    close();
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the focused button, else the default button "Hesap".
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto *odak = qobject_cast<QPushButton *>(focusWidget());
+        QPushButton *dugme = odak ? odak : ui.BtnHesap;
+        if (dugme->isEnabled()) {
+            dugme->click();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+TTesisBilgileri TForm1::tesisBilgileri() const
+{
+    TTesisBilgileri g;
+    g.KuruluGuc = ss(ui.EditKuruluGuc->text());
+    g.TalepYuzdesi = ss(ui.EditTlpYuz->text());
+    g.Cos1 = ss(ui.EditCos1->text());
+    g.Cos2 = ss(ui.EditCos2->text());
+    g.TrafoDurumu = ui.RBtnTrafolu->isChecked() ? 1 : 0;
+    g.TrafoGucu = ss(ui.CmbBoxTrGucu->currentText());
+    return g;
+}
+
+THesapSonucu TForm1::hesapSonucu() const
+{
+    THesapSonucu s;
+    for (auto &alan : sonucAlanlari(s))
+        *alan.metin = ss(sonucEtiketleri_.value(qs(alan.ad))->text());
+    return s;
+}
+
+void TForm1::metinYaz(QLabel *label, const QString &metin)
+{
+    if (label->text() == metin)
+        return;
+    label->setText(metin);
+    if (!sabitBoyutlu(label))
+        label->adjustSize();
+}
+
+void TForm1::sonucuYaz(const THesapSonucu &sonuc)
+{
+    for (const auto &alan : sonucAlanlari(sonuc))
+        metinYaz(sonucEtiketleri_.value(qs(alan.ad)), qs(*alan.metin));
+}
+
+void TForm1::HesapDurumunuSifirla()
+{
+    metinYaz(ui.LblCubuk, QStringLiteral("Hesap için HESAPLA butonuna basınız"));
+    metinYaz(ui.Label11, QString());
+    ui.ProgressBar1->setValue(0);
+    ui.BtnCizim->setEnabled(false);
+    ui.cizim->setEnabled(false);
+    ui.BtnHesap->setEnabled(false);
+    ui.Hesap->setEnabled(false);
+    ui.Animate1->setActive(false);
+    ui.Animate1->hide();
+    ui.Animate2->setActive(false);
+    ui.Animate2->hide();
+}
+
+void TForm1::EditKuruluGucChange()
+{
+    HesapDurumunuSifirla();
+}
+
+void TForm1::EditTlpYuzChange()
+{
+    HesapDurumunuSifirla();
+}
+
+void TForm1::EditCos1Change()
+{
+    HesapDurumunuSifirla();
+}
+
+void TForm1::EditCos2Change()
+{
+    HesapDurumunuSifirla();
+}
+
+void TForm1::RadioGroup1Click()
+{
+    const int secilen = ui.RBtnTrafolu->isChecked() ? 1 : 0;
+    ui.RadioGroup1->setProperty("ItemIndex", secilen);
+    if (secilen == 0) {
+        ui.CmbBoxTrGucu->setCurrentText(QStringLiteral("0"));
+        ui.CmbBoxTrGucu->setEnabled(false);
+        metinYaz(ui.LblSabit, QStringLiteral("0"));
+    } else {
+        ui.CmbBoxTrGucu->setEnabled(true);
+        ui.CmbBoxTrGucu->setCurrentText(QStringLiteral("100"));
+        metinYaz(ui.LblSabit, QStringLiteral("5"));
+    }
+}
+
+void TForm1::CmbBoxTrGucuChange()
+{
+    const QString metin = ui.CmbBoxTrGucu->currentText();
+    if (metin.isEmpty())
+        return;
+    try {
+        metinYaz(ui.LblSabit, qs(SabitGucuHesapla(ss(metin))));
+    } catch (const Error &e) {
+        HataGoster(this, qs(e.what()));
+    }
+}
+
+void TForm1::EditTlpYuzKeyPress(QObject *, char32_t &Key)
+{
+    if (!TamSayiTusuGecer(Key))
+        Key = 0;
+}
+
+void TForm1::CmbBoxTrGucuKeyPress(QObject *, char32_t &Key)
+{
+    if (!TamSayiTusuGecer(Key))
+        Key = 0;
+}
+
+void TForm1::EditCos1KeyPress(QObject *, char32_t &Key)
+{
+    if (!OndalikTusuGecer(Key))
+        Key = 0;
+}
+
+void TForm1::EditCos2KeyPress(QObject *, char32_t &Key)
+{
+    if (!OndalikTusuGecer(Key))
+        Key = 0;
+}
+
+// True when the key's character is to be discarded before the field sees it.
+// Keys that type no character (arrows, Delete, Tab, Enter) are not filtered.
+bool TForm1::tusSuz(QObject *alan, QKeyEvent *event)
+{
+    const QString metin = event->text();
+    switch (event->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return false;
+    default:
+        break;
+    }
+    if (metin.isEmpty())
+        return false;
+    for (char32_t Key : metin.toUcs4()) {
+        if (alan == ui.EditTlpYuz)
+            EditTlpYuzKeyPress(alan, Key);
+        else if (alan == ui.EditCos1)
+            EditCos1KeyPress(alan, Key);
+        else if (alan == ui.EditCos2)
+            EditCos2KeyPress(alan, Key);
+        else
+            CmbBoxTrGucuKeyPress(alan, Key);
+        if (Key == 0)
+            return true;
+    }
+    return false;
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui.BtnHesapla) {
+        if (event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::MouseButtonDblClick) {
+            // A press during which a box was shown never reaches the button,
+            // so its release cannot click it.
+            if (BtnHesaplaMouseDown()) {
+                ui.BtnHesapla->setDown(false);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress)
+        return tusSuz(watched, static_cast<QKeyEvent *>(event));
+    return QMainWindow::eventFilter(watched, event);
+}
