@@ -1,13 +1,29 @@
 #pragma once
 
+#include <QLine>
 #include <QRect>
 #include <QSize>
 #include <QTime>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
 class QPainter;
+
+// What the clock draws for one client size and time: the dial's centre and
+// radius, the twelve hour dots (the pixels each one covers) and the hands,
+// each from its tail to its tip.
+struct TSaatCizimi
+{
+    int MerkezX = 0;
+    int MerkezY = 0;
+    int Yaricap = 0;
+    std::array<QRect, 12> Noktalar;
+    QLine Yelkovan;   // minute hand
+    QLine Akrep;      // hour hand
+    QLine SaniyeKolu; // second hand
+};
 
 // The analog clock painted on the main window's background. The fields are
 // the main window's clock fields; the time source can be replaced in tests.
@@ -37,11 +53,25 @@ public:
     // whole window must be repainted; false when only the second hand moves.
     bool Timer1Timer();
 
+    // On a surface that keeps its pixels (an image), removes the second hand
+    // drawn at EskiSaniye and draws it at Saniye: both in not-xor, so the
+    // first drawing restores what lay beneath.
+    void SaniyeKolunuCiz(QPainter *p) const;
+
     // Draws one hand with the painter's current pen.
     static void KolCiz(QPainter *p, int X, int Y, int Ileri, int Geri, long double Aci);
 
     // The area the clock covers for a client area of that size, for partial repaints.
     static QRect Alan(QSize istemci);
+
+    // The geometry alone, for a client size and a time of day.
+    static TSaatCizimi Cizim(QSize istemci, int saat, int dakika, int saniye);
+    static QLine KolUclari(int X, int Y, int Ileri, int Geri, long double Aci);
+
+    // Hand angles in radians; a growing angle turns clockwise, 3π/2 is twelve o'clock.
+    static long double DakikaAcisi(int dakika);
+    static long double SaniyeAcisi(int saniye);
+    static long double SaatAcisi(int saat, int dakika);
 
 private:
     ZamanKaynagi m_zaman;
