@@ -70,9 +70,10 @@ void TAnimate::load()
     for (const QString &path : searchPaths(m_fileName)) {
         if (!QFileInfo(path).isFile())
             continue;
+        // The first file found is the one played; a bad one shows nothing.
         auto movie = dengevar::avi::readAviFile(QFile::encodeName(path).toStdString());
         if (!movie)
-            continue;
+            break;
         for (const auto &frame : movie->frames) {
             QImage image(movie->width, movie->height, QImage::Format_ARGB32);
             for (int y = 0; y < movie->height; ++y)
