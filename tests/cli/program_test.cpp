@@ -1,0 +1,243 @@
+// dengevar-hesap run as a program: output, exit status and robustness.
+#include "json_denetci.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Sonuc
+{
+    int kod = -1;
+    std::string cikti;
+    std::string hata;
+};
+
+std::string tirnakla(const std::string &s)
+{
+    std::string t = "'";
+    for (char c : s)
+        t += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return t + "'";
+}
+
+std::string oku(const std::string &yol)
+{
+    std::ifstream f(yol, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Runs the program with the arguments and the standard input given.
+Sonuc calistir(const std::vector<std::string> &argumanlar, const std::string &girdi = "")
+{
+    char sablon[] = "/tmp/dengevar-hesap-testXXXXXX";
+    const char *klasor = mkdtemp(sablon);
+    if (!klasor)
+        return {};
+    const std::string k = klasor;
+    {
+        std::ofstream(k + "/girdi", std::ios::binary) << girdi;
+    }
+    std::string komut = tirnakla(DENGEVAR_HESAP);
+    for (const std::string &a : argumanlar)
+        komut += " " + tirnakla(a);
+    komut += " <" + k + "/girdi >" + k + "/cikti 2>" + k + "/hata";
+    const int durum = std::system(komut.c_str());
+    Sonuc s;
+    s.kod = WIFEXITED(durum) ? WEXITSTATUS(durum) : -1;
+    s.cikti = oku(k + "/cikti");
+    s.hata = oku(k + "/hata");
+    for (const char *ad : {"/girdi", "/cikti", "/hata"})
+        std::remove((k + ad).c_str());
+    rmdir(k.c_str());
+    return s;
+}
+
+std::vector<std::string> tesis(const char *guc, const char *talep, const char *cos1, const char *cos2)
+{
+    return {"--kurulu-guc", guc, "--talep-yuzdesi", talep, "--cos1", cos1, "--cos2", cos2};
+}
+
+std::vector<std::string> satirlar(const std::string &metin)
+{
+    std::vector<std::string> v;
+    std::istringstream s(metin);
+    for (std::string satir; std::getline(s, satir);)
+        v.push_back(satir);
+    return v;
+}
+
+TEST(Program, DuzCiktiBaslangicMetinleri)
+{
+    const Sonuc s = calistir(tesis("18000", "75", "0,70", "0,95"));
+    EXPECT_EQ(s.kod, 0);
+    EXPECT_EQ(s.hata, "");
+    const auto v = satirlar(s.cikti);
+    ASSERT_EQ(v.size(), 6u + 1 + 32);
+    EXPECT_EQ(v[0], "Gereken kondansatör gücü: 9,5KVAR (hesaplanan 9,33551940656085KVAR)");
+    EXPECT_EQ(v[1], "Sabit kondansatör (trafo): 0KVAR");
+    EXPECT_EQ(v[2], "5 kademeli röle: 2 + 2 + 2 + 2 + 2 = 10KVAR");
+    EXPECT_EQ(v[5], "12 kademeli röle: 0,5 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 = 11,5KVAR");
+    EXPECT_EQ(v[7], "Trafo Gücü :0");
+    EXPECT_EQ(v[7 + 24], "Qc = 9335,51940656085");
+}
+
+TEST(Program, TrafoGucuIleSabitKondansator)
+{
+    std::vector<std::string> a = tesis("18000", "75", "0,70", "0,95");
+    a.insert(a.end(), {"--trafo-gucu", "125"});
+    const Sonuc s = calistir(a);
+    EXPECT_EQ(s.kod, 0);
+    EXPECT_NE(s.cikti.find("Sabit kondansatör (trafo): 6,5KVAR"), std::string::npos);
+    EXPECT_NE(s.cikti.find("Trafo Gücü :125\n"), std::string::npos);
+}
+
+TEST(Program, JsonCikti)
+{
+    std::vector<std::string> a = tesis("18000", "75", "0,70", "0,95");
+    a.push_back("--json");
+    const Sonuc s = calistir(a);
+    EXPECT_EQ(s.kod, 0);
+    ASSERT_EQ(satirlar(s.cikti).size(), 1u);
+    EXPECT_TRUE(dengevar::test::gecerliJson(s.cikti));
+    EXPECT_EQ(s.cikti.rfind("{\"girdi\":{\"KuruluGuc\":\"18000\"", 0), 0u);
+    EXPECT_NE(s.cikti.find("\"durum\":\"tamam\""), std::string::npos);
+}
+
+TEST(Program, ReddedilenVeri)
+{
+    const Sonuc s = calistir(tesis("18000", "101", "0,3", "0,95"));
+    EXPECT_EQ(s.kod, 1);
+    EXPECT_EQ(s.cikti, "");
+    EXPECT_NE(s.hata.find("Talep yüzdesi 100 den büyük olamaz\n"), std::string::npos);
+}
+
+TEST(Program, TrafoluIkiMesajJson)
+{
+    std::vector<std::string> a = tesis("18000", "75", "0,3", "0,95");
+    a.insert(a.end(), {"--trafo-gucu", "", "--json"});
+    const Sonuc s = calistir(a);
+    EXPECT_EQ(s.kod, 1);
+    EXPECT_NE(s.cikti.find("\"mesajlar\":[\"Trafo değeri seçin veya \\\"Trafosuz tesis\\\" seçeneğini işaretleyin \","
+                           "\"CosQ1 0,44 ten küçük olamaz\"]"),
+              std::string::npos)
+        << s.cikti;
+}
+
+TEST(Program, CalismadaDonusturmeHatasi)
+{
+    const Sonuc s = calistir(tesis("18kW", "75", "0,70", "0,95"));
+    EXPECT_EQ(s.kod, 1);
+    EXPECT_EQ(s.hata, "Hata: '18kW' is not a valid floating point value\n");
+}
+
+TEST(Program, DurdurulanCalisma)
+{
+    Sonuc s = calistir(tesis("12000", "75", "0,70", "0,95"));
+    EXPECT_EQ(s.kod, 3);
+    EXPECT_NE(s.cikti.find("Hesaplanmadı"), std::string::npos);
+    std::vector<std::string> a = tesis("1000000", "100", "0,5", "1");
+    a.push_back("--json");
+    s = calistir(a);
+    EXPECT_EQ(s.kod, 3);
+    EXPECT_NE(s.cikti.find("\"durum\":\"cok_buyuk\""), std::string::npos);
+    EXPECT_EQ(s.cikti.find("\"rapor\""), std::string::npos);
+}
+
+struct KullanimDurumu
+{
+    const char *ad;
+    std::vector<std::string> argumanlar;
+    const char *parca;
+};
+
+class KullanimHatasi : public ::testing::TestWithParam<KullanimDurumu>
+{
+};
+
+TEST_P(KullanimHatasi, KodIkiVeAcikMesaj)
+{
+    const Sonuc s = calistir(GetParam().argumanlar);
+    EXPECT_EQ(s.kod, 2);
+    EXPECT_EQ(s.cikti, "");
+    EXPECT_NE(s.hata.find(GetParam().parca), std::string::npos) << s.hata;
+    EXPECT_NE(s.hata.find("Kullanım:"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablo, KullanimHatasi,
+    ::testing::Values(KullanimDurumu{"arguman_yok", {}, "--kurulu-guc eksik"},
+                      KullanimDurumu{"cos2_eksik", {"--kurulu-guc", "1", "--talep-yuzdesi", "75", "--cos1", "1"},
+                                     "--cos2 eksik"},
+                      KullanimDurumu{"bilinmeyen", {"--kurulu", "1"}, "bilinmeyen seçenek: --kurulu"},
+                      KullanimDurumu{"degersiz", {"--kurulu-guc"}, "--kurulu-guc bir değer ister"},
+                      KullanimDurumu{"iki_kez", {"--cos1", "1", "--cos1=2"}, "--cos1 birden çok kez verildi"},
+                      KullanimDurumu{"toplu_ve_tesis", {"--batch", "--cos1", "1"}, "--batch"}),
+    [](const auto &bilgi) { return std::string(bilgi.param.ad); });
+
+TEST(Program, EsittirIleDeger)
+{
+    const Sonuc s = calistir({"--kurulu-guc=18000", "--talep-yuzdesi=75", "--cos1=0,70", "--cos2=0,95"});
+    EXPECT_EQ(s.kod, 0);
+}
+
+TEST(Program, ToluSatirlarSirasiyla)
+{
+    const std::string girdi = "18000\t75\t0,70\t0,95\t0\t0\n"
+                              "18000\t75\t0,70\t0,95\t1\t125\n"
+                              "12000\t75\t0,70\t0,95\t0\t0\n"
+                              "18kW\t75\t0,70\t0,95\t0\t0\n"
+                              "18000\t101\t0,3\t0,5\t1\t\n"
+                              "18000\t75\t0,70\t0,95\t0\t2500";
+    const Sonuc s = calistir({"--batch"}, girdi);
+    EXPECT_EQ(s.kod, 0);
+    const auto v = satirlar(s.cikti);
+    ASSERT_EQ(v.size(), 6u);
+    const char *durumlar[] = {"tamam", "tamam", "gerek_yok", "hata", "reddedildi", "tamam"};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        EXPECT_TRUE(dengevar::test::gecerliJson(v[i])) << v[i];
+        EXPECT_NE(v[i].find(std::string("\"durum\":\"") + durumlar[i] + "\""), std::string::npos) << i;
+    }
+    EXPECT_NE(v[1].find("\"LblSabit\":\"6,5\""), std::string::npos);
+    // Each line starts from the texts at start: no fixed capacitor carried over.
+    EXPECT_NE(v[5].find("\"TrafoGucu\":\"0\""), std::string::npos);
+    EXPECT_NE(v[5].find("\"LblSabit\":\"0\""), std::string::npos);
+    EXPECT_NE(v[3].find("\"LblSec5S1\":\"LblSec5S1\""), std::string::npos);
+}
+
+TEST(Program, TopluBozukGirdiCokmez)
+{
+    std::string girdi("\xff\xfe\0\x01\t\t\t\t\t\n", 10);
+    girdi += std::string(200000, '9') + "\t75\t0,70\t0,95\t0\t0\n";
+    girdi += "1E4932\t100\t0,44\t1\t0\t0\n";
+    girdi += "18000\t75\t0\t0,95\t0\t0\n";
+    girdi += "\t\t\t\t\t\t\t\n";
+    girdi += "18000\t75\t0,70\t0,95\t1\t1\xc3\n";
+    const Sonuc s = calistir({"--batch"}, girdi);
+    EXPECT_EQ(s.kod, 1) << "one line has eight fields";
+    const auto v = satirlar(s.cikti);
+    ASSERT_EQ(v.size(), 6u);
+    for (const std::string &satir : v)
+        EXPECT_TRUE(dengevar::test::gecerliJson(satir)) << satir.substr(0, 300);
+    EXPECT_NE(v[2].find("\"hata\":\"Floating point overflow\""), std::string::npos) << v[2];
+    EXPECT_NE(v[4].find("\"durum\":\"gecersiz_satir\""), std::string::npos);
+}
+
+TEST(Program, BosTopluGirdi)
+{
+    const Sonuc s = calistir({"--batch"}, "");
+    EXPECT_EQ(s.kod, 0);
+    EXPECT_EQ(s.cikti, "");
+}
+
+} // namespace
