@@ -34,15 +34,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort(); // the reader must never hand out inf or nan
         yuvarlakTur(deger);
     } catch (const dengevar::ConversionError &e) {
-        if (std::string_view(e.what()).find("is not a valid floating point value") ==
-            std::string_view::npos)
+        // what() is a C string: a text with a NUL byte shows only up to it.
+        if (metin.find('\0') == std::string_view::npos &&
+            std::string_view(e.what()).find("is not a valid floating point value") ==
+                std::string_view::npos)
             std::abort();
     }
     // The same bytes as the bits of an extended value reach every corner of the writer.
     if (size >= 10) {
-        long double deger = 0;
-        std::memcpy(&deger, data, 10);
-        yuvarlakTur(deger);
+        std::uint64_t mantis = 0;
+        std::uint16_t us = 0;
+        std::memcpy(&mantis, data, 8);
+        std::memcpy(&us, data + 8, 2);
+        // Only the encodings the processor itself produces: the explicit integer
+        // bit is set exactly when the exponent is not zero.
+        const bool tamBit = (mantis >> 63) != 0;
+        if (tamBit == ((us & 0x7fff) != 0)) {
+            long double deger = 0;
+            std::memcpy(&deger, data, 10);
+            yuvarlakTur(deger);
+        }
     }
     return 0;
 }
