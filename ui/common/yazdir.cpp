@@ -3,6 +3,7 @@
 #include "hata.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRect>
@@ -50,12 +51,19 @@ void PencereResminiCiz(QWidget *pencere, QPainter &p, const QRect &sayfa, int co
     } else {
         hedef = kaynak.scaled(sayfa.size(), Qt::KeepAspectRatio);
     }
+    // Rendered straight onto a printer, Qt paints the widgets into one huge
+    // bitmap; recorded as a picture and played back they stay vectors.
+    QPicture resim;
+    {
+        QPainter kayit(&resim);
+        pencere->render(&kayit, QPoint(), QRegion(),
+                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     p.save();
-    p.setViewport(QRect(sayfa.topLeft(), hedef));
-    p.setWindow(QRect(QPoint(0, 0), kaynak));
+    p.translate(sayfa.topLeft());
+    p.scale(qreal(hedef.width()) / kaynak.width(), qreal(hedef.height()) / kaynak.height());
     p.setClipRect(QRect(QPoint(0, 0), kaynak));
-    pencere->render(&p, QPoint(), QRegion(),
-                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    p.drawPicture(0, 0, resim);
     p.restore();
 }
 

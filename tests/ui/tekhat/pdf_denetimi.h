@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtEndian>
+
+// What a test needs to know of a PDF file written by the printer: its pages,
+// their orientation, the job title and how much is drawn on them.
+struct PdfBilgisi
+{
+    bool okundu = false;
+    int sayfaSayisi = 0;
+    bool yatay = false; // first page wider than high
+    QByteArray baslik;  // the /Title entry as written
+    int cizgiSayisi = 0; // stroke operators in all content streams
+    int yaziSayisi = 0;  // glyph-run operators
+};
+
+inline QByteArray pdfAkisiniAc(const QByteArray &sikistirilmis)
+{
+    // zlib stream as PDF stores it; qUncompress wants its length first
+    QByteArray girdi(4, '\0');
+    qToBigEndian<quint32>(quint32(sikistirilmis.size() * 50), girdi.data());
+    girdi += sikistirilmis;
+    return qUncompress(girdi);
+}
+
+inline PdfBilgisi pdfOku(const QString &yol)
+{
+    PdfBilgisi b;
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return b;
+    const QByteArray pdf = f.readAll();
+    b.okundu = pdf.startsWith("%PDF");
+    static const QRegularExpression sayfa(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    b.sayfaSayisi = int(QString::fromLatin1(pdf).count(sayfa));
+    static const QRegularExpression kutu(QStringLiteral(
+        "/MediaBox\\s*\\[\\s*([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)\\s*\\]"));
+    const auto m = kutu.match(QString::fromLatin1(pdf));
+    if (m.hasMatch())
+        b.yatay = m.captured(3).toDouble() - m.captured(1).toDouble() >
+                  m.captured(4).toDouble() - m.captured(2).toDouble();
+    static const QRegularExpression baslik(QStringLiteral("/Title\\s*(\\([^)]*\\)|<[^>]*>)"));
+    const auto t = baslik.match(QString::fromLatin1(pdf));
+    if (t.hasMatch())
+        b.baslik = t.captured(1).toLatin1().replace('\0', QByteArray()); // UTF-16 as bytes
+
+    // every stream: inflate when compressed, then count drawing operators
+    qsizetype konum = 0;
+    while ((konum = pdf.indexOf("stream", konum)) >= 0) {
+        if (konum > 0 && pdf.at(konum - 1) == 'd') { // "endstream"
+            konum += 6;
+            continue;
+        }
+        qsizetype bas = konum + 6;
+        if (pdf.mid(bas, 2) == "\r\n")
+            bas += 2;
+        else if (pdf.at(bas) == '\n')
+            bas += 1;
+        const qsizetype son = pdf.indexOf("endstream", bas);
+        if (son < 0)
+            break;
+        const QByteArray sozluk = pdf.mid(qMax<qsizetype>(0, konum - 300), qMin<qsizetype>(300, konum));
+        QByteArray akis = pdf.mid(bas, son - bas);
+        const qsizetype sozlukBasi = sozluk.lastIndexOf("<<");
+        if (sozluk.mid(sozlukBasi).contains("/FlateDecode"))
+            akis = pdfAkisiniAc(akis);
+        static const QRegularExpression cizgi(QStringLiteral("\\s(S|s|B|B\\*|b|b\\*)\\s"));
+        static const QRegularExpression yazi(QStringLiteral("\\s(Tj|TJ)\\s"));
+        if (!sozluk.mid(sozlukBasi).contains("/Subtype") && !sozluk.mid(sozlukBasi).contains("/Length1")) {
+            const QString s = QString::fromLatin1(akis);
+            b.cizgiSayisi += int(s.count(cizgi));
+            b.yaziSayisi += int(s.count(yazi));
+        }
+        konum = son + 9;
+    }
+    return b;
+}

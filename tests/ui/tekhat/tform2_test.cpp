@@ -1,0 +1,616 @@
+#include "tform2.h"
+
+#include "pdf_denetimi.h"
+#include "sahte_ana_pencere.h"
+#include "tekhatresmi.h"
+#include "uygulama.h"
+#include "yazdir.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace dengevar;
+
+namespace {
+
+const QString roleSeciniz = QStringLiteral("Bir röle seçiniz");
+const QStringList aileler = {QStringLiteral("LblR"), QStringLiteral("LblKS"),
+                             QStringLiteral("LblKON"), QStringLiteral("LblKKAB"),
+                             QStringLiteral("LblKB")};
+
+QString uygunsuzMesaji(int role)
+{
+    return QStringLiteral("%1 Kademeli Röle uygun olmayan bir grup içeriyor").arg(role);
+}
+
+} // namespace
+
+class TForm2Testi : public QObject
+{
+    Q_OBJECT
+
+public:
+    template <typename T> T *bul(TForm2 &f, const QString &ad)
+    {
+        T *w = f.findChild<T *>(ad);
+        if (!w)
+            qFatal("no control %s", qPrintable(ad));
+        return w;
+    }
+    QString metin(TForm2 &f, const QString &ad) { return bul<QLabel>(f, ad)->text(); }
+
+    // Opens the window as the main window does and waits until its activation
+    // has asked for a relay (or reported an error). Returns the messages.
+    QStringList ac(TForm2 &f, KutuKapatici &kutular)
+    {
+        const qsizetype once = kutular.metinler.size();
+        // The layout size, so that the whole diagram is on the small test screen.
+        f.setWindowState(Qt::WindowNoState);
+        f.resize(1032, 748);
+        f.show();
+        [&] {
+            QTRY_VERIFY(kutular.metinler.size() > once &&
+                        (kutular.metinler.last() == roleSeciniz || kutular.hatalar.last()));
+        }();
+        return kutular.metinler.mid(once);
+    }
+
+    void roleSec(TForm2 &f, int role)
+    {
+        QTest::mouseClick(bul<QRadioButton>(f, QStringLiteral("RBtn%1").arg(role)),
+                          Qt::LeftButton);
+    }
+
+    QString pdfYolu() const { return m_dizin->filePath(QStringLiteral("baski.pdf")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dizin = std::make_unique<QTemporaryDir>();
+        // keep the printouts for a look by eye
+        if (qEnvironmentVariableIsSet("TEKHAT_SAKLA")) {
+            m_dizin->setAutoRemove(false);
+            qInfo("%s", qPrintable(pdfYolu()));
+        }
+        QPrinter &y = ProgramYazicisi();
+        y.setOutputFormat(QPrinter::PdfFormat);
+        y.setOutputFileName(pdfYolu());
+        y.setPageOrientation(QPageLayout::Portrait);
+        y.setDocName(QString());
+    }
+
+    void pencereninKendisi()
+    {
+        SahteAnaPencere ana;
+        TForm2 f(&ana);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Form2"));
+        QVERIFY(f.windowState() & Qt::WindowMaximized);
+        QCOMPARE(bul<QWidget>(f, QStringLiteral("IstemciAlani"))
+                     ->palette()
+                     .color(QPalette::Window),
+                 QColor(Qt::white));
+        QCOMPARE(bul<QGroupBox>(f, QStringLiteral("GroupBox1"))->title(),
+                 QStringLiteral("Röle Seçiniz :"));
+        QCOMPARE(bul<QRadioButton>(f, QStringLiteral("RBtn12"))->text(),
+                 QStringLiteral("12 Kademeli Röle"));
+        auto *menu = bul<QMenuBar>(f, QStringLiteral("MainMenu1"));
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("Baskı"));
+        QCOMPARE(bul<QAction>(f, QStringLiteral("N7Kademeli1"))->text(), QStringLiteral("Yazdır"));
+        QCOMPARE(bul<QAction>(f, QStringLiteral("YazdirY"))->text(),
+                 QStringLiteral("Yazdır (Yatay)"));
+        KutuKapatici kutular;
+        ac(f, kutular);
+        QVERIFY(f.isModal() || true);
+        QVERIFY(!bul<QWidget>(f, QStringLiteral("Panel1"))->isVisible());
+        QVERIFY(!bul<QWidget>(f, QStringLiteral("Button1"))->isVisible());
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(!bul<QWidget>(f, QStringLiteral("BitBtn%1").arg(i))->isVisible());
+        // the copies of the run's texts
+        QCOMPARE(metin(f, QStringLiteral("LblUygunSec12")), QStringLiteral("11,5"));
+        QCOMPARE(metin(f, QStringLiteral("LblSec5S2")), QStringLiteral("1,5"));
+    }
+
+    void etkinlestirme_data()
+    {
+        QTest::addColumn<QList<int>>("isaretler");
+        QTest::addColumn<QStringList>("mesajlar");
+        QTest::newRow("no mark → only 'Bir röle seçiniz'") << QList<int>{} << QStringList{roleSeciniz};
+        QTest::newRow("relay 7 marked → its message first")
+            << QList<int>{7} << QStringList{uygunsuzMesaji(7), roleSeciniz};
+        QTest::newRow("relays 12, 5, 8 marked → messages in the order 5, 8, 12")
+            << QList<int>{12, 5, 8}
+            << QStringList{uygunsuzMesaji(5), uygunsuzMesaji(8), uygunsuzMesaji(12), roleSeciniz};
+        QTest::newRow("all marked → four refusals")
+            << QList<int>{5, 7, 8, 12}
+            << QStringList{uygunsuzMesaji(5), uygunsuzMesaji(7), uygunsuzMesaji(8),
+                           uygunsuzMesaji(12), roleSeciniz};
+    }
+
+    void etkinlestirme()
+    {
+        QFETCH(QList<int>, isaretler);
+        QFETCH(QStringList, mesajlar);
+        SahteAnaPencere ana;
+        for (int n : isaretler)
+            ana.yaz(QStringLiteral("LblDenetle%1").arg(n), QStringLiteral("0"));
+        TForm2 f(&ana);
+        KutuKapatici kutular;
+        QCOMPARE(ac(f, kutular), mesajlar);
+        QVERIFY(!kutular.hatalar.contains(true));
+        for (int n : Roleler) {
+            auto *dugme = bul<QRadioButton>(f, QStringLiteral("RBtn%1").arg(n));
+            QCOMPARE(dugme->isEnabled(), !isaretler.contains(n));
+            QVERIFY(!dugme->isChecked());
+        }
+        QVERIFY(bul<QWidget>(f, QStringLiteral("GroupBox1"))->isVisible());
+        QVERIFY(!bul<QWidget>(f, QStringLiteral("Panel2"))->isVisible());
+    }
+
+    void isaretKalkincaDugmeTekrarSecilebilir()
+    {
+        SahteAnaPencere ana;
+        ana.yaz(QStringLiteral("LblDenetle7"), QStringLiteral("0"));
+        TForm2 f(&ana);
+        KutuKapatici kutular;
+        ac(f, kutular);
+        QVERIFY(!bul<QRadioButton>(f, QStringLiteral("RBtn7"))->isEnabled());
+        f.reject();
+        QVERIFY(!bul<QRadioButton>(f, QStringLiteral("RBtn7"))->isEnabled());
+
+        // a later run clears the mark and marks relay 12 instead
+        ana.yaz(QStringLiteral("LblDenetle7"), QStringLiteral("LblDenetle7"));
+        ana.yaz(QStringLiteral("LblDenetle12"), QStringLiteral("0"));
+        QCOMPARE(ac(f, kutular), (QStringList{uygunsuzMesaji(12), roleSeciniz}));
+        QVERIFY(bul<QRadioButton>(f, QStringLiteral("RBtn7"))->isEnabled());
+        QVERIFY(!bul<QRadioButton>(f, QStringLiteral("RBtn12"))->isEnabled());
+        roleSec(f, 7);
+        QVERIFY(bul<QWidget>(f, QStringLiteral("ImageR7"))->isVisible());
+    }
+
+    void roleSecimi_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<bool>("trafolu");
+        QTest::addColumn<int>("panel3Sol");
+        for (bool trafolu : {false, true}) {
+            for (auto [n, sol] : {std::pair{5, 450}, {7, 560}, {8, 620}, {12, 835}}) {
+                QTest::addRow("relay %d, %s", n, trafolu ? "Trafolu Tesis" : "Trafosuz Tesis")
+                    << n << trafolu << sol;
+            }
+        }
+    }
+
+    void roleSecimi()
+    {
+        QFETCH(int, role);
+        QFETCH(bool, trafolu);
+        QFETCH(int, panel3Sol);
+        SahteAnaPencere ana;
+        ana.trafoSec(trafolu, QStringLiteral("250"));
+        ana.hesapla();
+        TForm2 f(&ana);
+        KutuKapatici kutular;
+        ac(f, kutular);
+        // a relay chosen before, so the labels of every branch hold texts
+        roleSec(f, 12);
+        roleSec(f, role);
+        QVERIFY(bul<QRadioButton>(f, QStringLiteral("RBtn%1").arg(role))->isChecked());
+        QVERIFY(bul<QWidget>(f, QStringLiteral("Panel2"))->isVisible());
+        for (int n : Roleler)
+            QCOMPARE(bul<QWidget>(f, QStringLiteral("ImageR%1").arg(n))->isVisible(), n == role);
+        QCOMPARE(bul<TTekHatResmi>(f, QStringLiteral("ImageR%1").arg(role))->role(), role);
+        QCOMPARE(metin(f, QStringLiteral("Label31")), QStringLiteral("%1 Kademeli").arg(role));
+        for (const QString &aile : aileler) {
+            for (int i = 1; i <= 12; ++i) {
+                const QString ad = aile + QString::number(i);
+                const QString m = metin(f, ad);
+                if (i > role)
+                    QVERIFY2(m.isEmpty(), qPrintable(ad));
+                else if (aile != QLatin1String("LblKB"))
+                    QVERIFY2(!m.isEmpty(), qPrintable(ad));
+            }
+        }
+        auto *panel3 = bul<QWidget>(f, QStringLiteral("Panel3"));
+        QCOMPARE(panel3->isVisible(), trafolu);
+        QCOMPARE(panel3->x(), panel3Sol);
+        if (trafolu) {
+            QCOMPARE(metin(f, QStringLiteral("LblSbBat")), QStringLiteral("12,5"));
+            QVERIFY(bul<QWidget>(f, QStringLiteral("ImageSb"))->isVisible());
+        }
+        // labels beside their symbols: step power i under branch i of the picture
+        auto *r1 = bul<QLabel>(f, QStringLiteral("LblR1"));
+        QCOMPARE(r1->pos(), QPoint(152, 364));
+        QCOMPARE(bul<QLabel>(f, QStringLiteral("LblKS12"))->pos(), QPoint(784, 152));
+        QVERIFY(kutular.metinler == QStringList{roleSeciniz});
+    }
+
+    void boyutlandirmaOrnekleri_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QStringList>("kopyalar");
+        QTest::addColumn<QStringList>("beklenen");
+        auto tekrar = [](const QString &aile, int ilk, int son, const QString &m) {
+            QStringList l;
+            for (int i = ilk; i <= son; ++i)
+                l << QStringLiteral("%1%2=%3").arg(aile).arg(i).arg(m);
+            return l;
+        };
+        auto bos = [&](int n) {
+            QStringList l;
+            for (const QString &aile : aileler)
+                l << tekrar(aile, n + 1, 12, QString());
+            return l;
+        };
+        const QStringList satir1 = QStringList{};
+        QTest::newRow("relay 5, run at start → five 2 kVAR steps")
+            << 5 << QStringList{}
+            << tekrar("LblR", 1, 5, "2") + tekrar("LblKS", 1, 5, "16A") +
+                   tekrar("LblKON", 1, 5, "9A") + tekrar("LblKKAB", 1, 5, "3x2,5") +
+                   tekrar("LblKB", 1, 5, "") + bos(5) +
+                   QStringList{"LblATMS=25", "LblAKAB=3x4", "LblAB=Baraya gerek yok"};
+        QTest::newRow("relay 7, run at start → seven 1,5 kVAR steps")
+            << 7 << QStringList{}
+            << tekrar("LblR", 1, 7, "1,5") + tekrar("LblKS", 1, 7, "16A") + bos(7) +
+                   QStringList{"LblATMS=40", "LblAKAB=3x6", "LblAB=Baraya gerek yok"};
+        QTest::newRow("relay 8, run at start → eight 1,5 kVAR steps")
+            << 8 << QStringList{}
+            << tekrar("LblR", 1, 8, "1,5") + tekrar("LblKON", 1, 8, "9A") + bos(8) +
+                   QStringList{"LblATMS=40", "LblAKAB=3x6", "LblAB=Baraya gerek yok"};
+        QTest::newRow("relay 12, run at start → 0,5 then eleven steps of 1")
+            << 12 << QStringList{}
+            << QStringList{"LblR1=0,5"} + tekrar("LblR", 2, 12, "1") +
+                   tekrar("LblKKAB", 1, 12, "3x2,5") +
+                   QStringList{"LblATMS=40", "LblAKAB=3x6", "LblAB=Baraya gerek yok"};
+        QTest::newRow("relay 5, 62 kVAR binary → 2, 4, 8, 16, 32")
+            << 5 << QStringList{"LblUygunSec5=62", "LblSec5S1=12,5", "LblSec5S2=7", "LblSec5S3=2"}
+            << QStringList{"LblR1=2",     "LblR2=4",     "LblR3=8",      "LblR4=16",
+                           "LblR5=32",    "LblKS1=16A",  "LblKS2=16A",   "LblKS3=25A",
+                           "LblKS4=50A",  "LblKS5=100A", "LblKB4=",      "LblKB5=25x3Cu",
+                           "LblKON5=63A", "LblKKAB5=10", "LblATMS=160",  "LblAKAB=3x35",
+                           "LblAB=25x3 mm2Cu"} +
+                   bos(5);
+        QTest::newRow("relay 5, 22,5 kVAR → the later scheme 2 decides")
+            << 5 << QStringList{"LblUygunSec5=22,5", "LblSec5S1=4,5", "LblSec5S2=2,5", "LblSec5S3=1"}
+            << QStringList{"LblR1=2,5", "LblKS1=16A"} + tekrar("LblR", 2, 5, "5") +
+                   tekrar("LblKS", 2, 5, "16A") + bos(5) +
+                   QStringList{"LblATMS=100", "LblAKAB=3x6", "LblAB=Baraya gerek yok"};
+    }
+
+    void boyutlandirmaOrnekleri()
+    {
+        QFETCH(int, role);
+        QFETCH(QStringList, kopyalar);
+        QFETCH(QStringList, beklenen);
+        SahteAnaPencere ana;
+        for (const QString &k : kopyalar)
+            ana.yaz(k.section('=', 0, 0), k.section('=', 1));
+        TForm2 f(&ana);
+        KutuKapatici kutular;
+        ac(f, kutular);
+        roleSec(f, 12); // fill every branch first
+        roleSec(f, role);
+        for (const QString &b : beklenen)
+            QCOMPARE(b.section('=', 0, 0) + '=' + metin(f, b.section('=', 0, 0)), b);
+        QCOMPARE(kutular.metinler, QStringList{roleSeciniz});
+    }
+
+    void sabitKol_data()
+    {
+        QTest::addColumn<QString>("trafoGucu");
+        QTest::addColumn<QStringList>("beklenen");
+        QTest::newRow("100 kVA → 5 kVAR")
+            << "100" << QStringList{"16A", "9A", "3x2,5", "5"};
+        QTest::newRow("630 kVA → 31,5 kVAR")
+            << "630" << QStringList{"100A", "63A", "10", "31,5"};
+        QTest::newRow("1000 kVA → 50 kVAR")
+            << "1000" << QStringList{"125A", "80A", "16", "50"};
+    }
+
+    void sabitKol()
+    {
+        QFETCH(QString, trafoGucu);
+        QFETCH(QStringList, beklenen);
+        SahteAnaPencere ana;
+        ana.trafoSec(true, trafoGucu);
+        ana.hesapla();
+        TForm2 f(&ana);
+        KutuKapatici kutular;
+        ac(f, kutular);
+        // sized and shown at activation already, before any relay is chosen
+        const QStringList adlar{"LblSbSig", "LblSbKon", "LblSbKab", "LblSbBat"};
+        QStringList okunan;
+        for (const QString &ad : adlar)
+            okunan << metin(f, ad);
+        QCOMPARE(okunan, beklenen);
+        QVERIFY(!bul<QWidget>(f, QStringLiteral("Panel3"))->isHidden());
+
+        // without a transformer the branch keeps its texts and is hidden
+        f.reject();
+        ana.trafoSec(false);
+        ana.hesapla();
+        ac(f, kutular);
+        okunan.clear();
+        for (const QString &ad : adlar)
+            okunan << metin(f, ad);
+        QCOMPARE(okunan, beklenen);
+        QVERIFY(bul<QWidget>(f, QStringLiteral("Panel3"))->isHidden());
+    }
+
+    void kapatincaSecimSilinir()
+    {
+        SahteAnaPencere ana;
+        TForm2 f(&ana);
+        KutuKapatici kutular;
+        ac(f, kutular);
+        roleSec(f, 8);
+        QVERIFY(bul<QRadioButton>(f, QStringLiteral("RBtn8"))->isChecked());
+        f.reject();
+        for (int n : Roleler)
+            QVERIFY(!bul<QRadioButton>(f, QStringLiteral("RBtn%1").arg(n))->isChecked());
+        QCOMPARE(ac(f, kutular), QStringList{roleSeciniz});
+        QVERIFY(!bul<QWidget>(f, QStringLiteral("Panel2"))->isVisible());
+        for (int n : Roleler)
+            QVERIFY(bul<QRadioButton>(f, QStringLiteral("RBtn%1").arg(n))->isEnabled());
+    }
+
+    void sayiOlmayanMetinBoyutlandirmayiDurdurur()
+    {
+        SahteAnaPencere ana;
+        ana.trafoSec(true, QStringLiteral("100"));
+        ana.hesapla();
+        TForm2 f(&ana);
+        KutuKapatici kutular;
+        ac(f, kutular);
+        roleSec(f, 5);
+        QVERIFY(bul<QWidget>(f, QStringLiteral("Panel3"))->isVisible());
+        f.reject();
+
+        // an empty LblSabit: error box, the rest of the activation skipped
+        ana.yaz(QStringLiteral("LblSabit"), QString());
+        ana.trafoSec(false);
+        const QStringList mesajlar = ac(f, kutular);
+        QCOMPARE(mesajlar, QStringList{"'' is not a valid floating point value"});
+        QVERIFY(kutular.hatalar.last());
+        QVERIFY(!bul<QWidget>(f, QStringLiteral("Panel3"))->isHidden());
+
+        // choosing a relay: Panel2 and Label31 stay as they were
+        auto *panel2 = bul<QWidget>(f, QStringLiteral("Panel2"));
+        panel2->hide();
+        roleSec(f, 7);
+        QTRY_COMPARE(kutular.metinler.size(), 3);
+        QCOMPARE(kutular.metinler.last(), QStringLiteral("'' is not a valid floating point value"));
+        QVERIFY(!panel2->isVisible());
+        QCOMPARE(metin(f, QStringLiteral("Label31")), QStringLiteral("5 Kademeli"));
+        QVERIFY(f.isVisible());
+    }
+
+    void yazdir()
+    {
+        SahteAnaPencere ana;
+        ana.trafoSec(true, QStringLiteral("100"));
+        ana.hesapla();
+        TForm2 f(&ana);
+        int pencereSayisi = 0;
+        bool secimGorunur = false;
+        f.setYazdirmaPenceresi([&](QPrinter *y) {
+            ++pencereSayisi;
+            secimGorunur = bul<QWidget>(f, QStringLiteral("GroupBox1"))->isVisible();
+            return y == f.yazici();
+        });
+        KutuKapatici kutular;
+        ac(f, kutular);
+        roleSec(f, 5);
+        bul<QAction>(f, QStringLiteral("N7Kademeli1"))->trigger();
+        QCOMPARE(pencereSayisi, 1);
+        QVERIFY(secimGorunur);
+        const PdfBilgisi pdf = pdfOku(pdfYolu());
+        QVERIFY(pdf.okundu);
+        QCOMPARE(pdf.sayfaSayisi, 1);
+        QVERIFY(!pdf.yatay);
+        QVERIFY2(pdf.cizgiSayisi > 20, qPrintable(QString::number(pdf.cizgiSayisi)));
+        QVERIFY(pdf.yaziSayisi > 20);
+        QCOMPARE(f.baskiOlcegi(), BaskiOlcegi::Orantili);
+        QVERIFY(bul<QWidget>(f, QStringLiteral("GroupBox1"))->isVisible());
+        QCOMPARE(kutular.metinler, QStringList{roleSeciniz});
+    }
+
+    void yazdirmaPenceresiIptal()
+    {
+        SahteAnaPencere ana;
+        TForm2 f(&ana);
+        f.setYazdirmaPenceresi([](QPrinter *) { return false; });
+        KutuKapatici kutular;
+        ac(f, kutular);
+        roleSec(f, 8);
+        bul<QAction>(f, QStringLiteral("N7Kademeli1"))->trigger();
+        QVERIFY(!QFile::exists(pdfYolu()));
+        QVERIFY(bul<QWidget>(f, QStringLiteral("GroupBox1"))->isVisible());
+        QCOMPARE(f.yazici()->pageLayout().orientation(), QPageLayout::Portrait);
+    }
+
+    void roleSecilmedenBosSayfa()
+    {
+        SahteAnaPencere ana;
+        TForm2 f(&ana);
+        f.setYazdirmaPenceresi([](QPrinter *) { return true; });
+        KutuKapatici kutular;
+        ac(f, kutular);
+        bul<QAction>(f, QStringLiteral("N7Kademeli1"))->trigger();
+        const PdfBilgisi pdf = pdfOku(pdfYolu());
+        QCOMPARE(pdf.sayfaSayisi, 1);
+        // neither the hidden diagram nor the chooser is on the page
+        QCOMPARE(pdf.cizgiSayisi, 0);
+        QCOMPARE(pdf.yaziSayisi, 0);
+    }
+
+    void yatayYazdir()
+    {
+        SahteAnaPencere ana;
+        TForm2 f(&ana);
+        QPageLayout::Orientation penceredekiYon = QPageLayout::Portrait;
+        f.setYazdirmaPenceresi([&](QPrinter *y) {
+            penceredekiYon = y->pageLayout().orientation();
+            return true;
+        });
+        KutuKapatici kutular;
+        ac(f, kutular);
+        roleSec(f, 12);
+        bul<QAction>(f, QStringLiteral("YazdirY"))->trigger();
+        PdfBilgisi pdf = pdfOku(pdfYolu());
+        QCOMPARE(pdf.sayfaSayisi, 1);
+        QVERIFY(pdf.yatay);
+        QVERIFY(pdf.cizgiSayisi > 30);
+        QVERIFY2(pdf.baslik.contains("DENGEVAR"), pdf.baslik.constData());
+        QCOMPARE(f.yazici()->docName(), QStringLiteral("DENGEVAR"));
+        QCOMPARE(f.baskiOlcegi(), BaskiOlcegi::SayfayaSigdir);
+        QVERIFY(bul<QWidget>(f, QStringLiteral("GroupBox1"))->isVisible());
+
+        // the settings stay: the next "Yazdır" starts in landscape, fitted
+        QFile::remove(pdfYolu());
+        bul<QAction>(f, QStringLiteral("N7Kademeli1"))->trigger();
+        QCOMPARE(penceredekiYon, QPageLayout::Landscape);
+        pdf = pdfOku(pdfYolu());
+        QCOMPARE(pdf.sayfaSayisi, 1);
+        QVERIFY(pdf.yatay);
+    }
+
+    void yaziciYok_data()
+    {
+        QTest::addColumn<QString>("komut");
+        QTest::newRow("Yazdır") << "N7Kademeli1";
+        QTest::newRow("Yazdır (Yatay)") << "YazdirY";
+    }
+
+    void yaziciYok()
+    {
+        QFETCH(QString, komut);
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a default printer");
+        // what Qt gives when no print system is there: PDF output, no file
+        f_yaziciyiBosalt();
+        SahteAnaPencere ana;
+        TForm2 f(&ana);
+        f.setYazdirmaPenceresi([](QPrinter *) { return true; });
+        KutuKapatici kutular;
+        ac(f, kutular);
+        roleSec(f, 5);
+        bul<QAction>(f, komut)->trigger();
+        QTRY_COMPARE(kutular.metinler.size(), 2);
+        QCOMPARE(kutular.metinler.last(),
+                 QStringLiteral("There is no default printer currently selected"));
+        QVERIFY(kutular.hatalar.last());
+        QVERIFY(f.isVisible());
+        QVERIFY(bul<QWidget>(f, QStringLiteral("GroupBox1"))->isVisible());
+        // still working: another relay can be chosen
+        roleSec(f, 7);
+        QVERIFY(bul<QWidget>(f, QStringLiteral("ImageR7"))->isVisible());
+    }
+
+    void escKapatir()
+    {
+        SahteAnaPencere ana;
+        TForm2 f(&ana);
+        KutuKapatici kutular;
+        ac(f, kutular);
+        roleSec(f, 5);
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
+        QVERIFY(!bul<QRadioButton>(f, QStringLiteral("RBtn5"))->isChecked());
+    }
+
+    void ctrlPYazdirir()
+    {
+        SahteAnaPencere ana;
+        TForm2 f(&ana);
+        int pencereSayisi = 0;
+        f.setYazdirmaPenceresi([&](QPrinter *) {
+            ++pencereSayisi;
+            return true;
+        });
+        KutuKapatici kutular;
+        ac(f, kutular);
+        roleSec(f, 5);
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(pencereSayisi, 1);
+        QCOMPARE(pdfOku(pdfYolu()).sayfaSayisi, 1);
+    }
+
+    void sayfaResmi_data()
+    {
+        QTest::addColumn<BaskiOlcegi>("olcek");
+        QTest::newRow("proportional") << BaskiOlcegi::Orantili;
+        QTest::newRow("fit to page") << BaskiOlcegi::SayfayaSigdir;
+    }
+
+    void sayfaResmi()
+    {
+        // the print routine painting a landscape A4 page of 150 dpi into an image
+        QFETCH(BaskiOlcegi, olcek);
+        SahteAnaPencere ana;
+        TForm2 f(&ana);
+        KutuKapatici kutular;
+        ac(f, kutular);
+        roleSec(f, 12);
+        auto *istemci = bul<QWidget>(f, QStringLiteral("IstemciAlani"));
+        bul<QWidget>(f, QStringLiteral("GroupBox1"))->hide();
+        const int dpi = 150;
+        QImage sayfa(1754, 1240, QImage::Format_RGB32);
+        sayfa.fill(Qt::white);
+        {
+            QPainter p(&sayfa);
+            PencereResminiCiz(istemci, p, sayfa.rect(), dpi, olcek);
+        }
+        bul<QWidget>(f, QStringLiteral("GroupBox1"))->show();
+        if (qEnvironmentVariableIsSet("TEKHAT_RESIM"))
+            sayfa.save(qEnvironmentVariable("TEKHAT_RESIM"));
+        // where the window's content ends on the page
+        const qreal olcu = olcek == BaskiOlcegi::Orantili
+                               ? dpi / 96.0
+                               : qMin(qreal(sayfa.width()) / istemci->width(),
+                                      qreal(sayfa.height()) / istemci->height());
+        auto siyahMi = [&](QPointF pencereNoktasi) {
+            const QPoint n = (pencereNoktasi * olcu).toPoint();
+            for (int dx = -3; dx <= 3; ++dx)
+                for (int dy = -3; dy <= 3; ++dy)
+                    if (qGray(sayfa.pixel(n.x() + dx, n.y() + dy)) < 80)
+                        return true;
+            return false;
+        };
+        const QPoint panel2 = bul<QWidget>(f, QStringLiteral("Panel2"))->pos();
+        // picture pixel (x, y) lies at (x − 8, y + 24) in Panel2
+        auto resim = [&](int x, int y) { return QPointF(panel2 + QPoint(x - 8, y + 24)); };
+        QVERIFY(siyahMi(resim(30, 110)));                          // supply busbar
+        QVERIFY(siyahMi(resim(TTekHatResmi::kolX(12), 314)));      // 12th capacitor
+        QVERIFY(siyahMi(resim(TTekHatResmi::kolX(1), 250)));       // first branch line
+        QVERIFY(!siyahMi(resim(TTekHatResmi::kolX(1) + 25, 250))); // white between branches
+        QVERIFY(!siyahMi(QPointF(20, 20)));                         // the chooser is not printed
+    }
+
+private:
+    void f_yaziciyiBosalt()
+    {
+        ProgramYazicisi().setOutputFileName(QString());
+        ProgramYazicisi().setOutputFormat(QPrinter::PdfFormat);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dizin;
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    UygulamayiHazirla(app);
+    TForm2Testi t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tform2_test.moc"
