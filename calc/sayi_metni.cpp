@@ -3,9 +3,11 @@
 #include "hata.h"
 
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 #include <string>
 
@@ -37,6 +39,84 @@ private:
 
 bool rakam(char c) { return c >= '0' && c <= '9'; }
 
+// Multiples of 0.5 below 1e14 (every capacitor power) need at most 15 digits,
+// so they are written exactly without the general conversion. Twice the value
+// is an integer then; adding 2^63 moves it into the binade whose unit is 1, so
+// the significand holds it, found without the slow rounding-mode switches.
+bool yarimKatYaz(long double value, std::string &metin)
+{
+    static_assert(LDBL_MANT_DIG == 64, "the x87 extended format is assumed");
+    const long double mutlak = std::fabs(value);
+    if (!(mutlak < 1e14L))
+        return false;
+    const long double iki = 2 * mutlak;
+    const long double kaydirilmis = iki + 0x1p63L;
+    if (kaydirilmis - 0x1p63L != iki)
+        return false;
+    unsigned long long anlamli;
+    std::memcpy(&anlamli, &kaydirilmis, sizeof anlamli);
+    anlamli -= 1ULL << 63;
+    unsigned long long tam = anlamli >> 1;
+    const bool yarim = (anlamli & 1) != 0;
+    const bool negatif = value < 0;
+    char tampon[24];
+    char *p = tampon + sizeof tampon;
+    if (yarim) {
+        *--p = '5';
+        *--p = ',';
+    }
+    do {
+        *--p = static_cast<char>('0' + tam % 10);
+        tam /= 10;
+    } while (tam != 0);
+    if (negatif)
+        *--p = '-';
+    metin.assign(p, tampon + sizeof tampon);
+    return true;
+}
+
+// Up to 19 digits make an integer that the extended mantissa holds exactly,
+// and 10^k is exact up to k = 27, so one division rounds correctly.
+bool hizliOku(std::string_view metin, long double &deger)
+{
+    std::size_t i = 0;
+    bool negatif = false;
+    if (i < metin.size() && (metin[i] == '+' || metin[i] == '-'))
+        negatif = metin[i++] == '-';
+    unsigned long long mantis = 0;
+    int basamak = 0;
+    int kesir = 0;
+    bool virgul = false;
+    for (; i < metin.size(); ++i) {
+        const char c = metin[i];
+        if (rakam(c)) {
+            if (mantis == 0 && c == '0') {
+                if (virgul)
+                    ++kesir;
+                continue; // leading zeros add no digit
+            }
+            if (++basamak > 19)
+                return false;
+            mantis = mantis * 10 + static_cast<unsigned>(c - '0');
+            if (virgul)
+                ++kesir;
+        } else if (c == ',' && !virgul) {
+            virgul = true;
+        } else {
+            return false;
+        }
+    }
+    if (kesir > 27)
+        return false;
+    long double bolen = 1;
+    for (int k = 0; k < kesir; ++k)
+        bolen *= 10;
+    deger = static_cast<long double>(mantis) / bolen;
+    if (negatif && deger != 0)
+        deger = -deger;
+    return true;
+}
+
 } // namespace
 
 std::string formatNumber(long double value)
@@ -47,6 +127,8 @@ std::string formatNumber(long double value)
         throw ArithmeticError::overflow();
     if (value == 0)
         return "0";
+    if (std::string hizli; yarimKatYaz(value, hizli))
+        return hizli;
 
     // "%.14Le" is correctly rounded from the extended value: d.dddddddddddddde±x
     char tampon[64];
@@ -111,43 +193,44 @@ long double parseNumber(std::string_view text)
     std::size_t son = n;
     while (son > i && text[son - 1] == ' ')
         --son;
+    const std::string_view sayi = text.substr(i, son - i);
 
-    std::string c;
-    c.reserve(son - i + 1);
-    if (i < son && (text[i] == '+' || text[i] == '-'))
-        c += text[i++];
+    std::size_t j = 0;
+    const std::size_t m = sayi.size();
+    if (j < m && (sayi[j] == '+' || sayi[j] == '-'))
+        ++j;
     int mantisRakami = 0;
-    while (i < son && rakam(text[i])) {
-        c += text[i++];
-        ++mantisRakami;
-    }
-    if (i < son && text[i] == ',') {
-        c += '.';
-        ++i;
-        while (i < son && rakam(text[i])) {
-            c += text[i++];
-            ++mantisRakami;
-        }
+    while (j < m && rakam(sayi[j]))
+        ++j, ++mantisRakami;
+    if (j < m && sayi[j] == ',') {
+        ++j;
+        while (j < m && rakam(sayi[j]))
+            ++j, ++mantisRakami;
     }
     bool gecerli = mantisRakami > 0;
-    if (gecerli && i < son && (text[i] == 'e' || text[i] == 'E')) {
-        c += 'e';
-        ++i;
-        if (i < son && (text[i] == '+' || text[i] == '-'))
-            c += text[i++];
+    bool us = false;
+    if (gecerli && j < m && (sayi[j] == 'e' || sayi[j] == 'E')) {
+        us = true;
+        ++j;
+        if (j < m && (sayi[j] == '+' || sayi[j] == '-'))
+            ++j;
         int usRakami = 0;
-        while (i < son && rakam(text[i])) {
-            c += text[i++];
-            ++usRakami;
-        }
+        while (j < m && rakam(sayi[j]))
+            ++j, ++usRakami;
         gecerli = usRakami > 0;
     }
-    if (!gecerli || i != son)
+    if (!gecerli || j != m)
         throw ConversionError(std::string(text));
 
+    long double deger;
+    if (!us && hizliOku(sayi, deger))
+        return deger;
+
+    std::string c(sayi);
+    if (const std::size_t virgul = c.find(','); virgul != std::string::npos)
+        c[virgul] = '.';
     errno = 0;
     char *bitis = nullptr;
-    long double deger;
     {
         CLocaleKapsami kapsam;
         deger = std::strtold(c.c_str(), &bitis);

@@ -56,6 +56,25 @@ constexpr std::array<AnaSatir, 22> anaTablo{{
     {1000, "4x(3x95)", "40x10 mm2Cu"},
 }};
 
+// Label names of the twelve branches, made once: the sizing runs often.
+struct DalAdlari
+{
+    std::string guc;                   // LblR<i>
+    std::array<std::string, 4> parca; // LblKS<i>, LblKON<i>, LblKKAB<i>, LblKB<i>
+};
+const std::array<DalAdlari, 12> &dalAdlari()
+{
+    static const std::array<DalAdlari, 12> adlar = [] {
+        std::array<DalAdlari, 12> a;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const std::string no = std::to_string(i + 1);
+            a[i] = {"LblR" + no, {"LblKS" + no, "LblKON" + no, "LblKKAB" + no, "LblKB" + no}};
+        }
+        return a;
+    }();
+    return adlar;
+}
+
 // Fills the labels of one step-table lookup: nothing for no row, "Tablo dışı"
 // in each of them above the last bound.
 template <typename Yaz>
@@ -95,15 +114,19 @@ const std::array<AnaSatir, 22> &AnaTablo() { return anaTablo; }
 
 void Boyutlandir(const BoyutlandirmaGirdisi &girdi, BoyutlandirmaCiktisi &cikti)
 {
-    auto yaz = [&cikti](std::string ad, std::string metin) {
-        cikti.etiketler.emplace_back(std::move(ad), std::move(metin));
+    auto yaz = [&cikti](const std::string &ad, std::string metin) {
+        cikti.etiketler.emplace_back(ad, std::move(metin));
     };
+    cikti.etiketler.reserve(cikti.etiketler.size() + 4 + 3 + 12 * 5);
+    const auto &dallar = dalAdlari();
 
     // The fixed capacitor's branch, whatever relay is chosen.
     const long double sabit = parseNumber(girdi.LblSabit);
     if (BantBul(kademeSinirlari, sabit) > 0) {
-        kademeYaz(sabit, {"LblSbSig", "LblSbKon", "LblSbKab", ""}, 3, yaz);
-        yaz("LblSbBat", girdi.LblSabit);
+        static const std::array<std::string, 4> sabitAdlari{"LblSbSig", "LblSbKon", "LblSbKab", ""};
+        static const std::string sabitGucAdi = "LblSbBat";
+        kademeYaz(sabit, sabitAdlari, 3, yaz);
+        yaz(sabitGucAdi, girdi.LblSabit);
     }
 
     // All sixteen numbers are converted before anything is decided.
@@ -127,15 +150,15 @@ void Boyutlandir(const BoyutlandirmaGirdisi &girdi, BoyutlandirmaCiktisi &cikti)
 
     const long double toplam = u[ri(r)];
     const int anaSatir = BantBul(anaSinirlar, toplam);
+    static const std::array<std::string, 3> anaAdlar{"LblATMS", "LblAKAB", "LblAB"};
     if (anaSatir > static_cast<int>(anaTablo.size())) {
-        yaz("LblATMS", TabloDisi);
-        yaz("LblAKAB", TabloDisi);
-        yaz("LblAB", TabloDisi);
+        for (const std::string &ad : anaAdlar)
+            yaz(ad, TabloDisi);
     } else if (anaSatir > 0) {
         const AnaSatir &a = anaTablo[ri(anaSatir - 1)];
-        yaz("LblATMS", formatNumber(a.salter));
-        yaz("LblAKAB", a.kablo);
-        yaz("LblAB", a.bara);
+        yaz(anaAdlar[0], formatNumber(a.salter));
+        yaz(anaAdlar[1], a.kablo);
+        yaz(anaAdlar[2], a.bara);
     }
 
     for (int k = 0; k < SemaSayisi; ++k) {
@@ -145,20 +168,15 @@ void Boyutlandir(const BoyutlandirmaGirdisi &girdi, BoyutlandirmaCiktisi &cikti)
         std::array<std::string, 12> guc;
         for (int i = 0; i < n; ++i) {
             guc[ri(i)] = formatNumber(toplam * Carpan(r, k, i) / d);
-            yaz("LblR" + std::to_string(i + 1), guc[ri(i)]);
+            yaz(dallar[ri(i)].guc, guc[ri(i)]);
         }
         for (int i = n; i < 12; ++i)
-            yaz("LblR" + std::to_string(i + 1), "");
-        for (int i = 0; i < n; ++i) {
-            const std::string no = std::to_string(i + 1);
-            kademeYaz(parseNumber(guc[ri(i)]), {"LblKS" + no, "LblKON" + no, "LblKKAB" + no, "LblKB" + no}, 4,
-                      yaz);
-        }
-        for (int i = n; i < 12; ++i) {
-            const std::string no = std::to_string(i + 1);
-            for (const char *ad : {"LblKS", "LblKON", "LblKKAB", "LblKB"})
-                yaz(ad + no, "");
-        }
+            yaz(dallar[ri(i)].guc, "");
+        for (int i = 0; i < n; ++i)
+            kademeYaz(parseNumber(guc[ri(i)]), dallar[ri(i)].parca, 4, yaz);
+        for (int i = n; i < 12; ++i)
+            for (const std::string &ad : dallar[ri(i)].parca)
+                yaz(ad, "");
     }
 }
 
