@@ -12,7 +12,11 @@ std::optional<std::string> trafoZinciri(const TTesisBilgileri &g)
 {
     if (g.TrafoGucu.empty())
         return "Trafo değeri seçin veya \"Trafosuz tesis\" seçeneğini işaretleyin ";
-    if (parseNumber(g.TrafoGucu) * 1000 < parseNumber(g.KuruluGuc))
+    // The rating is converted before the installed power: that decides which
+    // text a conversion error names.
+    const long double trafo = parseNumber(g.TrafoGucu);
+    const long double kurulu = parseNumber(g.KuruluGuc);
+    if (trafo * 1000 < kurulu)
         return "Trafo değeri kurulu güçten küçük olamaz";
     if (parseNumber(g.TrafoGucu) > 1000)
         return "Trafo değeri 1000 KVA dan büyük olduğundan hesap yapılmadı";
@@ -48,7 +52,9 @@ std::optional<std::string> veriZinciri(const TTesisBilgileri &g)
     if (cos2 > 1)
         return "CosQ2 1 den büyük olamaz";
 
-    if (parseNumber(g.Cos1) > parseNumber(g.Cos2))
+    const long double yeniCos1 = parseNumber(g.Cos1);
+    const long double yeniCos2 = parseNumber(g.Cos2);
+    if (yeniCos1 > yeniCos2)
         return "CosQ1 değeri CosQ2 den büyük olamaz";
     return std::nullopt;
 }

@@ -101,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       donusturmeHatasi("")},
         DenetimDurumu{"trafo_hatasi_veri_zincirini_de_bitirir", tesis("18000", "30", "0,70", "0,95", 1, "1.5"), {},
                       donusturmeHatasi("1.5")},
+        DenetimDurumu{"trafo_degeri_kurulu_guctan_once_donusur", tesis("abc", "75", "0,70", "0,95", 1, "x"), {},
+                      donusturmeHatasi("x")},
         DenetimDurumu{"talep_once_cos1_sonra", tesis("18000", "101", "0,3", "0,5"), {M8}, ""}),
     [](const auto &bilgi) { return bilgi.param.ad; });
 

@@ -8,6 +8,9 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 namespace dengevar {
@@ -149,6 +152,40 @@ INSTANTIATE_TEST_SUITE_P(
                       HataliMetin{"bos_karakterli", std::string("5\0", 2)},
                       HataliMetin{"us_virgullu", "1E2,5"}, HataliMetin{"virgul_us", ",E5"}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
+
+// The 15 digits must be those of the C library's correctly rounded "%.14Le".
+long double printfDegeri(long double x)
+{
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%.14Le", x);
+    return std::strtold(tampon, nullptr);
+}
+
+TEST(SayiYazma, PrintfIleAyniBasamaklar)
+{
+    std::mt19937_64 rastgele(20261215);
+    std::uniform_real_distribution<double> usDagilimi(-7, 17);
+    for (int i = 0; i < 200000; ++i) {
+        long double x = std::pow(10.0L, static_cast<long double>(usDagilimi(rastgele)));
+        // Random low bits reach every part of the significand.
+        x = std::nextafter(x, 0.0L);
+        x *= 1 + static_cast<long double>(rastgele() >> 11) * 0x1p-80L;
+        if (i % 2)
+            x = -x;
+        ASSERT_EQ(parseNumber(formatNumber(x)), printfDegeri(x)) << std::to_string(static_cast<double>(x));
+    }
+}
+
+TEST(SayiYazma, YarimdaCifteYuvarlanir)
+{
+    // Exact ties of the 16th digit round to the even 15th, as printf does.
+    EXPECT_EQ(formatNumber(123456789012345.5L), "123456789012346");
+    EXPECT_EQ(formatNumber(123456789012346.5L), "123456789012346");
+    EXPECT_EQ(formatNumber(0.00012207031250000250L), "0,000122070312500003");
+    EXPECT_EQ(formatNumber(999999999999999.5L), "1E15");
+    EXPECT_EQ(formatNumber(0.0001L), "0,0001");
+    EXPECT_EQ(formatNumber(0.00009999999999999999L), "0,0001");
+}
 
 TEST(SayiMetni, YarimlarinKatlariGidisDonusteKorunur)
 {
