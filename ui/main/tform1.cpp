@@ -54,6 +54,13 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     ui.RadioGroup1->setProperty("ItemIndex", 0);
 
     connect(radioGroup1_, &QButtonGroup::idClicked, this, &TForm1::RadioGroup1Click);
+    // The radio group is one tab stop, at its chosen item.
+    auto sekme = [this] {
+        for (QAbstractButton *b : radioGroup1_->buttons())
+            b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    connect(radioGroup1_, &QButtonGroup::idToggled, this, sekme);
+    sekme();
     connect(ui.CmbBoxTrGucu, &QComboBox::currentTextChanged, this, &TForm1::CmbBoxTrGucuChange);
     connect(ui.EditKuruluGuc, &QLineEdit::textChanged, this, &TForm1::EditKuruluGucChange);
     connect(ui.EditTlpYuz, &QLineEdit::textChanged, this, &TForm1::EditTlpYuzChange);
