@@ -1,0 +1,89 @@
+// The diagram and report windows opened on the program's real main window
+// after a real press of "Hesapla".
+#include "tform1.h"
+#include "tform2.h"
+#include "tfrmhesap.h"
+
+#include "rapor.h"
+#include "sahte_ana_pencere.h"
+#include "uygulama.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+
+using namespace dengevar;
+
+class GercekAnaPencereTesti : public QObject
+{
+    Q_OBJECT
+
+    QString metin(QWidget &w, const char *ad)
+    {
+        auto *l = w.findChild<QLabel *>(QString::fromLatin1(ad));
+        return l ? l->text() : QStringLiteral("<none>");
+    }
+
+private Q_SLOTS:
+    void cizimVeRapor_data()
+    {
+        QTest::addColumn<bool>("trafolu");
+        QTest::newRow("Trafosuz Tesis") << false;
+        QTest::newRow("Trafolu Tesis, 100 kVA") << true;
+    }
+
+    void cizimVeRapor()
+    {
+        QFETCH(bool, trafolu);
+        TForm1 form1;
+        form1.show();
+        if (trafolu) {
+            auto *secenek = form1.findChild<QRadioButton *>(QStringLiteral("RBtnTrafolu"));
+            QVERIFY(secenek);
+            QTest::mouseClick(secenek, Qt::LeftButton);
+            QCOMPARE(KontrolMetni(&form1, QStringLiteral("LblSabit")), QStringLiteral("5"));
+        }
+        form1.BtnHesaplaClick();
+        QCOMPARE(KontrolMetni(&form1, QStringLiteral("Label2")), QStringLiteral("9,5KVAR"));
+
+        TForm2 form2(&form1);
+        KutuKapatici kutular;
+        form2.setWindowState(Qt::WindowNoState);
+        form2.resize(1032, 748);
+        form2.show();
+        QTRY_COMPARE(kutular.metinler, QStringList{QStringLiteral("Bir röle seçiniz")});
+        QTest::mouseClick(form2.findChild<QRadioButton *>(QStringLiteral("RBtn5")), Qt::LeftButton);
+        QCOMPARE(metin(form2, "LblR5"), QStringLiteral("2"));
+        QCOMPARE(metin(form2, "LblKS1"), QStringLiteral("16A"));
+        QCOMPARE(metin(form2, "LblATMS"), QStringLiteral("25"));
+        QCOMPARE(metin(form2, "LblAKAB"), QStringLiteral("3x4"));
+        QCOMPARE(metin(form2, "Label31"), QStringLiteral("5 Kademeli"));
+        QCOMPARE(form2.findChild<QWidget *>(QStringLiteral("Panel3"))->isVisible(), trafolu);
+        if (trafolu)
+            QCOMPARE(metin(form2, "LblSbBat"), QStringLiteral("5"));
+        form2.reject();
+
+        TFrmHesap frmHesap(&form1);
+        frmHesap.show();
+        auto *liste = frmHesap.findChild<QListWidget *>(QStringLiteral("ListBox1"));
+        QTRY_COMPARE(liste->count(), 32);
+        const std::vector<std::string> beklenen =
+            RaporSatirlari(form1.tesisBilgileri(), form1.hesapSonucu());
+        for (int i = 0; i < 32; ++i)
+            QCOMPARE(liste->item(i)->text(), qs(beklenen[size_t(i)]));
+        QCOMPARE(liste->item(0)->text(),
+                 QStringLiteral("Trafo Gücü :") + (trafolu ? "100" : "0"));
+        QCOMPARE(liste->item(28)->text(),
+                 QStringLiteral("5 Kademeli Röle İçin Grup dizilişi :2 + 2 + 2 + 2 + 2 = 10"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    UygulamayiHazirla(app);
+    GercekAnaPencereTesti t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "gercek_ana_pencere_test.moc"
