@@ -10,30 +10,50 @@ int roleIndeksi(int role)
     return -1;
 }
 
-static std::string roleNo(int roleIndex)
+namespace {
+
+// The names are made once: every record and every run needs them.
+struct Adlar
 {
-    return std::to_string(Roleler.at(static_cast<std::size_t>(roleIndex)));
+    std::array<std::array<std::string, SemaSayisi>, RoleSayisi> sec;
+    std::array<std::string, RoleSayisi> uygunSec, lbl, denetle;
+};
+
+const Adlar &adlar()
+{
+    static const Adlar a = [] {
+        Adlar y;
+        for (std::size_t r = 0; r < RoleSayisi; ++r) {
+            const std::string no = std::to_string(Roleler[r]);
+            for (std::size_t k = 0; k < SemaSayisi; ++k)
+                y.sec[r][k] = "LblSec" + no + "S" + std::to_string(k + 1);
+            y.uygunSec[r] = "LblUygunSec" + no;
+            y.lbl[r] = "Lbl" + no;
+            y.denetle[r] = "LblDenetle" + no;
+        }
+        return y;
+    }();
+    return a;
 }
+
+// An index outside the relays throws std::out_of_range through at().
+std::size_t ri(int index) { return static_cast<std::size_t>(index); }
+
+} // namespace
 
 std::string lblSecAdi(int roleIndex, int sema)
 {
-    return "LblSec" + roleNo(roleIndex) + "S" + std::to_string(sema + 1);
+    return adlar().sec.at(ri(roleIndex)).at(static_cast<std::size_t>(sema));
 }
 
-std::string lblUygunSecAdi(int roleIndex) { return "LblUygunSec" + roleNo(roleIndex); }
-std::string lblAdi(int roleIndex) { return "Lbl" + roleNo(roleIndex); }
-std::string lblDenetleAdi(int roleIndex) { return "LblDenetle" + roleNo(roleIndex); }
+std::string lblUygunSecAdi(int roleIndex) { return adlar().uygunSec.at(ri(roleIndex)); }
+std::string lblAdi(int roleIndex) { return adlar().lbl.at(ri(roleIndex)); }
+std::string lblDenetleAdi(int roleIndex) { return adlar().denetle.at(ri(roleIndex)); }
 
-THesapSonucu::THesapSonucu()
+THesapSonucu::THesapSonucu() : LblSec(adlar().sec), LblDenetle(adlar().denetle)
 {
-    for (int r = 0; r < RoleSayisi; ++r) {
-        const auto ri = static_cast<std::size_t>(r);
-        for (int k = 0; k < SemaSayisi; ++k)
-            LblSec[ri][static_cast<std::size_t>(k)] = lblSecAdi(r, k);
-        LblUygunSec[ri] = "...";
-        Lbl[ri] = ".";
-        LblDenetle[ri] = lblDenetleAdi(r);
-    }
+    LblUygunSec.fill("...");
+    Lbl.fill(".");
 }
 
 // One list of names and fields for both the changeable and the read-only view.
