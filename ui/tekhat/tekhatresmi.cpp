@@ -7,15 +7,23 @@ namespace dengevar {
 
 namespace {
 
+// Slanted lines and circles smoothed; the straight lines stay on whole
+// pixels, sharp without smoothing.
 void kontak(QPainter &p, QPointF ust, QPointF alt)
 {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
     p.drawLine(ust, alt);
+    p.restore();
 }
 
 void kucukDaire(QPainter &p, qreal x, qreal ustY, qreal altY)
 {
     const qreal r = (altY - ustY) / 2;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
     p.drawEllipse(QPointF(x, ustY + r), r, r);
+    p.restore();
 }
 
 void kutuYazisi(QPainter &p, const QRect &kutu, const QString &yazi)
@@ -177,7 +185,6 @@ int TTekHatResmi::baraSonu(int role)
 void TTekHatResmi::ResmiCiz(QPainter &p, int role)
 {
     p.save();
-    p.fillRect(QRect(QPoint(0, 0), resimBoyutu(role)), Qt::white);
     QPen kalem(Qt::black);
     kalem.setWidth(1);
     kalem.setCapStyle(Qt::FlatCap);

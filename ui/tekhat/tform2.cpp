@@ -26,8 +26,11 @@ TForm2::TForm2(QWidget *form1, QWidget *parent) : QDialog(parent), m_form1(form1
     addAction(ui.N7Kademeli1);
     addAction(ui.YazdirY);
     ui.IstemciAlani->installEventFilter(this);
-    for (QLabel *l : ui.Panel2->findChildren<QLabel *>())
+    // Ratings sit on white over the drawing, readable where they touch a line.
+    for (QLabel *l : ui.Panel2->findChildren<QLabel *>()) {
+        l->setAutoFillBackground(true);
         l->adjustSize();
+    }
 
     m_yazdirmaPenceresi = [this](QPrinter *y) {
         QPrintDialog pencere(y, this);
