@@ -31,7 +31,8 @@ long double ArcCos(long double x)
     const long double kare = 1 - x * x;
     if (kare < 0)
         throw ArithmeticError::invalidOperation();
-    return std::atan(std::sqrt(kare) / x);
+    // A tiny x overflows the quotient, which the processor reports.
+    return std::atan(sonlu(std::sqrt(kare) / x));
 }
 
 long double Tan(long double y)

@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Tablo, ArcCosHatasi,
                          ::testing::Values(AritmetikDurum{"sifir", 0.0L, "Floating point division by zero"},
                                            AritmetikDurum{"birden_buyuk", 1.01L, "Invalid floating point operation"},
                                            AritmetikDurum{"eksi_birden_kucuk", -2.0L, "Invalid floating point operation"},
-                                           AritmetikDurum{"sonsuz", INFINITY, "Invalid floating point operation"}),
+                                           AritmetikDurum{"sonsuz", INFINITY, "Invalid floating point operation"},
+                                           AritmetikDurum{"bolum_tasar", 1e-4940L, "Floating point overflow"}),
                          [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 TEST(Tan, SinusBoluKosinus)
