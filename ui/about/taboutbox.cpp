@@ -12,8 +12,8 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     ui.setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // A dialog border: the user cannot resize the box, only Button1 slides it.
     setFixedSize(257, 302);
 
@@ -30,9 +30,9 @@ void TAboutBox::yazarBilgileriniYaz()
 {
     const TYazarBilgileri &y = YazarBilgileri;
     const std::pair<QLabel *, const char *> metinler[] = {
-        {ui.Copyright, y.Haklar},    {ui.Comments, y.Aciklama},    {ui.Label5, y.IsEpostasi},
-        {ui.Label1, y.OzelEpostasi}, {ui.Label3, y.Ad},            {ui.Label4, y.Meslek},
-        {ui.Label7, y.IsYeri},       {ui.Label8, y.Bolum},         {ui.Label9, y.IsTelefonu},
+        {ui.Copyright, y.Haklar},    {ui.Comments, y.Aciklama},   {ui.Label5, y.IsEpostasi},
+        {ui.Label1, y.OzelEpostasi}, {ui.Label3, y.Ad},           {ui.Label4, y.Meslek},
+        {ui.Label7, y.IsYeri},       {ui.Label8, y.Bolum},        {ui.Label9, y.IsTelefonu},
         {ui.Label10, y.EvTelefonu},  {ui.Label11, y.CepTelefonu},
     };
     for (const auto &[etiket, metin] : metinler)

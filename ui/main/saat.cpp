@@ -87,8 +87,8 @@ TSaatCizimi TSaat::Cizim(QSize istemci, int saat, int dakika, int saniye)
 
     c.Yelkovan = KolUclari(c.MerkezX, c.MerkezY, c.Yaricap * 90 / 100, 0, DakikaAcisi(dakika));
     c.Akrep = KolUclari(c.MerkezX, c.MerkezY, c.Yaricap * 70 / 100, 0, SaatAcisi(saat, dakika));
-    c.SaniyeKolu = KolUclari(c.MerkezX, c.MerkezY, c.Yaricap, c.Yaricap * 30 / 100,
-                             SaniyeAcisi(saniye));
+    c.SaniyeKolu =
+        KolUclari(c.MerkezX, c.MerkezY, c.Yaricap, c.Yaricap * 30 / 100, SaniyeAcisi(saniye));
     return c;
 }
 

@@ -108,10 +108,10 @@ void AboutTesti::yerlesim_data()
     const QString kutu = QStringLiteral("AboutBox");
     const QString panel = QStringLiteral("Panel1");
     QTest::newRow("Panel1 at 8, 8, 233 × 257") << "Panel1" << kutu << QRect(8, 8, 233, 257);
-    QTest::newRow("Animate1 at 8, 8, 100 × 52 in Panel1") << "Animate1" << panel
-                                                          << QRect(8, 8, 100, 52);
-    QTest::newRow("ProductName at 8, 64, 199 × 32") << "ProductName" << panel
-                                                    << QRect(8, 64, 199, 32);
+    QTest::newRow("Animate1 at 8, 8, 100 × 52 in Panel1")
+        << "Animate1" << panel << QRect(8, 8, 100, 52);
+    QTest::newRow("ProductName at 8, 64, 199 × 32")
+        << "ProductName" << panel << QRect(8, 64, 199, 32);
     QTest::newRow("Comments at 8, 136, 217 × 78") << "Comments" << panel << QRect(8, 136, 217, 78);
     QTest::newRow("OKButton at 87, 268, 75 × 25") << "OKButton" << kutu << QRect(87, 268, 75, 25);
     QTest::newRow("Button1 at 240, 8, 10 × 257") << "Button1" << kutu << QRect(240, 8, 10, 257);
@@ -119,9 +119,9 @@ void AboutTesti::yerlesim_data()
     QTest::newRow("Image1 at 312, 48, 68 × 56") << "Image1" << kutu << QRect(312, 48, 68, 56);
 
     const std::pair<const char *, QPoint> etiketler[] = {
-        {"Version", {152, 96}}, {"Copyright", {8, 112}}, {"Label5", {8, 216}},
-        {"Label1", {8, 232}},   {"Label3", {264, 120}},  {"Label4", {264, 136}},
-        {"Label7", {264, 152}}, {"Label8", {264, 168}},  {"Label9", {264, 192}},
+        {"Version", {152, 96}},  {"Copyright", {8, 112}}, {"Label5", {8, 216}},
+        {"Label1", {8, 232}},    {"Label3", {264, 120}},  {"Label4", {264, 136}},
+        {"Label7", {264, 152}},  {"Label8", {264, 168}},  {"Label9", {264, 192}},
         {"Label10", {264, 208}}, {"Label11", {264, 224}},
     };
     for (const auto &[ad, yer] : etiketler) {
@@ -187,10 +187,10 @@ void AboutTesti::yazarMetinleriTekYerden()
     TAboutBox kutu;
     const TYazarBilgileri &y = YazarBilgileri;
     const std::pair<const char *, const char *> metinler[] = {
-        {"Copyright", y.Haklar},   {"Comments", y.Aciklama},  {"Label5", y.IsEpostasi},
-        {"Label1", y.OzelEpostasi}, {"Label3", y.Ad},          {"Label4", y.Meslek},
-        {"Label7", y.IsYeri},      {"Label8", y.Bolum},       {"Label9", y.IsTelefonu},
-        {"Label10", y.EvTelefonu}, {"Label11", y.CepTelefonu},
+        {"Copyright", y.Haklar},    {"Comments", y.Aciklama},   {"Label5", y.IsEpostasi},
+        {"Label1", y.OzelEpostasi}, {"Label3", y.Ad},           {"Label4", y.Meslek},
+        {"Label7", y.IsYeri},       {"Label8", y.Bolum},        {"Label9", y.IsTelefonu},
+        {"Label10", y.EvTelefonu},  {"Label11", y.CepTelefonu},
     };
     for (const auto &[ad, metin] : metinler)
         QCOMPARE(dengevar::KontrolMetni(&kutu, QString::fromLatin1(ad)), QString::fromUtf8(metin));
@@ -225,7 +225,8 @@ void AboutTesti::tamamKapatir()
 void AboutTesti::escKapatir()
 {
     TAboutBox kutu;
-    QTimer::singleShot(0, &kutu, [&] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    QTimer::singleShot(0, &kutu,
+                       [&] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
     QCOMPARE(kutu.exec(), int(QDialog::Rejected));
     QVERIFY(!kutu.isVisible());
 }

@@ -91,10 +91,10 @@ void SaatTesti::kadran_data()
     QTest::addColumn<int>("yariBoy");
 
     QTest::newRow("main window 666 × 517 → (74, 57), radius 47") << pencere << 74 << 57 << 47 << 1;
-    QTest::newRow("tall 300 × 900 → radius from the width") << QSize(300, 900) << 33 << 100 << 23
-                                                             << 1;
-    QTest::newRow("square 1000 × 1000 → dots of half-size 3") << QSize(1000, 1000) << 111 << 111
-                                                                << 101 << 3;
+    QTest::newRow("tall 300 × 900 → radius from the width")
+        << QSize(300, 900) << 33 << 100 << 23 << 1;
+    QTest::newRow("square 1000 × 1000 → dots of half-size 3")
+        << QSize(1000, 1000) << 111 << 111 << 101 << 3;
 }
 
 void SaatTesti::kadran()
@@ -225,8 +225,8 @@ void SaatTesti::tik_data()
     QTest::addColumn<QTime>("sonraki");
     QTest::addColumn<bool>("tamBoya");
 
-    QTest::newRow("next second → second hand only") << QTime(10, 20, 15) << QTime(10, 20, 16)
-                                                    << false;
+    QTest::newRow("next second → second hand only")
+        << QTime(10, 20, 15) << QTime(10, 20, 16) << false;
     QTest::newRow("same second twice → second hand only")
         << QTime(10, 20, 15) << QTime(10, 20, 15, 900) << false;
     QTest::newRow("delayed by a run, same minute → second hand only")
