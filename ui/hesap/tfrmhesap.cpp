@@ -19,6 +19,7 @@ constexpr int satirYuksekligi = 20;
 TFrmHesap::TFrmHesap(QWidget *form1, QWidget *parent) : QDialog(parent), m_form1(form1)
 {
     ui.setupUi(this);
+    move(265, 123);
     setSizeGripEnabled(true);
     // Ctrl+P wherever the focus is in the window.
     addAction(ui.YazdirKisayolu);

@@ -79,6 +79,7 @@ private Q_SLOTS:
         SahteAnaPencere ana;
         TFrmHesap f(&ana);
         QCOMPARE(f.windowTitle(), QStringLiteral("Hesap"));
+        QCOMPARE(f.pos(), QPoint(265, 123));
         QVERIFY(f.isSizeGripEnabled());
         QCOMPARE(aracCubugu(f)->height(), 29);
         for (const char *ad : {"SpeedButton1", "SpeedButton2"}) {
@@ -181,11 +182,23 @@ private Q_SLOTS:
         QCOMPARE(liste(f)->count(), 32);
     }
 
-    void yaziciYok()
+    void yazdirilamaz_data()
     {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("no printer at all → no default printer")
+            << QString() << "There is no default printer currently selected";
+        QTest::newRow("file in a folder that is not there → printer not valid")
+            << "/yok/olmayan/klasor/rapor.pdf" << "Printer selected is not valid";
+    }
+
+    void yazdirilamaz()
+    {
+        QFETCH(QString, dosya);
+        QFETCH(QString, hata);
         if (!QPrinterInfo::defaultPrinter().isNull())
             QSKIP("this machine has a default printer");
-        ProgramYazicisi().setOutputFileName(QString());
+        ProgramYazicisi().setOutputFileName(dosya);
         SahteAnaPencere ana;
         TFrmHesap f(&ana);
         ac(f);
@@ -193,12 +206,12 @@ private Q_SLOTS:
         GorunurlukIzi iz(aracCubugu(f));
         QTest::mouseClick(f.findChild<QToolButton *>(QStringLiteral("SpeedButton1")), Qt::LeftButton);
         QTRY_COMPARE(kutular.metinler.size(), 1);
-        QCOMPARE(iz.olaylar, (QList<QEvent::Type>{QEvent::Hide, QEvent::Show}));
-        QCOMPARE(kutular.metinler[0],
-                 QStringLiteral("There is no default printer currently selected"));
+        QCOMPARE(kutular.metinler[0], hata);
         QVERIFY(kutular.hatalar[0]);
+        QCOMPARE(iz.olaylar, (QList<QEvent::Type>{QEvent::Hide, QEvent::Show}));
         QVERIFY(f.isVisible());
         QVERIFY(aracCubugu(f)->isVisible());
+        QCOMPARE(liste(f)->count(), 32);
     }
 
     void kapatmaDugmesi()

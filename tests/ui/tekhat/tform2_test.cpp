@@ -343,6 +343,24 @@ private Q_SLOTS:
         QVERIFY(bul<QWidget>(f, QStringLiteral("Panel3"))->isHidden());
     }
 
+    void execIleBirKezEtkinlesir()
+    {
+        // the way the main window opens it; message boxes do not activate it again
+        SahteAnaPencere ana;
+        ana.yaz(QStringLiteral("LblDenetle8"), QStringLiteral("0"));
+        TForm2 f(&ana);
+        f.setWindowState(Qt::WindowNoState);
+        KutuKapatici kutular;
+        QTimer kapatici;
+        connect(&kapatici, &QTimer::timeout, &f, [&] {
+            if (kutular.metinler.size() >= 2 && QApplication::activeModalWidget() == &f)
+                f.reject();
+        });
+        kapatici.start(50);
+        QCOMPARE(f.exec(), int(QDialog::Rejected));
+        QCOMPARE(kutular.metinler, (QStringList{uygunsuzMesaji(8), roleSeciniz}));
+    }
+
     void kapatincaSecimSilinir()
     {
         SahteAnaPencere ana;
