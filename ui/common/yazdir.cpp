@@ -60,8 +60,8 @@ void PencereResminiCiz(QWidget *pencere, QPainter &p, const QRect &sayfa, int co
                         QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
     p.save();
-    p.translate(sayfa.topLeft());
-    p.scale(qreal(hedef.width()) / kaynak.width(), qreal(hedef.height()) / kaynak.height());
+    p.setViewport(QRect(sayfa.topLeft(), hedef));
+    p.setWindow(QRect(QPoint(0, 0), kaynak));
     p.setClipRect(QRect(QPoint(0, 0), kaynak));
     p.drawPicture(0, 0, resim);
     p.restore();

@@ -107,7 +107,6 @@ private Q_SLOTS:
                  QStringLiteral("Yazdır (Yatay)"));
         KutuKapatici kutular;
         ac(f, kutular);
-        QVERIFY(f.isModal() || true);
         QVERIFY(!bul<QWidget>(f, QStringLiteral("Panel1"))->isVisible());
         QVERIFY(!bul<QWidget>(f, QStringLiteral("Button1"))->isVisible());
         for (int i = 1; i <= 4; ++i)
@@ -248,7 +247,6 @@ private Q_SLOTS:
                 l << tekrar(aile, n + 1, 12, QString());
             return l;
         };
-        const QStringList satir1 = QStringList{};
         QTest::newRow("relay 5, run at start → five 2 kVAR steps")
             << 5 << QStringList{}
             << tekrar("LblR", 1, 5, "2") + tekrar("LblKS", 1, 5, "16A") +
