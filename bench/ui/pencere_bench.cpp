@@ -82,7 +82,8 @@ public:
     void bekle()
     {
         while (!boyandi)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents,
+                                            5);
     }
 };
 
@@ -107,8 +108,7 @@ void hesapYalin(benchmark::State &state)
         y.calistir();
 }
 
-template<class Pencere>
-void acilis(benchmark::State &state)
+template <class Pencere> void acilis(benchmark::State &state)
 {
     for (auto _ : state) {
         auto p = std::make_unique<Pencere>();
@@ -222,10 +222,14 @@ void baslatma(benchmark::State &state, const char *tur)
 BENCHMARK(hesapTForm1)->Name("run/main_window")->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(hesapYalin)->Name("run/minimal_window")->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_CAPTURE(baslatma, main_window, "tform1")
-    ->Name("startup_and_peak_memory/main_window")->Iterations(10)->UseManualTime()
+    ->Name("startup_and_peak_memory/main_window")
+    ->Iterations(10)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(baslatma, minimal_window, "yalin")
-    ->Name("startup_and_peak_memory/minimal_window")->Iterations(10)->UseManualTime()
+    ->Name("startup_and_peak_memory/minimal_window")
+    ->Iterations(10)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 // For information: creating and first painting the window in a running application.
 BENCHMARK(acilis<TForm1>)->Name("window_creation/main_window")->Unit(benchmark::kMillisecond);

@@ -148,8 +148,8 @@ PaletteMovie anm12()
         }
         const double uc = bas + pi / 2;
         const double ux = mx + R * std::cos(uc), uy = my + R * std::sin(uc);
-        const double tx = -std::sin(uc), ty = std::cos(uc);  // direction of travel
-        const double nx = std::cos(uc), ny = std::sin(uc);   // outward
+        const double tx = -std::sin(uc), ty = std::cos(uc); // direction of travel
+        const double nx = std::cos(uc), ny = std::sin(uc);  // outward
         r.ucgen(ux + 6 * tx, uy + 6 * ty, ux + 5 * nx, uy + 5 * ny, ux - 5 * nx, uy - 5 * ny,
                 Kirmizi);
         m.frames.push_back(std::move(r.px));

@@ -18,8 +18,8 @@ namespace {
 // Labels whose size the layout fixes; every other label grows with its text.
 bool sabitBoyutlu(const QLabel *l)
 {
-    static const QStringList adlar{"Label12", "Label4", "Label5", "Label1", "Label13", "Label2",
-                                   "Panel5"};
+    static const QStringList adlar{"Label12", "Label4", "Label5", "Label1",
+                                   "Label13", "Label2", "Panel5"};
     return adlar.contains(l->objectName());
 }
 
@@ -29,9 +29,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     ui.setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/main/dengevar.svg")));
     // The client area is fixed; the menu bar comes on top of it.
     ui.centralwidget->setFixedSize(666, 517);
@@ -76,12 +76,15 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     connect(ui.Hakkinda, &QAction::triggered, this, &TForm1::HakkindaClick);
 
     ui.BtnHesapla->installEventFilter(this);
-    for (QObject *alan : {static_cast<QObject *>(ui.EditTlpYuz), static_cast<QObject *>(ui.EditCos1),
-                          static_cast<QObject *>(ui.EditCos2),
-                          static_cast<QObject *>(ui.CmbBoxTrGucu),
-                          static_cast<QObject *>(ui.CmbBoxTrGucu->lineEdit())})
+    for (QObject *alan :
+         {static_cast<QObject *>(ui.EditTlpYuz), static_cast<QObject *>(ui.EditCos1),
+          static_cast<QObject *>(ui.EditCos2), static_cast<QObject *>(ui.CmbBoxTrGucu),
+          static_cast<QObject *>(ui.CmbBoxTrGucu->lineEdit())})
         alan->installEventFilter(this);
 
+    // A child of the window, so it is found by name like every control; as a
+    // member it is gone before the window deletes its children.
+    Timer1.setParent(this);
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -331,8 +334,8 @@ bool TForm1::tusSuz(QObject *alan, QKeyEvent *event)
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui.BtnHesapla) {
-        if (event->type() == QEvent::MouseButtonPress
-            || event->type() == QEvent::MouseButtonDblClick) {
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick) {
             // A press during which a box was shown never reaches the button,
             // so its release cannot click it.
             if (BtnHesaplaMouseDown()) {

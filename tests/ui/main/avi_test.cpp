@@ -48,7 +48,8 @@ PaletteMovie ornekFilm(int w, int h, int kareler)
     for (int f = 0; f < kareler; ++f) {
         std::vector<std::uint8_t> px(std::size_t(w) * h);
         for (std::size_t i = 0; i < px.size(); ++i)
-            px[i] = (i / 7 + f) % 3 == 0 ? std::uint8_t(rnd() % 16) : std::uint8_t((i / 5 + f) % 16);
+            px[i] =
+                (i / 7 + f) % 3 == 0 ? std::uint8_t(rnd() % 16) : std::uint8_t((i / 5 + f) % 16);
         m.frames.push_back(std::move(px));
     }
     return m;
@@ -61,7 +62,8 @@ struct OurFile
 };
 
 class OurFiles : public testing::TestWithParam<OurFile>
-{};
+{
+};
 
 } // namespace
 
@@ -98,7 +100,8 @@ TEST(AviFiles, atLeastOneIsRle8)
 }
 
 class RoundTrip : public testing::TestWithParam<bool>
-{};
+{
+};
 
 TEST_P(RoundTrip, decodesWhatWasWritten)
 {
@@ -138,13 +141,14 @@ TEST(AviReader, ourFilesCutShortAreRefused)
 struct Bozma
 {
     const char *name;
-    const char *chunk;     // the chunk that holds the field
-    std::size_t offset;    // from the chunk's identifier
+    const char *chunk;  // the chunk that holds the field
+    std::size_t offset; // from the chunk's identifier
     std::uint32_t value;
 };
 
 class Oversized : public testing::TestWithParam<Bozma>
-{};
+{
+};
 
 TEST_P(Oversized, isRefused)
 {
@@ -155,20 +159,20 @@ TEST_P(Oversized, isRefused)
     EXPECT_FALSE(readAvi(bytes));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, Oversized,
-    testing::Values(Bozma{"width_100000", "strf", 8 + 4, 100000},
-                    Bozma{"height_100000", "strf", 8 + 8, 100000},
-                    Bozma{"width_zero", "strf", 8 + 4, 0},
-                    Bozma{"width_4096_without_its_pixels", "strf", 8 + 4, 4096},
-                    Bozma{"colours_300", "strf", 8 + 32, 300},
-                    Bozma{"header_size_huge", "strf", 8 + 0, 0xFFFFFFF0u},
-                    Bozma{"bit_count_4", "strf", 8 + 14, 4},
-                    Bozma{"compression_unknown", "strf", 8 + 16, 7},
-                    Bozma{"avih_size_short", "avih", 4, 20},
-                    Bozma{"strf_size_beyond_list", "strf", 4, 0x10000},
-                    Bozma{"riff_size_beyond_file", "RIFF", 4, 0x7FFFFFF0u}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fields, Oversized,
+                         testing::Values(Bozma{"width_100000", "strf", 8 + 4, 100000},
+                                         Bozma{"height_100000", "strf", 8 + 8, 100000},
+                                         Bozma{"width_zero", "strf", 8 + 4, 0},
+                                         Bozma{"width_4096_without_its_pixels", "strf", 8 + 4,
+                                               4096},
+                                         Bozma{"colours_300", "strf", 8 + 32, 300},
+                                         Bozma{"header_size_huge", "strf", 8 + 0, 0xFFFFFFF0u},
+                                         Bozma{"bit_count_4", "strf", 8 + 14, 4},
+                                         Bozma{"compression_unknown", "strf", 8 + 16, 7},
+                                         Bozma{"avih_size_short", "avih", 4, 20},
+                                         Bozma{"strf_size_beyond_list", "strf", 4, 0x10000},
+                                         Bozma{"riff_size_beyond_file", "RIFF", 4, 0x7FFFFFF0u}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AviReader, chunkSizeBeyondFileIsRefused)
 {
@@ -234,8 +238,8 @@ TEST(AviReader, corruptedBytesNeverCrash)
         const int kac = 1 + int(rnd() % 8);
         for (int k = 0; k < kac; ++k) {
             // Most damage lands in the headers, where the sizes are.
-            const std::size_t at = rnd() % 2 ? rnd() % std::min<std::size_t>(300, bytes.size())
-                                             : rnd() % bytes.size();
+            const std::size_t at =
+                rnd() % 2 ? rnd() % std::min<std::size_t>(300, bytes.size()) : rnd() % bytes.size();
             bytes[at] = std::uint8_t(rnd());
         }
         const auto movie = readAvi(bytes);

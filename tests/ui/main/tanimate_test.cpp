@@ -80,7 +80,8 @@ private Q_SLOTS:
         a.setFileName(QStringLiteral("dahadusuk.avi"));
         QVERIFY(a.isLoaded());
         QCOMPARE(a.frameSize(), QSize(96, 48));
-        QCOMPARE(QFileInfo(a.loadedPath()).absolutePath(), QFileInfo(klasor.path()).absoluteFilePath());
+        QCOMPARE(QFileInfo(a.loadedPath()).absolutePath(),
+                 QFileInfo(klasor.path()).absoluteFilePath());
     }
 
     void sonraProgramKlasoru()
@@ -90,7 +91,8 @@ private Q_SLOTS:
         TAnimate a;
         a.setFileName(QStringLiteral("komgerekyok.avi"));
         QVERIFY(a.isLoaded());
-        QCOMPARE(QFileInfo(a.loadedPath()).absolutePath(), QFileInfo(programKlasoru()).absoluteFilePath());
+        QCOMPARE(QFileInfo(a.loadedPath()).absolutePath(),
+                 QFileInfo(programKlasoru()).absoluteFilePath());
         QCOMPARE(TAnimate::searchPaths(QStringLiteral("x/../komgerekyok.avi")).first(),
                  QDir(klasor.path()).filePath("komgerekyok.avi"));
     }

@@ -110,19 +110,22 @@ class TForm1Test : public QObject
 private:
     std::unique_ptr<TForm1> f;
 
-    template<class T = QWidget>
-    T *w(const char *ad) const
+    template <class T = QWidget> T *w(const char *ad) const
     {
         T *c = f->findChild<T *>(QString::fromLatin1(ad));
         if (!c)
             qFatal("no control %s", ad);
         return c;
     }
-    QString metin(const char *ad) const { return dengevar::KontrolMetni(f.get(), QString::fromLatin1(ad)); }
+    QString metin(const char *ad) const
+    {
+        return dengevar::KontrolMetni(f.get(), QString::fromLatin1(ad));
+    }
     QAction *eylem(const char *ad) const { return w<QAction>(ad); }
     QLineEdit *edit(const char *ad) const { return w<QLineEdit>(ad); }
 
-    void girdiler(const QString &kurulu, const QString &talep, const QString &cos1, const QString &cos2)
+    void girdiler(const QString &kurulu, const QString &talep, const QString &cos1,
+                  const QString &cos2)
     {
         edit("EditKuruluGuc")->setText(kurulu);
         edit("EditTlpYuz")->setText(talep);
@@ -137,8 +140,8 @@ private:
     void tikla() { QTest::mouseClick(w<QPushButton>("BtnHesapla"), Qt::LeftButton); }
     bool girisler(bool acik) const
     {
-        return w("BtnCizim")->isEnabled() == acik && w("BtnHesap")->isEnabled() == acik
-               && eylem("cizim")->isEnabled() == acik && eylem("Hesap")->isEnabled() == acik;
+        return w("BtnCizim")->isEnabled() == acik && w("BtnHesap")->isEnabled() == acik &&
+               eylem("cizim")->isEnabled() == acik && eylem("Hesap")->isEnabled() == acik;
     }
     void tamHesapYapildi() const
     {
@@ -152,7 +155,8 @@ private:
         static const QRegularExpression sayiDegil(QStringLiteral("\\b(nan|inf)"),
                                                   QRegularExpression::CaseInsensitiveOption);
         for (QLabel *l : f->findChildren<QLabel *>())
-            QVERIFY2(!sayiDegil.match(l->text()).hasMatch(), qPrintable(l->objectName() + ": " + l->text()));
+            QVERIFY2(!sayiDegil.match(l->text()).hasMatch(),
+                     qPrintable(l->objectName() + ": " + l->text()));
     }
 
 private Q_SLOTS:
@@ -240,6 +244,9 @@ private Q_SLOTS:
         QTRY_COMPARE(f->saat().MerkezX, 74);
         QCOMPARE(f->saat().MerkezY, 57);
         QCOMPARE(f->saat().Yaricap, 47);
+        auto *saat = w<QTimer>("Timer1");
+        QCOMPARE(saat->interval(), 1000);
+        QVERIFY(saat->isActive());
     }
 
     void menu()
@@ -262,9 +269,8 @@ private Q_SLOTS:
     void sekmeSirasi()
     {
         w<QRadioButton>("RBtnTrafolu")->click(); // the rating box takes part once enabled
-        const QStringList beklenen{"CmbBoxTrGucu", "RBtnTrafolu",  "EditKuruluGuc",
-                                   "EditTlpYuz",   "EditCos2",    "EditCos1",
-                                   "BtnCikis",     "BtnHesapla"};
+        const QStringList beklenen{"CmbBoxTrGucu", "RBtnTrafolu", "EditKuruluGuc", "EditTlpYuz",
+                                   "EditCos2",     "EditCos1",    "BtnCikis",      "BtnHesapla"};
         w("CmbBoxTrGucu")->setFocus();
         QStringList sira;
         for (int i = 0; i < beklenen.size(); ++i) {
@@ -289,11 +295,10 @@ private Q_SLOTS:
         for (const char *ad : {"Label12", "Label4", "Label5", "Label1", "Label13"}) {
             auto *l = w<QLabel>(ad);
             const QRect gereken = l->fontMetrics().boundingRect(l->text());
-            QVERIFY2(gereken.width() <= l->width() && l->fontMetrics().height() <= l->height(),
-                     ad);
+            QVERIFY2(gereken.width() <= l->width() && l->fontMetrics().height() <= l->height(), ad);
         }
-        for (const char *ad : {"BtnHesapla", "BtnHesap", "BtnCizim", "BtnCikis", "RBtnTrafosuz",
-                               "RBtnTrafolu"}) {
+        for (const char *ad :
+             {"BtnHesapla", "BtnHesap", "BtnCizim", "BtnCikis", "RBtnTrafosuz", "RBtnTrafolu"}) {
             auto *b = w<QAbstractButton>(ad);
             QVERIFY2(b->sizeHint().width() <= b->width() + 4, ad);
         }
@@ -315,8 +320,8 @@ private Q_SLOTS:
         QTest::newRow("data at start → no box, the click runs")
             << false << "0" << varsayilan << QStringList{} << "" << true;
         QTest::newRow("rating 0 → message 2")
-            << true << "0" << varsayilan
-            << QStringList{"Trafo değeri kurulu güçten küçük olamaz"} << "" << false;
+            << true << "0" << varsayilan << QStringList{"Trafo değeri kurulu güçten küçük olamaz"}
+            << "" << false;
         QTest::newRow("rating 1250 → message 3")
             << true << "1250" << varsayilan
             << QStringList{"Trafo değeri 1000 KVA dan büyük olduğundan hesap yapılmadı"} << ""
@@ -376,7 +381,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("cos1");
         QTest::addColumn<QStringList>("mesajlar");
-        QTest::newRow("wrong data → the box, no run") << "0,43" << QStringList{"CosQ1 0,44 ten küçük olamaz"};
+        QTest::newRow("wrong data → the box, no run")
+            << "0,43" << QStringList{"CosQ1 0,44 ten küçük olamaz"};
         QTest::newRow("right data → nothing, no run") << "0,70" << QStringList{};
     }
     void sagTus()
@@ -408,11 +414,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("alan");
         QTest::addColumn<QString>("tuslar");
         QTest::addColumn<QString>("sonuc");
-        QTest::newRow("cos φ2: 0.95 → 095") << "EditCos2" << "0.95" << "095";
-        QTest::newRow("cos φ1: comma passes, letters not") << "EditCos1" << "0,a5x" << "0,5";
-        QTest::newRow("demand: digits only") << "EditTlpYuz" << "7,5a-" << "75";
-        QTest::newRow("rating: digits only") << "CmbBoxTrGucu" << "1,2a5" << "125";
-        QTest::newRow("installed power: anything") << "EditKuruluGuc" << "1.5kW" << "1.5kW";
+        QTest::newRow("cos φ2: 0.95 → 095") << "EditCos2"
+                                            << "0.95"
+                                            << "095";
+        QTest::newRow("cos φ1: comma passes, letters not") << "EditCos1"
+                                                           << "0,a5x"
+                                                           << "0,5";
+        QTest::newRow("demand: digits only") << "EditTlpYuz"
+                                             << "7,5a-"
+                                             << "75";
+        QTest::newRow("rating: digits only") << "CmbBoxTrGucu"
+                                             << "1,2a5"
+                                             << "125";
+        QTest::newRow("installed power: anything") << "EditKuruluGuc"
+                                                   << "1.5kW"
+                                                   << "1.5kW";
     }
     void tusSuzgeci()
     {
@@ -492,13 +508,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("tuslar");
         QTest::addColumn<QString>("sabit");
-        QTest::newRow("1 → 0,5") << "1" << "0,5";
-        QTest::newRow("5 → 0,5") << "5" << "0,5";
-        QTest::newRow("125 → 6,5") << "125" << "6,5";
-        QTest::newRow("1250 → 62,5") << "1250" << "62,5";
-        QTest::newRow("1990 → 99,5") << "1990" << "99,5";
-        QTest::newRow("2000 → 100") << "2000" << "100";
-        QTest::newRow("2001 → empty") << "2001" << "";
+        QTest::newRow("1 → 0,5") << "1"
+                                 << "0,5";
+        QTest::newRow("5 → 0,5") << "5"
+                                 << "0,5";
+        QTest::newRow("125 → 6,5") << "125"
+                                   << "6,5";
+        QTest::newRow("1250 → 62,5") << "1250"
+                                     << "62,5";
+        QTest::newRow("1990 → 99,5") << "1990"
+                                     << "99,5";
+        QTest::newRow("2000 → 100") << "2000"
+                                    << "100";
+        QTest::newRow("2001 → empty") << "2001"
+                                      << "";
     }
     void trafoGucuYazilinca()
     {
@@ -520,9 +543,9 @@ private Q_SLOTS:
         tamHesapYapildi();
 
         const QList<QPair<const char *, QString>> sonuclar{
-            {"Label2", "9,5KVAR"},      {"LblSabit", "0"},         {"LblSec5S1", "2"},
-            {"LblSec5S2", "1,5"},       {"LblSec5S3", "0,5"},      {"LblUygunSec5", "10"},
-            {"LblUygunSec7", "10,5"},   {"LblUygunSec8", "12"},    {"LblUygunSec12", "11,5"},
+            {"Label2", "9,5KVAR"},         {"LblSabit", "0"},      {"LblSec5S1", "2"},
+            {"LblSec5S2", "1,5"},          {"LblSec5S3", "0,5"},   {"LblUygunSec5", "10"},
+            {"LblUygunSec7", "10,5"},      {"LblUygunSec8", "12"}, {"LblUygunSec12", "11,5"},
             {"Lbl5", "2 + 2 + 2 + 2 + 2"}, {"Panel5", ""},
         };
         for (const auto &[ad, beklenen] : sonuclar)
@@ -545,11 +568,11 @@ private Q_SLOTS:
         for (const auto &an : kayit.anlar)
             if (durumlar.isEmpty() || durumlar.last() != an.durum)
                 durumlar << an.durum;
-        QCOMPARE(durumlar, (QStringList{ilkDurumMetni, "Veriler toparlanıyor",
-                                        "Veriler hesaplama için hazırlandı",
-                                        "Gruplar tesbit ediliyor",
-                                        "Tüm röleler için Gruplar tesbit edildi",
-                                        "Güçler uygun değerlere çekiliyor", bitisDurumu}));
+        QCOMPARE(
+            durumlar,
+            (QStringList{ilkDurumMetni, "Veriler toparlanıyor", "Veriler hesaplama için hazırlandı",
+                         "Gruplar tesbit ediliyor", "Tüm röleler için Gruplar tesbit edildi",
+                         "Güçler uygun değerlere çekiliyor", bitisDurumu}));
         // Each position is reached once, in order.
         int onceki = 0;
         for (const auto &an : kayit.anlar) {
@@ -563,8 +586,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kurulu");
         QTest::addColumn<QString>("animasyon");
         QTest::addColumn<QString>("oburu");
-        QTest::newRow("above 600 kVAR → stop A, dahadusuk.avi") << "500000" << "Animate1" << "Animate2";
-        QTest::newRow("below 9 kVAR → stop B, komgerekyok.avi") << "1000" << "Animate2" << "Animate1";
+        QTest::newRow("above 600 kVAR → stop A, dahadusuk.avi") << "500000"
+                                                                << "Animate1"
+                                                                << "Animate2";
+        QTest::newRow("below 9 kVAR → stop B, komgerekyok.avi") << "1000"
+                                                                << "Animate2"
+                                                                << "Animate1";
     }
     void durma()
     {
@@ -625,10 +652,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kurulu");
         QTest::addColumn<QString>("cos1");
         QTest::addColumn<QString>("hata");
-        QTest::newRow("cos φ1 0 → division by zero") << "18000" << "0" << "Floating point division by zero";
-        QTest::newRow("cos φ1 1,5 → invalid operation") << "18000" << "1,5" << "Invalid floating point operation";
+        QTest::newRow("cos φ1 0 → division by zero") << "18000"
+                                                     << "0"
+                                                     << "Floating point division by zero";
+        QTest::newRow("cos φ1 1,5 → invalid operation") << "18000"
+                                                        << "1,5"
+                                                        << "Invalid floating point operation";
         QTest::newRow("empty installed power → conversion error")
-            << "" << "0,70" << "'' is not a valid floating point value";
+            << ""
+            << "0,70"
+            << "'' is not a valid floating point value";
     }
     void hesapHatasi()
     {
@@ -685,12 +718,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("yol");
         QTest::addColumn<QString>("pencere");
-        QTest::newRow("button Çizim → Form2") << "BtnCizim" << "Form2";
-        QTest::newRow("menu Çizim → Form2") << "cizim" << "Form2";
-        QTest::newRow("button Hesap → FrmHesap") << "BtnHesap" << "FrmHesap";
-        QTest::newRow("menu Hesap → FrmHesap") << "Hesap" << "FrmHesap";
-        QTest::newRow("Enter in a field → FrmHesap") << "Enter" << "FrmHesap";
-        QTest::newRow("menu Hakkında → AboutBox") << "Hakkinda" << "AboutBox";
+        QTest::newRow("button Çizim → Form2") << "BtnCizim"
+                                              << "Form2";
+        QTest::newRow("menu Çizim → Form2") << "cizim"
+                                            << "Form2";
+        QTest::newRow("button Hesap → FrmHesap") << "BtnHesap"
+                                                 << "FrmHesap";
+        QTest::newRow("menu Hesap → FrmHesap") << "Hesap"
+                                               << "FrmHesap";
+        QTest::newRow("Enter in a field → FrmHesap") << "Enter"
+                                                     << "FrmHesap";
+        QTest::newRow("menu Hakkında → AboutBox") << "Hakkinda"
+                                                  << "AboutBox";
     }
     void pencereler()
     {

@@ -17,9 +17,9 @@ std::uint16_t u16(Bytes b, std::size_t at)
 
 std::uint32_t u32(Bytes b, std::size_t at)
 {
-    return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8)
-           | (static_cast<std::uint32_t>(b[at + 2]) << 16)
-           | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+    return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
+           (static_cast<std::uint32_t>(b[at + 2]) << 16) |
+           (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 
 bool isId(Bytes b, std::size_t at, const char *id)
@@ -81,8 +81,8 @@ bool readFormat(Bytes strf, Format &f)
     const std::uint32_t compression = u32(strf, 16);
     const std::uint32_t colorsUsed = u32(strf, 32);
 
-    if (width <= 0 || width > MaxDimension || height == 0 || height < -MaxDimension
-        || height > MaxDimension)
+    if (width <= 0 || width > MaxDimension || height == 0 || height < -MaxDimension ||
+        height > MaxDimension)
         return false;
     f.width = width;
     f.topDown = height < 0;
@@ -106,8 +106,8 @@ bool readFormat(Bytes strf, Format &f)
         f.palette.resize(count);
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::size_t at = headerSize + std::size_t{i} * 4;
-            f.palette[i] = 0xFF000000u | (std::uint32_t{strf[at + 2]} << 16)
-                           | (std::uint32_t{strf[at + 1]} << 8) | strf[at];
+            f.palette[i] = 0xFF000000u | (std::uint32_t{strf[at + 2]} << 16) |
+                           (std::uint32_t{strf[at + 1]} << 8) | strf[at];
         }
     }
     return true;
@@ -187,12 +187,12 @@ bool decodeFrame(Bytes d, const Format &f, std::vector<std::uint8_t> &canvas, Fr
                 dst[x] = colour(f, src[x]);
                 break;
             case 24:
-                dst[x] = 0xFF000000u | (std::uint32_t{src[3 * x + 2]} << 16)
-                         | (std::uint32_t{src[3 * x + 1]} << 8) | src[3 * x];
+                dst[x] = 0xFF000000u | (std::uint32_t{src[3 * x + 2]} << 16) |
+                         (std::uint32_t{src[3 * x + 1]} << 8) | src[3 * x];
                 break;
             default:
-                dst[x] = 0xFF000000u | (std::uint32_t{src[4 * x + 2]} << 16)
-                         | (std::uint32_t{src[4 * x + 1]} << 8) | src[4 * x];
+                dst[x] = 0xFF000000u | (std::uint32_t{src[4 * x + 2]} << 16) |
+                         (std::uint32_t{src[4 * x + 1]} << 8) | src[4 * x];
                 break;
             }
         }
@@ -250,8 +250,8 @@ std::optional<Movie> readAvi(std::span<const std::uint8_t> bytes)
                         else if (s.is("strf"))
                             strf = &s;
                     }
-                    if (videoStream < 0 && strh && strh->data.size() >= 48
-                        && isId(strh->data, 0, "vids")) {
+                    if (videoStream < 0 && strh && strh->data.size() >= 48 &&
+                        isId(strh->data, 0, "vids")) {
                         if (!strf || !readFormat(strf->data, format))
                             return std::nullopt;
                         videoStream = stream;
@@ -371,7 +371,8 @@ public:
 
 } // namespace
 
-std::vector<std::uint8_t> encodeRle8(const std::vector<std::uint8_t> &indices, int width, int height)
+std::vector<std::uint8_t> encodeRle8(const std::vector<std::uint8_t> &indices, int width,
+                                     int height)
 {
     std::vector<std::uint8_t> out;
     const std::size_t w = width;
@@ -390,7 +391,8 @@ std::vector<std::uint8_t> encodeRle8(const std::vector<std::uint8_t> &indices, i
             }
             // A stretch of differing pixels, up to the next run of two.
             std::size_t len = 0;
-            while (i + len < w && len < 255 && !(i + len + 1 < w && row[i + len] == row[i + len + 1]))
+            while (i + len < w && len < 255 &&
+                   !(i + len + 1 < w && row[i + len] == row[i + len + 1]))
                 ++len;
             if (len >= 3) {
                 out.push_back(0);
@@ -438,12 +440,12 @@ std::vector<std::uint8_t> writeAvi(const PaletteMovie &movie, bool rle8)
     const std::size_t hdrl = o.openList("LIST", "hdrl");
     const std::size_t avih = o.open("avih");
     o.u32(movie.microsecondsPerFrame);
-    o.u32(0);          // max bytes per second
-    o.u32(0);          // padding granularity
-    o.u32(0x10);       // has an index
+    o.u32(0);    // max bytes per second
+    o.u32(0);    // padding granularity
+    o.u32(0x10); // has an index
     o.u32(frameCount);
-    o.u32(0);          // initial frames
-    o.u32(1);          // streams
+    o.u32(0); // initial frames
+    o.u32(1); // streams
     o.u32(static_cast<std::uint32_t>(largest));
     o.u32(movie.width);
     o.u32(movie.height);
@@ -454,18 +456,18 @@ std::vector<std::uint8_t> writeAvi(const PaletteMovie &movie, bool rle8)
     const std::size_t strl = o.openList("LIST", "strl");
     const std::size_t strh = o.open("strh");
     o.id("vids");
-    o.u32(0);          // handler
-    o.u32(0);          // flags
-    o.u16(0);          // priority
-    o.u16(0);          // language
-    o.u32(0);          // initial frames
+    o.u32(0); // handler
+    o.u32(0); // flags
+    o.u16(0); // priority
+    o.u16(0); // language
+    o.u32(0); // initial frames
     o.u32(movie.microsecondsPerFrame);
     o.u32(1000000);
-    o.u32(0);          // start
+    o.u32(0); // start
     o.u32(frameCount);
     o.u32(static_cast<std::uint32_t>(largest));
     o.u32(0xFFFFFFFFu); // quality
-    o.u32(0);          // sample size
+    o.u32(0);           // sample size
     o.u16(0);
     o.u16(0);
     o.u16(static_cast<std::uint16_t>(movie.width));

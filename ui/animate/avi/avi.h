@@ -26,8 +26,8 @@ struct Movie
 
 // Limits that keep a small hostile file from demanding much memory or time.
 inline constexpr int MaxDimension = 4096;
-inline constexpr std::size_t MaxFramePixels = std::size_t{1} << 22;  // 4 Mpixel
-inline constexpr std::size_t MaxTotalPixels = std::size_t{1} << 24;  // 64 MB decoded
+inline constexpr std::size_t MaxFramePixels = std::size_t{1} << 22; // 4 Mpixel
+inline constexpr std::size_t MaxTotalPixels = std::size_t{1} << 24; // 64 MB decoded
 inline constexpr std::size_t MaxFrames = 10000;
 inline constexpr std::size_t MaxFileSize = std::size_t{64} << 20;
 
@@ -43,12 +43,13 @@ struct PaletteMovie
     int width = 0;
     int height = 0;
     std::uint32_t microsecondsPerFrame = 50000;
-    std::vector<std::uint32_t> palette;               // up to 256 0x00RRGGBB entries
-    std::vector<std::vector<std::uint8_t>> frames;    // width × height indices, top row first
+    std::vector<std::uint32_t> palette;            // up to 256 0x00RRGGBB entries
+    std::vector<std::vector<std::uint8_t>> frames; // width × height indices, top row first
 };
 std::vector<std::uint8_t> writeAvi(const PaletteMovie &movie, bool rle8);
 
 // RLE8 coding of one frame (bottom row first, as the file stores it).
-std::vector<std::uint8_t> encodeRle8(const std::vector<std::uint8_t> &indices, int width, int height);
+std::vector<std::uint8_t> encodeRle8(const std::vector<std::uint8_t> &indices, int width,
+                                     int height);
 
 } // namespace dengevar::avi
