@@ -63,6 +63,10 @@ void PencereResminiCiz(QWidget *pencere, QPainter &p, const QRect &sayfa, int co
     p.setViewport(QRect(sayfa.topLeft(), hedef));
     p.setWindow(QRect(QPoint(0, 0), kaynak));
     p.setClipRect(QRect(QPoint(0, 0), kaynak));
+    // A picture played back scales itself by the device's resolution; the
+    // window/viewport mapping already does that.
+    p.scale(qreal(resim.logicalDpiX()) / p.device()->logicalDpiX(),
+            qreal(resim.logicalDpiY()) / p.device()->logicalDpiY());
     p.drawPicture(0, 0, resim);
     p.restore();
 }

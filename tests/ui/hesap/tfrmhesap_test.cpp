@@ -176,6 +176,8 @@ private Q_SLOTS:
         QCOMPARE(pdf.sayfaSayisi, 1);
         QVERIFY(!pdf.yatay);
         QVERIFY2(pdf.yaziSayisi >= 20, qPrintable(QString::number(pdf.yaziSayisi)));
+        // the on-screen physical size
+        QCOMPARE(pdf.olcek, f.yazici()->resolution() / 96.0);
         // the tool bar is away while the page is drawn, and back afterwards
         QCOMPARE(iz.olaylar, (QList<QEvent::Type>{QEvent::Hide, QEvent::Show}));
         QVERIFY(aracCubugu(f)->isVisible());

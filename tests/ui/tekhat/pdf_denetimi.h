@@ -15,6 +15,10 @@ struct PdfBilgisi
     QByteArray baslik;  // the /Title entry as written
     int cizgiSayisi = 0; // stroke operators in all content streams
     int yaziSayisi = 0;  // glyph-run operators
+    // Largest scale of the drawing in printer dots per window pixel: the
+    // scale factors of the page's transforms after the first, which maps
+    // printer dots to PDF points.
+    double olcek = 0;
 };
 
 inline QByteArray pdfAkisiniAc(const QByteArray &sikistirilmis)
@@ -73,6 +77,13 @@ inline PdfBilgisi pdfOku(const QString &yol)
             const QString s = QString::fromLatin1(akis);
             b.cizgiSayisi += int(s.count(cizgi));
             b.yaziSayisi += int(s.count(yazi));
+            static const QRegularExpression donusum(
+                QStringLiteral("([-0-9.]+) [-0-9.]+ [-0-9.]+ [-0-9.]+ [-0-9.]+ [-0-9.]+ cm"));
+            auto it = donusum.globalMatch(s);
+            if (it.hasNext())
+                it.next();
+            while (it.hasNext())
+                b.olcek = qMax(b.olcek, it.next().captured(1).toDouble());
         }
         konum = son + 9;
     }

@@ -433,6 +433,8 @@ private Q_SLOTS:
         QVERIFY2(pdf.cizgiSayisi > 20, qPrintable(QString::number(pdf.cizgiSayisi)));
         QVERIFY(pdf.yaziSayisi > 20);
         QCOMPARE(f.baskiOlcegi(), BaskiOlcegi::Orantili);
+        // physical screen size: 96 window pixels to the printer's inch
+        QCOMPARE(pdf.olcek, f.yazici()->resolution() / 96.0);
         QVERIFY(bul<QWidget>(f, QStringLiteral("GroupBox1"))->isVisible());
         QCOMPARE(kutular.metinler, QStringList{roleSeciniz});
     }
@@ -486,6 +488,13 @@ private Q_SLOTS:
         QVERIFY2(pdf.baslik.contains("DENGEVAR"), pdf.baslik.constData());
         QCOMPARE(f.yazici()->docName(), QStringLiteral("DENGEVAR"));
         QCOMPARE(f.baskiOlcegi(), BaskiOlcegi::SayfayaSigdir);
+        // fitted: the window fills the page's width or height
+        const QSize kagit = f.yazici()->pageLayout().paintRectPixels(f.yazici()->resolution()).size();
+        const QSize pencere = bul<QWidget>(f, QStringLiteral("IstemciAlani"))->size();
+        const double sigdir = qMin(double(kagit.width()) / pencere.width(),
+                                   double(kagit.height()) / pencere.height());
+        QVERIFY2(qAbs(pdf.olcek - sigdir) < sigdir * 0.01,
+                 qPrintable(QStringLiteral("%1 / %2").arg(pdf.olcek).arg(sigdir)));
         QVERIFY(bul<QWidget>(f, QStringLiteral("GroupBox1"))->isVisible());
 
         // the settings stay: the next "Yazdır" starts in landscape, fitted
@@ -580,6 +589,9 @@ private Q_SLOTS:
         bul<QWidget>(f, QStringLiteral("GroupBox1"))->hide();
         const int dpi = 150;
         QImage sayfa(1754, 1240, QImage::Format_RGB32);
+        // a device of its own resolution, as a printer has
+        sayfa.setDotsPerMeterX(qRound(dpi / 0.0254));
+        sayfa.setDotsPerMeterY(qRound(dpi / 0.0254));
         sayfa.fill(Qt::white);
         {
             QPainter p(&sayfa);
