@@ -22,7 +22,7 @@ DenetimSonucu TesisBilgileriniDenetle(const TTesisBilgileri &girdi);
 
 // Key filters of the input fields: whether the typed character reaches the field.
 // Backspace is U+0008.
-bool TamSayiTusuGecer(char32_t tus);   // EditTlpYuz, CmbBoxTrGucu
-bool OndalikTusuGecer(char32_t tus);   // EditCos1, EditCos2
+bool TamSayiTusuGecer(char32_t tus); // EditTlpYuz, CmbBoxTrGucu
+bool OndalikTusuGecer(char32_t tus); // EditCos1, EditCos2
 
 } // namespace dengevar

@@ -18,7 +18,10 @@ long double sonlu(long double x)
     return x;
 }
 
-constexpr std::size_t ri(int r) { return static_cast<std::size_t>(r); }
+constexpr std::size_t ri(int r)
+{
+    return static_cast<std::size_t>(r);
+}
 
 } // namespace
 

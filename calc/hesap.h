@@ -32,8 +32,8 @@ long double StandartGuceYuvarla(long double x);
 std::string SabitGucuHesapla(std::string_view trafoGucu);
 
 // Unit counts d(n, k) of the three schemes of each relay, and the multipliers.
-int BirimSayisi(int roleIndex, int sema);               // sema 0, 1, 2
-int Carpan(int roleIndex, int sema, int kademe);         // kademe 0 … n-1
+int BirimSayisi(int roleIndex, int sema);        // sema 0, 1, 2
+int Carpan(int roleIndex, int sema, int kademe); // kademe 0 … n-1
 
 enum class AralikSonucu { Devam, CokBuyuk, GerekYok };
 
@@ -67,7 +67,7 @@ enum class Asama {
     AralikGecti,         // range check passed, before Label2 is written
     GruplarTesbitEdildi, // 1501 … 2500, "Tüm röleler için Gruplar tesbit edildi"
     GuclerCekiliyor,     // after LblUygunSec: 2501 … 3500, "Güçler uygun değerlere çekiliyor"
-    Tamamlandi,          // after Lbl<n>: 3501 … 5000, "Son düzenlemeler yapıldı. İşlem tamamlandı."
+    Tamamlandi, // after Lbl<n>: 3501 … 5000, "Son düzenlemeler yapıldı. İşlem tamamlandı."
 };
 
 enum class CalismaSonucu { Tamam, CokBuyuk, GerekYok };

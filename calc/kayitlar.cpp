@@ -37,7 +37,10 @@ const Adlar &adlar()
 }
 
 // An index outside the relays throws std::out_of_range through at().
-std::size_t ri(int index) { return static_cast<std::size_t>(index); }
+std::size_t ri(int index)
+{
+    return static_cast<std::size_t>(index);
+}
 
 } // namespace
 
@@ -46,9 +49,18 @@ std::string lblSecAdi(int roleIndex, int sema)
     return adlar().sec.at(ri(roleIndex)).at(static_cast<std::size_t>(sema));
 }
 
-std::string lblUygunSecAdi(int roleIndex) { return adlar().uygunSec.at(ri(roleIndex)); }
-std::string lblAdi(int roleIndex) { return adlar().lbl.at(ri(roleIndex)); }
-std::string lblDenetleAdi(int roleIndex) { return adlar().denetle.at(ri(roleIndex)); }
+std::string lblUygunSecAdi(int roleIndex)
+{
+    return adlar().uygunSec.at(ri(roleIndex));
+}
+std::string lblAdi(int roleIndex)
+{
+    return adlar().lbl.at(ri(roleIndex));
+}
+std::string lblDenetleAdi(int roleIndex)
+{
+    return adlar().denetle.at(ri(roleIndex));
+}
 
 THesapSonucu::THesapSonucu() : LblSec(adlar().sec), LblDenetle(adlar().denetle)
 {
@@ -57,8 +69,7 @@ THesapSonucu::THesapSonucu() : LblSec(adlar().sec), LblDenetle(adlar().denetle)
 }
 
 // One list of names and fields for both the changeable and the read-only view.
-template <typename Alan, typename Sonuc>
-static std::vector<Alan> alanlar(Sonuc &sonuc)
+template <typename Alan, typename Sonuc> static std::vector<Alan> alanlar(Sonuc &sonuc)
 {
     std::vector<Alan> liste;
     liste.reserve(3 + RoleSayisi * (SemaSayisi + 3));
@@ -67,7 +78,9 @@ static std::vector<Alan> alanlar(Sonuc &sonuc)
     liste.push_back({"LblSabit", &sonuc.LblSabit});
     for (int r = 0; r < RoleSayisi; ++r)
         for (int k = 0; k < SemaSayisi; ++k)
-            liste.push_back({lblSecAdi(r, k), &sonuc.LblSec[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]});
+            liste.push_back(
+                {lblSecAdi(r, k),
+                 &sonuc.LblSec[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]});
     for (int r = 0; r < RoleSayisi; ++r)
         liste.push_back({lblUygunSecAdi(r), &sonuc.LblUygunSec[static_cast<std::size_t>(r)]});
     for (int r = 0; r < RoleSayisi; ++r)

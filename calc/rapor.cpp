@@ -19,7 +19,10 @@ long double tanjant(std::string_view cosMetni)
     return Tan(ArcCos(parseNumber(cosMetni)));
 }
 
-std::string sayi(long double x) { return formatNumber(x); }
+std::string sayi(long double x)
+{
+    return formatNumber(x);
+}
 
 } // namespace
 

@@ -37,7 +37,10 @@ private:
     locale_t onceki_;
 };
 
-bool rakam(char c) { return c >= '0' && c <= '9'; }
+bool rakam(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Multiples of 0.5 below 1e14 (every capacitor power) need at most 15 digits,
 // so they are written exactly without the general conversion. Twice the value
@@ -128,7 +131,7 @@ bool hizliBasamaklar(long double mutlak, std::string &rakamlar, int &us)
     std::frexp(mutlak, &ikiUs); // mutlak = f × 2^ikiUs, 0.5 ≤ f < 1
     unsigned long long anlamli;
     std::memcpy(&anlamli, &mutlak, sizeof anlamli);
-    const int kayma = 64 - ikiUs; // 14 … 77
+    const int kayma = 64 - ikiUs;                          // 14 … 77
     constexpr unsigned long long Alt = 100000000000000ULL; // 10^14
     // floor((ikiUs - 1) × log10 2), at most one too small or too large
     int e = ((ikiUs - 1) * 78913) >> 18;

@@ -163,8 +163,8 @@ std::string jsonMetin(std::string_view metin)
     return j;
 }
 
-TTesisBilgileri tesisGirdisi(std::string kuruluGuc, std::string talepYuzdesi, std::string cos1, std::string cos2,
-                             int trafoDurumu, std::string trafoGucu)
+TTesisBilgileri tesisGirdisi(std::string kuruluGuc, std::string talepYuzdesi, std::string cos1,
+                             std::string cos2, int trafoDurumu, std::string trafoGucu)
 {
     TTesisBilgileri g;
     g.KuruluGuc = std::move(kuruluGuc);
@@ -260,7 +260,8 @@ std::string JsonYaz(const TesisCalismasi &c)
             for (std::size_t k = 0; k < c.cizim[i].etiketler.size(); ++k) {
                 if (k > 0)
                     j += ',';
-                j += jsonMetin(c.cizim[i].etiketler[k].first) + ":" + jsonMetin(c.cizim[i].etiketler[k].second);
+                j += jsonMetin(c.cizim[i].etiketler[k].first) + ":" +
+                     jsonMetin(c.cizim[i].etiketler[k].second);
             }
             j += '}';
         }
@@ -299,7 +300,8 @@ std::string DuzYaz(const TesisCalismasi &c)
     s += "Sabit kondansatör (trafo): " + r.LblSabit + "KVAR\n";
     for (int i = 0; i < RoleSayisi; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        s += std::to_string(Roleler[k]) + " kademeli röle: " + r.Lbl[k] + " = " + r.LblUygunSec[k] + "KVAR\n";
+        s += std::to_string(Roleler[k]) + " kademeli röle: " + r.Lbl[k] + " = " + r.LblUygunSec[k] +
+             "KVAR\n";
     }
     s += "\n";
     for (const std::string &satir : c.rapor)
@@ -330,7 +332,8 @@ TopluSatir TopluSatiriAyir(std::string_view satir)
     std::size_t bas = 0;
     while (true) {
         const std::size_t sekme = satir.find('\t', bas);
-        alanlar.emplace_back(satir.substr(bas, sekme == std::string_view::npos ? std::string_view::npos : sekme - bas));
+        alanlar.emplace_back(satir.substr(
+            bas, sekme == std::string_view::npos ? std::string_view::npos : sekme - bas));
         if (sekme == std::string_view::npos)
             break;
         bas = sekme + 1;
@@ -339,15 +342,16 @@ TopluSatir TopluSatiriAyir(std::string_view satir)
     if (alanlar.size() == 5)
         alanlar.emplace_back(); // the empty rating left off at the end of the line
     if (alanlar.size() != 6) {
-        sonuc.sorun = "satırda sekmeyle ayrılmış 6 alan olmalı, " + std::to_string(alanlar.size()) + " alan var";
+        sonuc.sorun = "satırda sekmeyle ayrılmış 6 alan olmalı, " + std::to_string(alanlar.size()) +
+                      " alan var";
         return sonuc;
     }
     if (alanlar[4] != "0" && alanlar[4] != "1") {
         sonuc.sorun = "TrafoDurumu 0 veya 1 olmalı: '" + alanlar[4] + "'";
         return sonuc;
     }
-    sonuc.girdi = tesisGirdisi(alanlar[0], alanlar[1], alanlar[2], alanlar[3], alanlar[4] == "1" ? 1 : 0,
-                               alanlar[5]);
+    sonuc.girdi = tesisGirdisi(alanlar[0], alanlar[1], alanlar[2], alanlar[3],
+                               alanlar[4] == "1" ? 1 : 0, alanlar[5]);
     return sonuc;
 }
 
@@ -357,8 +361,8 @@ std::string TopluSatirJson(std::string_view satir, bool *gecerli)
     if (gecerli)
         *gecerli = ayrik.girdi.has_value();
     if (!ayrik.girdi)
-        return "{\"girdi\":null,\"mesajlar\":[],\"hata\":" + jsonMetin("Geçersiz satır: " + ayrik.sorun) +
-               ",\"durum\":\"gecersiz_satir\"}";
+        return "{\"girdi\":null,\"mesajlar\":[],\"hata\":" +
+               jsonMetin("Geçersiz satır: " + ayrik.sorun) + ",\"durum\":\"gecersiz_satir\"}";
     return JsonYaz(TesisiHesapla(*ayrik.girdi));
 }
 
@@ -373,8 +377,8 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
     std::map<std::string, std::string> degerler;
     bool json = false;
     bool toplu = false;
-    const std::vector<std::string> secenekler = {"--kurulu-guc", "--talep-yuzdesi", "--cos1", "--cos2",
-                                                 "--trafo-gucu"};
+    const std::vector<std::string> secenekler = {"--kurulu-guc", "--talep-yuzdesi", "--cos1",
+                                                 "--cos2", "--trafo-gucu"};
     for (std::size_t i = 0; i < argumanlar.size(); ++i) {
         const std::string &a = argumanlar[i];
         if (a == "--help" || a == "-h" || a == "--yardim") {
@@ -391,7 +395,8 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
         }
         std::string ad = a;
         std::optional<std::string> deger;
-        if (const std::size_t esit = a.find('='); a.rfind("--", 0) == 0 && esit != std::string::npos) {
+        if (const std::size_t esit = a.find('=');
+            a.rfind("--", 0) == 0 && esit != std::string::npos) {
             ad = a.substr(0, esit);
             deger = a.substr(esit + 1);
         }
@@ -434,8 +439,9 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
 
     const auto trafo = degerler.find("--trafo-gucu");
     const TTesisBilgileri g =
-        tesisGirdisi(degerler["--kurulu-guc"], degerler["--talep-yuzdesi"], degerler["--cos1"], degerler["--cos2"],
-                     trafo != degerler.end() ? 1 : 0, trafo != degerler.end() ? trafo->second : "0");
+        tesisGirdisi(degerler["--kurulu-guc"], degerler["--talep-yuzdesi"], degerler["--cos1"],
+                     degerler["--cos2"], trafo != degerler.end() ? 1 : 0,
+                     trafo != degerler.end() ? trafo->second : "0");
     const TesisCalismasi c = TesisiHesapla(g);
     if (json) {
         cikti << JsonYaz(c) << '\n';

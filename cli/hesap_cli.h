@@ -38,8 +38,8 @@ struct TesisCalismasi
 
 // The plant inputs as the main window would hold them: trafoDurumu 0 sets
 // the rating to "0" whatever is given.
-TTesisBilgileri tesisGirdisi(std::string kuruluGuc, std::string talepYuzdesi, std::string cos1, std::string cos2,
-                             int trafoDurumu, std::string trafoGucu);
+TTesisBilgileri tesisGirdisi(std::string kuruluGuc, std::string talepYuzdesi, std::string cos1,
+                             std::string cos2, int trafoDurumu, std::string trafoGucu);
 
 // The checks and, when they show nothing, the run, the report lines and the
 // sizing of every unmarked relay, starting from the texts at start.

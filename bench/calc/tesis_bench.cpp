@@ -29,8 +29,8 @@ void birTesis(const TTesisBilgileri &girdi)
     }
 }
 
-TTesisBilgileri tesis(const char *guc, const char *talep, const char *cos1, const char *cos2, int trafo,
-                      const char *trafoGucu)
+TTesisBilgileri tesis(const char *guc, const char *talep, const char *cos1, const char *cos2,
+                      int trafo, const char *trafoGucu)
 {
     TTesisBilgileri g;
     g.KuruluGuc = guc;

@@ -90,20 +90,23 @@ TEST_P(KademeBantlari, BesEsitKademe)
 
 INSTANTIATE_TEST_SUITE_P(
     Tablo, KademeBantlari,
-    ::testing::Values(Bant{"yarim", "0,5", {"16A", "9A", "3x2,5", ""}}, Bant{"bes", "5", {"16A", "9A", "3x2,5", ""}},
-                      Bant{"bes_bucuk", "5,5", {"25A", "16A", "3x4", ""}},
-                      Bant{"on", "10", {"25A", "16A", "3x4", ""}},
-                      Bant{"on_bucuk", "10,5", {"40A", "32A", "3x6", ""}},
-                      Bant{"on_bes", "15", {"40A", "32A", "3x6", ""}},
-                      Bant{"yirmi", "20", {"50A", "32A", "6", ""}}, Bant{"yirmi_bes", "25", {"63A", "40A", "6", ""}},
-                      Bant{"otuz", "30", {"80A", "45A", "6", ""}},
-                      Bant{"otuz_bucuk", "30,5", {"100A", "63A", "10", "25x3Cu"}},
-                      Bant{"kirk", "40", {"100A", "63A", "10", "25x3Cu"}},
-                      Bant{"elli", "50", {"125A", "80A", "16", "25x3Cu"}},
-                      Bant{"altmis", "60", {"160A NH", "90A", "25", "25x3Cu"}},
-                      Bant{"seksen", "80", {"200A NH", "115A", "35", "25x3Cu"}},
-                      Bant{"yuz", "100", {"250A NH", "160A", "50", "25x3Cu"}},
-                      Bant{"yuz_bucuk_tablo_disi", "100,5", {TabloDisi, TabloDisi, TabloDisi, TabloDisi}}),
+    ::testing::Values(
+        Bant{"yarim", "0,5", {"16A", "9A", "3x2,5", ""}},
+        Bant{"bes", "5", {"16A", "9A", "3x2,5", ""}},
+        Bant{"bes_bucuk", "5,5", {"25A", "16A", "3x4", ""}},
+        Bant{"on", "10", {"25A", "16A", "3x4", ""}},
+        Bant{"on_bucuk", "10,5", {"40A", "32A", "3x6", ""}},
+        Bant{"on_bes", "15", {"40A", "32A", "3x6", ""}},
+        Bant{"yirmi", "20", {"50A", "32A", "6", ""}},
+        Bant{"yirmi_bes", "25", {"63A", "40A", "6", ""}},
+        Bant{"otuz", "30", {"80A", "45A", "6", ""}},
+        Bant{"otuz_bucuk", "30,5", {"100A", "63A", "10", "25x3Cu"}},
+        Bant{"kirk", "40", {"100A", "63A", "10", "25x3Cu"}},
+        Bant{"elli", "50", {"125A", "80A", "16", "25x3Cu"}},
+        Bant{"altmis", "60", {"160A NH", "90A", "25", "25x3Cu"}},
+        Bant{"seksen", "80", {"200A NH", "115A", "35", "25x3Cu"}},
+        Bant{"yuz", "100", {"250A NH", "160A", "50", "25x3Cu"}},
+        Bant{"yuz_bucuk_tablo_disi", "100,5", {TabloDisi, TabloDisi, TabloDisi, TabloDisi}}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 struct AnaBant
@@ -249,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(Tablo, SabitKol,
                          ::testing::Values(SabitBant{"trafo_100", "5", {"16A", "9A", "3x2,5"}},
                                            SabitBant{"trafo_630", "31,5", {"100A", "63A", "10"}},
                                            SabitBant{"trafo_1000", "50", {"125A", "80A", "16"}},
-                                           SabitBant{"trafo_2000", "100", {"250A NH", "160A", "50"}}),
+                                           SabitBant{
+                                               "trafo_2000", "100", {"250A NH", "160A", "50"}}),
                          [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 TEST(Boyutlandirma, SabitSifirKolaDokunmaz)

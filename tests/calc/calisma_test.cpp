@@ -29,9 +29,10 @@ TEST(Calisma, BaslangicMetinleriTamCalisma)
     THesapSonucu s;
     Kayit k;
     EXPECT_EQ(HesabiCalistir(TTesisBilgileri{}, s, k.geriCagri(s)), CalismaSonucu::Tamam);
-    EXPECT_EQ(k.asamalar, (std::vector<Asama>{Asama::Toparlaniyor, Asama::Hazirlandi, Asama::GruplarTesbit,
-                                               Asama::AralikGecti, Asama::GruplarTesbitEdildi, Asama::GuclerCekiliyor,
-                                               Asama::Tamamlandi}));
+    EXPECT_EQ(k.asamalar,
+              (std::vector<Asama>{Asama::Toparlaniyor, Asama::Hazirlandi, Asama::GruplarTesbit,
+                                  Asama::AralikGecti, Asama::GruplarTesbitEdildi,
+                                  Asama::GuclerCekiliyor, Asama::Tamamlandi}));
     // Label2 is written after the range check, before the groupings.
     EXPECT_EQ(k.label2[3], "---KVAR");
     EXPECT_EQ(k.label2[4], "9,5KVAR");
@@ -44,7 +45,8 @@ TEST(Calisma, BaslangicMetinleriTamCalisma)
     EXPECT_EQ(s.Lbl[1], "1,5 + 1,5 + 1,5 + 1,5 + 1,5 + 1,5 + 1,5");
     EXPECT_EQ(s.Lbl[2], "1,5 + 1,5 + 1,5 + 1,5 + 1,5 + 1,5 + 1,5 + 1,5");
     EXPECT_EQ(s.Lbl[3], "0,5 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1");
-    EXPECT_EQ(s.LblDenetle, (std::array<std::string, 4>{"LblDenetle5", "LblDenetle7", "LblDenetle8", "LblDenetle12"}));
+    EXPECT_EQ(s.LblDenetle, (std::array<std::string, 4>{"LblDenetle5", "LblDenetle7", "LblDenetle8",
+                                                        "LblDenetle12"}));
     EXPECT_EQ(Lbl12YaziBoyutu(s.Lbl[3]), 11);
 }
 
@@ -107,7 +109,8 @@ TEST_P(Durma, YalnizHesaplananVeLabel2Degisir)
     g.Cos2 = d.cos2;
     Kayit k;
     EXPECT_EQ(HesabiCalistir(g, s, k.geriCagri(s)), d.sonuc);
-    EXPECT_EQ(k.asamalar, (std::vector<Asama>{Asama::Toparlaniyor, Asama::Hazirlandi, Asama::GruplarTesbit}));
+    EXPECT_EQ(k.asamalar,
+              (std::vector<Asama>{Asama::Toparlaniyor, Asama::Hazirlandi, Asama::GruplarTesbit}));
     EXPECT_EQ(s.LblHesaplanan.substr(0, std::string(d.hesaplanan).size()), d.hesaplanan);
     EXPECT_EQ(s.Label2, "");
     EXPECT_EQ(s.LblSabit, onceki.LblSabit);
@@ -119,13 +122,14 @@ TEST_P(Durma, YalnizHesaplananVeLabel2Degisir)
 
 INSTANTIATE_TEST_SUITE_P(
     Tablo, Durma,
-    ::testing::Values(DurmaDurumu{"on_iki_kilovat_gerek_yok", "12000", "75", "0,70", "0,95", CalismaSonucu::GerekYok,
-                                  "6,22"},
-                      DurmaDurumu{"bir_megavat_cok_buyuk", "1000000", "100", "0,5", "1", CalismaSonucu::CokBuyuk,
-                                  "1732,05"},
-                      DurmaDurumu{"esit_cos_sifir", "18000", "75", "0,80", "0,80", CalismaSonucu::GerekYok, "0KVAR"},
-                      DurmaDurumu{"cos1_buyuk_negatif", "18000", "75", "0,95", "0,70", CalismaSonucu::GerekYok,
-                                  "-9,33551940656085KVAR"}),
+    ::testing::Values(DurmaDurumu{"on_iki_kilovat_gerek_yok", "12000", "75", "0,70", "0,95",
+                                  CalismaSonucu::GerekYok, "6,22"},
+                      DurmaDurumu{"bir_megavat_cok_buyuk", "1000000", "100", "0,5", "1",
+                                  CalismaSonucu::CokBuyuk, "1732,05"},
+                      DurmaDurumu{"esit_cos_sifir", "18000", "75", "0,80", "0,80",
+                                  CalismaSonucu::GerekYok, "0KVAR"},
+                      DurmaDurumu{"cos1_buyuk_negatif", "18000", "75", "0,95", "0,70",
+                                  CalismaSonucu::GerekYok, "-9,33551940656085KVAR"}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 struct HataDurumu
@@ -163,16 +167,19 @@ TEST_P(CalismaHatasi, YazilanlarKalir)
 
 INSTANTIATE_TEST_SUITE_P(
     Tablo, CalismaHatasi,
-    ::testing::Values(
-        HataDurumu{"birimli_kurulu_guc", degistir(&TTesisBilgileri::KuruluGuc, "18kW"),
-                   "'18kW' is not a valid floating point value", 2},
-        HataDurumu{"bos_talep", degistir(&TTesisBilgileri::TalepYuzdesi, ""), "'' is not a valid floating point value",
-                   2},
-        HataDurumu{"cos_sifir", degistir(&TTesisBilgileri::Cos1, "0"), "Floating point division by zero", 2},
-        HataDurumu{"cos_birden_buyuk", degistir(&TTesisBilgileri::Cos2, "1,2"), "Invalid floating point operation", 2},
-        HataDurumu{"devasa_guc", degistir(&TTesisBilgileri::KuruluGuc, "1E4931"), "Floating point overflow", 2},
-        HataDurumu{"bos_trafo_degeri", degistir(&TTesisBilgileri::TrafoGucu, ""),
-                   "'' is not a valid floating point value", 4}),
+    ::testing::Values(HataDurumu{"birimli_kurulu_guc",
+                                 degistir(&TTesisBilgileri::KuruluGuc, "18kW"),
+                                 "'18kW' is not a valid floating point value", 2},
+                      HataDurumu{"bos_talep", degistir(&TTesisBilgileri::TalepYuzdesi, ""),
+                                 "'' is not a valid floating point value", 2},
+                      HataDurumu{"cos_sifir", degistir(&TTesisBilgileri::Cos1, "0"),
+                                 "Floating point division by zero", 2},
+                      HataDurumu{"cos_birden_buyuk", degistir(&TTesisBilgileri::Cos2, "1,2"),
+                                 "Invalid floating point operation", 2},
+                      HataDurumu{"devasa_guc", degistir(&TTesisBilgileri::KuruluGuc, "1E4931"),
+                                 "Floating point overflow", 2},
+                      HataDurumu{"bos_trafo_degeri", degistir(&TTesisBilgileri::TrafoGucu, ""),
+                                 "'' is not a valid floating point value", 4}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 TEST(Calisma, HataOncesiYazilanlarKalir)

@@ -33,8 +33,8 @@ struct DenetimDurumu
     std::string hata; // empty: no conversion error
 };
 
-TTesisBilgileri tesis(const char *guc, const char *talep, const char *cos1, const char *cos2, int trafo = 0,
-                      const char *trafoGucu = "0")
+TTesisBilgileri tesis(const char *guc, const char *talep, const char *cos1, const char *cos2,
+                      int trafo = 0, const char *trafoGucu = "0")
 {
     TTesisBilgileri g;
     g.KuruluGuc = guc;
@@ -67,18 +67,24 @@ INSTANTIATE_TEST_SUITE_P(
     Tablo, Denetim,
     ::testing::Values(
         DenetimDurumu{"baslangic_metinleri_gecer", TTesisBilgileri{}, {}, ""},
-        DenetimDurumu{"trafolu_bos_deger_mesaj1", tesis("18000", "75", "0,70", "0,95", 1, ""), {M1}, ""},
+        DenetimDurumu{
+            "trafolu_bos_deger_mesaj1", tesis("18000", "75", "0,70", "0,95", 1, ""), {M1}, ""},
         DenetimDurumu{"trafo_0_mesaj2", tesis("18000", "75", "0,70", "0,95", 1, "0"), {M2}, ""},
-        DenetimDurumu{"trafo_18_sinirda_gecer", tesis("18000", "75", "0,70", "0,95", 1, "18"), {}, ""},
+        DenetimDurumu{
+            "trafo_18_sinirda_gecer", tesis("18000", "75", "0,70", "0,95", 1, "18"), {}, ""},
         DenetimDurumu{"trafo_1000_gecer", tesis("18000", "75", "0,70", "0,95", 1, "1000"), {}, ""},
-        DenetimDurumu{"trafo_1250_mesaj3", tesis("18000", "75", "0,70", "0,95", 1, "1250"), {M3}, ""},
-        DenetimDurumu{"trafosuz_deger_bakilmaz", tesis("18000", "75", "0,70", "0,95", 0, ""), {}, ""},
-        DenetimDurumu{"iki_zincir_iki_mesaj", tesis("18000", "75", "0,3", "0,95", 1, ""), {M1, M10}, ""},
+        DenetimDurumu{
+            "trafo_1250_mesaj3", tesis("18000", "75", "0,70", "0,95", 1, "1250"), {M3}, ""},
+        DenetimDurumu{
+            "trafosuz_deger_bakilmaz", tesis("18000", "75", "0,70", "0,95", 0, ""), {}, ""},
+        DenetimDurumu{
+            "iki_zincir_iki_mesaj", tesis("18000", "75", "0,3", "0,95", 1, ""), {M1, M10}, ""},
         DenetimDurumu{"bos_guc_ve_cos1_yalniz_mesaj4", tesis("", "75", "", "0,95"), {M4}, ""},
         DenetimDurumu{"bos_talep_mesaj5", tesis("18000", "", "0,70", "0,95"), {M5}, ""},
         DenetimDurumu{"bos_cos1_mesaj6", tesis("18000", "75", "", "0,95"), {M6}, ""},
         DenetimDurumu{"bos_cos2_mesaj7", tesis("18000", "75", "0,70", ""), {M7}, ""},
-        DenetimDurumu{"bos_metinler_donusturmeden_once", tesis("18000", "abc", "0,70", ""), {M7}, ""},
+        DenetimDurumu{
+            "bos_metinler_donusturmeden_once", tesis("18000", "abc", "0,70", ""), {M7}, ""},
         DenetimDurumu{"talep_100_gecer", tesis("18000", "100", "0,70", "0,95"), {}, ""},
         DenetimDurumu{"talep_60_gecer", tesis("18000", "60", "0,70", "0,95"), {}, ""},
         DenetimDurumu{"talep_101_mesaj8", tesis("18000", "101", "0,70", "0,95"), {M8}, ""},
@@ -94,14 +100,25 @@ INSTANTIATE_TEST_SUITE_P(
         DenetimDurumu{"esit_cos_gecer", tesis("18000", "75", "0,95", "0,95"), {}, ""},
         DenetimDurumu{"cos1_096_cos2_095_mesaj14", tesis("18000", "75", "0,96", "0,95"), {M14}, ""},
         DenetimDurumu{"kurulu_guc_denetlenmez", tesis("18kW", "75", "0,70", "0,95"), {}, ""},
-        DenetimDurumu{"virgul_donusturme_hatasi", tesis("18000", "75", ",", "0,95"), {}, donusturmeHatasi(",")},
-        DenetimDurumu{"trafo_mesaji_sonra_hata", tesis("18000", "75", ",", "0,95", 1, ""), {M1},
+        DenetimDurumu{"virgul_donusturme_hatasi",
+                      tesis("18000", "75", ",", "0,95"),
+                      {},
                       donusturmeHatasi(",")},
-        DenetimDurumu{"trafolu_bos_guc_hata_mesaj4_yok", tesis("", "75", "0,70", "0,95", 1, "100"), {},
+        DenetimDurumu{"trafo_mesaji_sonra_hata",
+                      tesis("18000", "75", ",", "0,95", 1, ""),
+                      {M1},
+                      donusturmeHatasi(",")},
+        DenetimDurumu{"trafolu_bos_guc_hata_mesaj4_yok",
+                      tesis("", "75", "0,70", "0,95", 1, "100"),
+                      {},
                       donusturmeHatasi("")},
-        DenetimDurumu{"trafo_hatasi_veri_zincirini_de_bitirir", tesis("18000", "30", "0,70", "0,95", 1, "1.5"), {},
+        DenetimDurumu{"trafo_hatasi_veri_zincirini_de_bitirir",
+                      tesis("18000", "30", "0,70", "0,95", 1, "1.5"),
+                      {},
                       donusturmeHatasi("1.5")},
-        DenetimDurumu{"trafo_degeri_kurulu_guctan_once_donusur", tesis("abc", "75", "0,70", "0,95", 1, "x"), {},
+        DenetimDurumu{"trafo_degeri_kurulu_guctan_once_donusur",
+                      tesis("abc", "75", "0,70", "0,95", 1, "x"),
+                      {},
                       donusturmeHatasi("x")},
         DenetimDurumu{"talep_once_cos1_sonra", tesis("18000", "101", "0,3", "0,5"), {M8}, ""}),
     [](const auto &bilgi) { return bilgi.param.ad; });
@@ -125,7 +142,8 @@ TEST_P(TusSuzgeci, YalnizIzinliKarakterlerGecer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tablo, TusSuzgeci,
-                         ::testing::Values(TusDurumu{"sifir", U'0', true, true}, TusDurumu{"dokuz", U'9', true, true},
+                         ::testing::Values(TusDurumu{"sifir", U'0', true, true},
+                                           TusDurumu{"dokuz", U'9', true, true},
                                            TusDurumu{"geri_silme", U'\b', true, true},
                                            TusDurumu{"virgul", U',', false, true},
                                            TusDurumu{"nokta", U'.', false, false},

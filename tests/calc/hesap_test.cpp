@@ -40,13 +40,15 @@ TEST_P(ArcCosHatasi, PlatformHatasiVerir)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tablo, ArcCosHatasi,
-                         ::testing::Values(AritmetikDurum{"sifir", 0.0L, "Floating point division by zero"},
-                                           AritmetikDurum{"birden_buyuk", 1.01L, "Invalid floating point operation"},
-                                           AritmetikDurum{"eksi_birden_kucuk", -2.0L, "Invalid floating point operation"},
-                                           AritmetikDurum{"sonsuz", INFINITY, "Invalid floating point operation"},
-                                           AritmetikDurum{"bolum_tasar", 1e-4940L, "Floating point overflow"}),
-                         [](const auto &bilgi) { return std::string(bilgi.param.ad); });
+INSTANTIATE_TEST_SUITE_P(
+    Tablo, ArcCosHatasi,
+    ::testing::Values(AritmetikDurum{"sifir", 0.0L, "Floating point division by zero"},
+                      AritmetikDurum{"birden_buyuk", 1.01L, "Invalid floating point operation"},
+                      AritmetikDurum{"eksi_birden_kucuk", -2.0L,
+                                     "Invalid floating point operation"},
+                      AritmetikDurum{"sonsuz", INFINITY, "Invalid floating point operation"},
+                      AritmetikDurum{"bolum_tasar", 1e-4940L, "Floating point overflow"}),
+    [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 TEST(Tan, SinusBoluKosinus)
 {
@@ -181,9 +183,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SabitDurum{"liste_500", "500", "25"}, SabitDurum{"liste_630", "630", "31,5"},
                       SabitDurum{"liste_800", "800", "40"}, SabitDurum{"liste_1000", "1000", "50"},
                       SabitDurum{"yazilan_1", "1", "0,5"}, SabitDurum{"yazilan_5", "5", "0,5"},
-                      SabitDurum{"yazilan_12", "12", "1"}, SabitDurum{"yazilan_1250", "1250", "62,5"},
-                      SabitDurum{"yazilan_1990", "1990", "99,5"}, SabitDurum{"yazilan_1999", "1999", "100"},
-                      SabitDurum{"yazilan_2000_sinir", "2000", "100"}, SabitDurum{"yazilan_2001_bos", "2001", ""}),
+                      SabitDurum{"yazilan_12", "12", "1"},
+                      SabitDurum{"yazilan_1250", "1250", "62,5"},
+                      SabitDurum{"yazilan_1990", "1990", "99,5"},
+                      SabitDurum{"yazilan_1999", "1999", "100"},
+                      SabitDurum{"yazilan_2000_sinir", "2000", "100"},
+                      SabitDurum{"yazilan_2001_bos", "2001", ""}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 TEST(SabitGuc, OnunHerKatiTamYarimKat)
@@ -228,7 +233,8 @@ TEST(Gruplar, BaslangicMetinleriyleBirimlerVeToplamlar)
     THesapSonucu s;
     const Toplamlar t = GruplariTesbitEt(KondansatorGucu(TTesisBilgileri{}) / 1000, "0", s);
     EXPECT_EQ(s.LblSabit, "0");
-    const char *birimler[4][3] = {{"2", "1,5", "0,5"}, {"1,5", "1", "0,5"}, {"1,5", "1", "0,5"}, {"1", "0,5", "0,5"}};
+    const char *birimler[4][3] = {
+        {"2", "1,5", "0,5"}, {"1,5", "1", "0,5"}, {"1,5", "1", "0,5"}, {"1", "0,5", "0,5"}};
     const long double toplamlar[4][3] = {
         {10, 13.5L, 15.5L}, {10.5L, 13, 63.5L}, {12, 15, 127.5L}, {12, 11.5L, 2047.5L}};
     for (std::size_t r = 0; r < 4; ++r)
@@ -308,16 +314,29 @@ TEST_P(Kademeler, BesKademeliRoleMetni)
 INSTANTIATE_TEST_SUITE_P(
     Tablo, Kademeler,
     ::testing::Values(
-        KademeDurumu{"yuz_kvar_kabul", "500", {"100", "56", "16,5"}, "100 + 100 + 100 + 100 + 100", false},
-        KademeDurumu{"yuz_dort_isaretli", "520", {"104", "58", "17"}, "Uygun olmayan batarya değeri içeriyor", true},
+        KademeDurumu{
+            "yuz_kvar_kabul", "500", {"100", "56", "16,5"}, "100 + 100 + 100 + 100 + 100", false},
+        KademeDurumu{"yuz_dort_isaretli",
+                     "520",
+                     {"104", "58", "17"},
+                     "Uygun olmayan batarya değeri içeriyor",
+                     true},
         KademeDurumu{"ikili_31", "31", {"6,5", "3,5", "1"}, "1 + 2 + 4 + 8 + 16", false},
         KademeDurumu{"ikili_15_5", "15,5", {"3,5", "2", "0,5"}, "0,5 + 1 + 2 + 4 + 8", false},
-        KademeDurumu{"ikili_201_5_isaretli", "201,5", {"40,5", "22,5", "6,5"}, "Uygun olmayan batarya değeri içeriyor",
+        KademeDurumu{"ikili_201_5_isaretli",
+                     "201,5",
+                     {"40,5", "22,5", "6,5"},
+                     "Uygun olmayan batarya değeri içeriyor",
                      true},
-        KademeDurumu{"esit_toplam_1_ve_2", "22,5", {"4,5", "2,5", "1"}, "2,5 + 5 + 5 + 5 + 5", false},
-        KademeDurumu{"esit_toplam_1_ve_3_isaretli", "232,5", {"46,5", "26", "7,5"},
-                     "Uygun olmayan batarya değeri içeriyor", true},
-        KademeDurumu{"tam_sayilar_ayracsiz", "70", {"14", "8", "2,5"}, "14 + 14 + 14 + 14 + 14", false},
+        KademeDurumu{
+            "esit_toplam_1_ve_2", "22,5", {"4,5", "2,5", "1"}, "2,5 + 5 + 5 + 5 + 5", false},
+        KademeDurumu{"esit_toplam_1_ve_3_isaretli",
+                     "232,5",
+                     {"46,5", "26", "7,5"},
+                     "Uygun olmayan batarya değeri içeriyor",
+                     true},
+        KademeDurumu{
+            "tam_sayilar_ayracsiz", "70", {"14", "8", "2,5"}, "14 + 14 + 14 + 14 + 14", false},
         KademeDurumu{"hic_sema_uymaz", "71", {"14", "8", "2,5"}, ".", false}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
@@ -330,7 +349,8 @@ TEST(Kademeler, IsaretYeniVeriyleKalkar)
     ASSERT_EQ(s.LblDenetle[0], "0");
     UygunToplamlariSec(GruplariTesbitEt(9.3355L, "0", s), s);
     GucleriUygunDegerlereCek(s);
-    EXPECT_EQ(s.LblDenetle, (std::array<std::string, 4>{"LblDenetle5", "LblDenetle7", "LblDenetle8", "LblDenetle12"}));
+    EXPECT_EQ(s.LblDenetle, (std::array<std::string, 4>{"LblDenetle5", "LblDenetle7", "LblDenetle8",
+                                                        "LblDenetle12"}));
 }
 
 TEST(Kademeler, HataOlursaHicbirSeyYazilmaz)
@@ -377,14 +397,15 @@ std::string oniki(const char *adim)
     return s;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tablo, Lbl12Yazi,
-                         ::testing::Values(YaziDurumu{"yetmis_karakter", std::string(70, 'x'), 11},
-                                           YaziDurumu{"yetmis_bir_karakter", std::string(71, 'x'), 9},
-                                           YaziDurumu{"on_iki_kere_46_5", oniki("46,5"), 9},
-                                           YaziDurumu{"uyari_metni", std::string(UygunOlmayanMetin), 11},
-                                           YaziDurumu{"turkce_harfler_tek_karakter", tekrar("ş", 70), 11},
-                                           YaziDurumu{"turkce_71", tekrar("ğ", 71), 9}),
-                         [](const auto &bilgi) { return std::string(bilgi.param.ad); });
+INSTANTIATE_TEST_SUITE_P(
+    Tablo, Lbl12Yazi,
+    ::testing::Values(YaziDurumu{"yetmis_karakter", std::string(70, 'x'), 11},
+                      YaziDurumu{"yetmis_bir_karakter", std::string(71, 'x'), 9},
+                      YaziDurumu{"on_iki_kere_46_5", oniki("46,5"), 9},
+                      YaziDurumu{"uyari_metni", std::string(UygunOlmayanMetin), 11},
+                      YaziDurumu{"turkce_harfler_tek_karakter", tekrar("ş", 70), 11},
+                      YaziDurumu{"turkce_71", tekrar("ğ", 71), 9}),
+    [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 } // namespace
 } // namespace dengevar

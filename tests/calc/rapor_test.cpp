@@ -45,7 +45,8 @@ TEST(Rapor, BaslangicMetinleriyle)
         "5 Kademeli Röle İçin Grup dizilişi :2 + 2 + 2 + 2 + 2 = 10",
         "7 Kademeli Röle İçin Grup dizilişi :1,5 + 1,5 + 1,5 + 1,5 + 1,5 + 1,5 + 1,5 = 10,5",
         "8 Kademeli Röle İçin Grup dizilişi :1,5 + 1,5 + 1,5 + 1,5 + 1,5 + 1,5 + 1,5 + 1,5 = 12",
-        "12 Kademeli Röle İçin Grup dizilişi :0,5 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 = 11,5",
+        "12 Kademeli Röle İçin Grup dizilişi :0,5 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 = "
+        "11,5",
     };
     EXPECT_EQ(RaporSatirlari(g, s), beklenen);
 }
@@ -70,7 +71,8 @@ TEST(Rapor, IsaretliRoleUyariMetniyle)
     THesapSonucu s;
     ASSERT_EQ(HesabiCalistir(g, s), CalismaSonucu::Tamam);
     EXPECT_EQ(RaporSatirlari(g, s)[28],
-              "5 Kademeli Röle İçin Grup dizilişi :Uygun olmayan batarya değeri içeriyor = " + s.LblUygunSec[0]);
+              "5 Kademeli Röle İçin Grup dizilişi :Uygun olmayan batarya değeri içeriyor = " +
+                  s.LblUygunSec[0]);
 }
 
 TEST(Rapor, HataOncekiSatirlarKalir)

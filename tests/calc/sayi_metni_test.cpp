@@ -34,26 +34,26 @@ TEST_P(SayiYazma, MetinTutar)
 
 INSTANTIATE_TEST_SUITE_P(
     Tablo, SayiYazma,
-    ::testing::Values(YazmaDurumu{"sifir", 0.0L, "0"}, YazmaDurumu{"eksi_sifir", -0.0L, "0"},
-                      YazmaDurumu{"yarim", 0.5L, "0,5"}, YazmaDurumu{"bir", 1.0L, "1"},
-                      YazmaDurumu{"dokuz_bucuk", 9.5L, "9,5"}, YazmaDurumu{"on", 10.0L, "10"},
-                      YazmaDurumu{"alti_yuz", 600.0L, "600"}, YazmaDurumu{"negatif", -1.25L, "-1,25"},
-                      YazmaDurumu{"ucte_iki", 2.0L / 3, "0,666666666666667"},
-                      YazmaDurumu{"onda_bir", 0.1L, "0,1"},
-                      YazmaDurumu{"sinirda_kucuk", 0.00001L, "0,00001"},
-                      YazmaDurumu{"bilimsel_kucuk", 4.5e-6L, "4,5E-6"},
-                      YazmaDurumu{"bilimsel_negatif", -4.5e-6L, "-4,5E-6"},
-                      YazmaDurumu{"on_bes_basamak", 999999999999999.0L, "999999999999999"},
-                      YazmaDurumu{"yuvarlaninca_on_alti_basamak", 999999999999999.5L, "1E15"},
-                      YazmaDurumu{"on_alti_basamak", 1e15L, "1E15"},
-                      YazmaDurumu{"uzun_bilimsel", 123456789012345678.0L, "1,23456789012346E17"},
-                      YazmaDurumu{"buyuk_us", 1e4930L, "1E4930"},
-                      YazmaDurumu{"yuvarlaninca_sinira", 0.0000099999999999999999L, "0,00001"},
-                      YazmaDurumu{"kesir_yuvarlama", 0.1234567890123456L, "0,123456789012346"},
-                      // Just above a rounding boundary of the 15th digit
-                      YazmaDurumu{"genisletilmis_yuvarlama", 1.000000000000005003L, "1,00000000000001"},
-                      YazmaDurumu{"sinirin_hemen_alti", 1.000000000000004997L, "1"},
-                      YazmaDurumu{"kvar", 9.33551940656085L, "9,33551940656085"}),
+    ::testing::Values(
+        YazmaDurumu{"sifir", 0.0L, "0"}, YazmaDurumu{"eksi_sifir", -0.0L, "0"},
+        YazmaDurumu{"yarim", 0.5L, "0,5"}, YazmaDurumu{"bir", 1.0L, "1"},
+        YazmaDurumu{"dokuz_bucuk", 9.5L, "9,5"}, YazmaDurumu{"on", 10.0L, "10"},
+        YazmaDurumu{"alti_yuz", 600.0L, "600"}, YazmaDurumu{"negatif", -1.25L, "-1,25"},
+        YazmaDurumu{"ucte_iki", 2.0L / 3, "0,666666666666667"},
+        YazmaDurumu{"onda_bir", 0.1L, "0,1"}, YazmaDurumu{"sinirda_kucuk", 0.00001L, "0,00001"},
+        YazmaDurumu{"bilimsel_kucuk", 4.5e-6L, "4,5E-6"},
+        YazmaDurumu{"bilimsel_negatif", -4.5e-6L, "-4,5E-6"},
+        YazmaDurumu{"on_bes_basamak", 999999999999999.0L, "999999999999999"},
+        YazmaDurumu{"yuvarlaninca_on_alti_basamak", 999999999999999.5L, "1E15"},
+        YazmaDurumu{"on_alti_basamak", 1e15L, "1E15"},
+        YazmaDurumu{"uzun_bilimsel", 123456789012345678.0L, "1,23456789012346E17"},
+        YazmaDurumu{"buyuk_us", 1e4930L, "1E4930"},
+        YazmaDurumu{"yuvarlaninca_sinira", 0.0000099999999999999999L, "0,00001"},
+        YazmaDurumu{"kesir_yuvarlama", 0.1234567890123456L, "0,123456789012346"},
+        // Just above a rounding boundary of the 15th digit
+        YazmaDurumu{"genisletilmis_yuvarlama", 1.000000000000005003L, "1,00000000000001"},
+        YazmaDurumu{"sinirin_hemen_alti", 1.000000000000004997L, "1"},
+        YazmaDurumu{"kvar", 9.33551940656085L, "9,33551940656085"}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 TEST(SayiYazma, SonsuzVeTanimsizYazilmaz)
@@ -92,14 +92,14 @@ TEST_P(SayiOkuma, DegerTutar)
 
 INSTANTIATE_TEST_SUITE_P(
     Tablo, SayiOkuma,
-    ::testing::Values(OkumaDurumu{"tam", "18000", 18000.0L}, OkumaDurumu{"virgullu", "0,70", 0.7L},
-                      OkumaDurumu{"sinir_044", "0,44", 0.44L}, OkumaDurumu{"bosluklu", "  75 ", 75.0L},
-                      OkumaDurumu{"arti_isaret", "+1,5", 1.5L}, OkumaDurumu{"eksi", "-2", -2.0L},
-                      OkumaDurumu{"bastan_virgul", ",5", 0.5L}, OkumaDurumu{"sondan_virgul", "5,", 5.0L},
-                      OkumaDurumu{"us", "1,5E3", 1500.0L}, OkumaDurumu{"kucuk_us", "4,5e-6", 4.5e-6L},
-                      OkumaDurumu{"artili_us", "2E+2", 200.0L}, OkumaDurumu{"bastaki_sifirlar", "095", 95.0L},
-                      OkumaDurumu{"cok_kucuk_sifir", "1E-99999", 0.0L},
-                      OkumaDurumu{"eksi_sifir", "-0", 0.0L}),
+    ::testing::Values(
+        OkumaDurumu{"tam", "18000", 18000.0L}, OkumaDurumu{"virgullu", "0,70", 0.7L},
+        OkumaDurumu{"sinir_044", "0,44", 0.44L}, OkumaDurumu{"bosluklu", "  75 ", 75.0L},
+        OkumaDurumu{"arti_isaret", "+1,5", 1.5L}, OkumaDurumu{"eksi", "-2", -2.0L},
+        OkumaDurumu{"bastan_virgul", ",5", 0.5L}, OkumaDurumu{"sondan_virgul", "5,", 5.0L},
+        OkumaDurumu{"us", "1,5E3", 1500.0L}, OkumaDurumu{"kucuk_us", "4,5e-6", 4.5e-6L},
+        OkumaDurumu{"artili_us", "2E+2", 200.0L}, OkumaDurumu{"bastaki_sifirlar", "095", 95.0L},
+        OkumaDurumu{"cok_kucuk_sifir", "1E-99999", 0.0L}, OkumaDurumu{"eksi_sifir", "-0", 0.0L}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 TEST(SayiOkuma, EksiSifirIsaretsizOlur)
@@ -172,7 +172,8 @@ TEST(SayiYazma, PrintfIleAyniBasamaklar)
         x *= 1 + static_cast<long double>(rastgele() >> 11) * 0x1p-80L;
         if (i % 2)
             x = -x;
-        ASSERT_EQ(parseNumber(formatNumber(x)), printfDegeri(x)) << std::to_string(static_cast<double>(x));
+        ASSERT_EQ(parseNumber(formatNumber(x)), printfDegeri(x))
+            << std::to_string(static_cast<double>(x));
     }
 }
 

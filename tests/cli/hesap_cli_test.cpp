@@ -33,18 +33,24 @@ TEST_P(JsonMetni, KacisVeUtf8)
 
 INSTANTIATE_TEST_SUITE_P(
     Tablo, JsonMetni,
-    ::testing::Values(JsonMetinDurumu{"duz", "9,5KVAR", "\"9,5KVAR\""},
-                      JsonMetinDurumu{"turkce_aynen", "Güçler çekiliyor", "\"Güçler çekiliyor\""},
-                      JsonMetinDurumu{"tirnak", "\"Trafosuz tesis\"", "\"\\\"Trafosuz tesis\\\"\""},
-                      JsonMetinDurumu{"ters_bolu", "a\\b", "\"a\\\\b\""},
-                      JsonMetinDurumu{"sekme_satir", "a\tb\nc\r", "\"a\\tb\\nc\\r\""},
-                      JsonMetinDurumu{"denetim_karakteri", std::string("\x01\x1f\x7f", 3), "\"\\u0001\\u001f\\u007f\""},
-                      JsonMetinDurumu{"bos_karakter", std::string("a\0b", 3), "\"a\\u0000b\""},
-                      JsonMetinDurumu{"gecersiz_bayt", "a\xff" "b", "\"a\xEF\xBF\xBD" "b\""},
-                      JsonMetinDurumu{"yarim_kalan_dizi", "\xC3", "\"\xEF\xBF\xBD\""},
-                      JsonMetinDurumu{"fazla_uzun_kodlama", "\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
-                      JsonMetinDurumu{"vekil_kod", "\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
-                      JsonMetinDurumu{"dort_baytlik", "\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""}),
+    ::testing::Values(
+        JsonMetinDurumu{"duz", "9,5KVAR", "\"9,5KVAR\""},
+        JsonMetinDurumu{"turkce_aynen", "Güçler çekiliyor", "\"Güçler çekiliyor\""},
+        JsonMetinDurumu{"tirnak", "\"Trafosuz tesis\"", "\"\\\"Trafosuz tesis\\\"\""},
+        JsonMetinDurumu{"ters_bolu", "a\\b", "\"a\\\\b\""},
+        JsonMetinDurumu{"sekme_satir", "a\tb\nc\r", "\"a\\tb\\nc\\r\""},
+        JsonMetinDurumu{"denetim_karakteri", std::string("\x01\x1f\x7f", 3),
+                        "\"\\u0001\\u001f\\u007f\""},
+        JsonMetinDurumu{"bos_karakter", std::string("a\0b", 3), "\"a\\u0000b\""},
+        JsonMetinDurumu{"gecersiz_bayt",
+                        "a\xff"
+                        "b",
+                        "\"a\xEF\xBF\xBD"
+                        "b\""},
+        JsonMetinDurumu{"yarim_kalan_dizi", "\xC3", "\"\xEF\xBF\xBD\""},
+        JsonMetinDurumu{"fazla_uzun_kodlama", "\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        JsonMetinDurumu{"vekil_kod", "\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        JsonMetinDurumu{"dort_baytlik", "\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 struct SatirDurumu
@@ -75,17 +81,18 @@ TEST_P(TopluSatirlar, Ayirma)
 
 INSTANTIATE_TEST_SUITE_P(
     Tablo, TopluSatirlar,
-    ::testing::Values(SatirDurumu{"trafosuz", "18000\t75\t0,70\t0,95\t0\t0", true, "0", 0},
-                      SatirDurumu{"trafosuz_deger_yok_sayilir", "18000\t75\t0,70\t0,95\t0\t630", true, "0", 0},
-                      SatirDurumu{"trafolu", "18000\t75\t0,70\t0,95\t1\t125", true, "125", 1},
-                      SatirDurumu{"trafolu_bos_deger", "18000\t75\t0,70\t0,95\t1\t", true, "", 1},
-                      SatirDurumu{"son_alan_yazilmamis", "18000\t75\t0,70\t0,95\t1", true, "", 1},
-                      SatirDurumu{"satir_basi_donusu", "18000\t75\t0,70\t0,95\t1\t125\r", true, "125", 1},
-                      SatirDurumu{"yedi_alan", "18000\t75\t0,70\t0,95\t1\t125\tx", false, "", 0},
-                      SatirDurumu{"dort_alan", "18000\t75\t0,70\t0,95", false, "", 0},
-                      SatirDurumu{"trafo_durumu_2", "18000\t75\t0,70\t0,95\t2\t125", false, "", 0},
-                      SatirDurumu{"trafo_durumu_bos", "18000\t75\t0,70\t0,95\t\t125", false, "", 0},
-                      SatirDurumu{"bosluklar_sekme_degil", "18000 75 0,70 0,95 0 0", false, "", 0}),
+    ::testing::Values(
+        SatirDurumu{"trafosuz", "18000\t75\t0,70\t0,95\t0\t0", true, "0", 0},
+        SatirDurumu{"trafosuz_deger_yok_sayilir", "18000\t75\t0,70\t0,95\t0\t630", true, "0", 0},
+        SatirDurumu{"trafolu", "18000\t75\t0,70\t0,95\t1\t125", true, "125", 1},
+        SatirDurumu{"trafolu_bos_deger", "18000\t75\t0,70\t0,95\t1\t", true, "", 1},
+        SatirDurumu{"son_alan_yazilmamis", "18000\t75\t0,70\t0,95\t1", true, "", 1},
+        SatirDurumu{"satir_basi_donusu", "18000\t75\t0,70\t0,95\t1\t125\r", true, "125", 1},
+        SatirDurumu{"yedi_alan", "18000\t75\t0,70\t0,95\t1\t125\tx", false, "", 0},
+        SatirDurumu{"dort_alan", "18000\t75\t0,70\t0,95", false, "", 0},
+        SatirDurumu{"trafo_durumu_2", "18000\t75\t0,70\t0,95\t2\t125", false, "", 0},
+        SatirDurumu{"trafo_durumu_bos", "18000\t75\t0,70\t0,95\t\t125", false, "", 0},
+        SatirDurumu{"bosluklar_sekme_degil", "18000 75 0,70 0,95 0 0", false, "", 0}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 // The keys of the top-level object in order.
@@ -148,7 +155,8 @@ TEST_P(JsonSekli, AnahtarlarVeDurum)
         EXPECT_NE(j.find(p), std::string::npos) << p << "\n" << j;
 }
 
-const std::vector<std::string> TamAnahtarlar = {"girdi", "mesajlar", "hata", "durum", "sonuc", "rapor", "cizim"};
+const std::vector<std::string> TamAnahtarlar = {"girdi", "mesajlar", "hata", "durum",
+                                                "sonuc", "rapor",    "cizim"};
 const std::vector<std::string> CalismaAnahtarlari = {"girdi", "mesajlar", "hata", "durum", "sonuc"};
 const std::vector<std::string> RetAnahtarlari = {"girdi", "mesajlar", "hata", "durum"};
 
@@ -159,21 +167,25 @@ INSTANTIATE_TEST_SUITE_P(
                     tesis("18000"),
                     Durum::Tamam,
                     TamAnahtarlar,
-                    {"\"girdi\":{\"KuruluGuc\":\"18000\",\"TalepYuzdesi\":\"75\",\"Cos1\":\"0,70\",\"Cos2\":\"0,95\","
+                    {"\"girdi\":{\"KuruluGuc\":\"18000\",\"TalepYuzdesi\":\"75\",\"Cos1\":\"0,70\","
+                     "\"Cos2\":\"0,95\","
                      "\"TrafoDurumu\":0,\"TrafoGucu\":\"0\"}",
-                     "\"hata\":null,\"durum\":\"tamam\"", "\"sonuc\":{\"LblHesaplanan\":\"9,33551940656085KVAR\",",
+                     "\"hata\":null,\"durum\":\"tamam\"",
+                     "\"sonuc\":{\"LblHesaplanan\":\"9,33551940656085KVAR\",",
                      "\"LblDenetle12\":\"LblDenetle12\"}", "\"Qc = 9335,51940656085\"",
                      "\"cizim\":{\"5\":{\"LblATMS\":\"25\"", "\"12\":{"}},
         SekilDurumu{"reddedildi",
                     tesis("18000", "0,43"),
                     Durum::Reddedildi,
                     RetAnahtarlari,
-                    {"\"mesajlar\":[\"CosQ1 0,44 ten küçük olamaz\"],\"hata\":null,\"durum\":\"reddedildi\"}"}},
-        SekilDurumu{"denetimde_donusturme_hatasi",
-                    tesis("18000", ","),
-                    Durum::Reddedildi,
-                    RetAnahtarlari,
-                    {"\"hata\":\"',' is not a valid floating point value\",\"durum\":\"reddedildi\""}},
+                    {"\"mesajlar\":[\"CosQ1 0,44 ten küçük "
+                     "olamaz\"],\"hata\":null,\"durum\":\"reddedildi\"}"}},
+        SekilDurumu{
+            "denetimde_donusturme_hatasi",
+            tesis("18000", ","),
+            Durum::Reddedildi,
+            RetAnahtarlari,
+            {"\"hata\":\"',' is not a valid floating point value\",\"durum\":\"reddedildi\""}},
         SekilDurumu{"sayi_olmayan_trafo_gucu",
                     tesisGirdisi("18000", "75", "0,70", "0,95", 1, "abc"),
                     Durum::Reddedildi,
@@ -213,12 +225,14 @@ TEST(JsonSekli, IsaretliRoleCizimdeYok)
 
 TEST(JsonSekli, SabitKolYalnizTrafoluTesiste)
 {
-    const TesisCalismasi trafosuz = TesisiHesapla(tesisGirdisi("18000", "75", "0,70", "0,95", 0, "0"));
+    const TesisCalismasi trafosuz =
+        TesisiHesapla(tesisGirdisi("18000", "75", "0,70", "0,95", 0, "0"));
     ASSERT_EQ(trafosuz.durum, Durum::Tamam);
     for (const auto &[ad, metin] : trafosuz.cizim[0].etiketler)
         EXPECT_NE(ad.rfind("LblSb", 0), 0u) << ad;
 
-    const TesisCalismasi trafolu = TesisiHesapla(tesisGirdisi("18000", "75", "0,70", "0,95", 1, "630"));
+    const TesisCalismasi trafolu =
+        TesisiHesapla(tesisGirdisi("18000", "75", "0,70", "0,95", 1, "630"));
     ASSERT_EQ(trafolu.durum, Durum::Tamam);
     EXPECT_EQ(trafolu.sonuc->LblSabit, "31,5");
     const auto &e = trafolu.cizim[0].etiketler;

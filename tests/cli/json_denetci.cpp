@@ -144,7 +144,8 @@ private:
                         if (i_ + k >= m_.size())
                             return false;
                         const char h = m_[i_ + k];
-                        if (!((h >= '0' && h <= '9') || (h >= 'a' && h <= 'f') || (h >= 'A' && h <= 'F')))
+                        if (!((h >= '0' && h <= '9') || (h >= 'a' && h <= 'f') ||
+                              (h >= 'A' && h <= 'F')))
                             return false;
                     }
                     i_ += 5;
@@ -155,9 +156,11 @@ private:
                 ++i_;
                 continue;
             }
-            std::size_t n = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
-                                                               : b >= 0xF0 && b <= 0xF4 ? 4
-                                                                                        : 0;
+            std::size_t n = b < 0x80                 ? 1
+                            : b >= 0xC2 && b <= 0xDF ? 2
+                            : b >= 0xE0 && b <= 0xEF ? 3
+                            : b >= 0xF0 && b <= 0xF4 ? 4
+                                                     : 0;
             if (n == 0 || i_ + n > m_.size())
                 return false;
             for (std::size_t k = 1; k < n; ++k)

@@ -63,7 +63,8 @@ Sonuc calistir(const std::vector<std::string> &argumanlar, const std::string &gi
     return s;
 }
 
-std::vector<std::string> tesis(const char *guc, const char *talep, const char *cos1, const char *cos2)
+std::vector<std::string> tesis(const char *guc, const char *talep, const char *cos1,
+                               const char *cos2)
 {
     return {"--kurulu-guc", guc, "--talep-yuzdesi", talep, "--cos1", cos1, "--cos2", cos2};
 }
@@ -128,7 +129,8 @@ TEST(Program, TrafoluIkiMesajJson)
     a.insert(a.end(), {"--trafo-gucu", "", "--json"});
     const Sonuc s = calistir(a);
     EXPECT_EQ(s.kod, 1);
-    EXPECT_NE(s.cikti.find("\"mesajlar\":[\"Trafo değeri seçin veya \\\"Trafosuz tesis\\\" seçeneğini işaretleyin \","
+    EXPECT_NE(s.cikti.find("\"mesajlar\":[\"Trafo değeri seçin veya \\\"Trafosuz tesis\\\" "
+                           "seçeneğini işaretleyin \","
                            "\"CosQ1 0,44 ten küçük olamaz\"]"),
               std::string::npos)
         << s.cikti;
@@ -176,18 +178,21 @@ TEST_P(KullanimHatasi, KodIkiVeAcikMesaj)
 
 INSTANTIATE_TEST_SUITE_P(
     Tablo, KullanimHatasi,
-    ::testing::Values(KullanimDurumu{"arguman_yok", {}, "--kurulu-guc eksik"},
-                      KullanimDurumu{"cos2_eksik", {"--kurulu-guc", "1", "--talep-yuzdesi", "75", "--cos1", "1"},
-                                     "--cos2 eksik"},
-                      KullanimDurumu{"bilinmeyen", {"--kurulu", "1"}, "bilinmeyen seçenek: --kurulu"},
-                      KullanimDurumu{"degersiz", {"--kurulu-guc"}, "--kurulu-guc bir değer ister"},
-                      KullanimDurumu{"iki_kez", {"--cos1", "1", "--cos1=2"}, "--cos1 birden çok kez verildi"},
-                      KullanimDurumu{"toplu_ve_tesis", {"--batch", "--cos1", "1"}, "--batch"}),
+    ::testing::Values(
+        KullanimDurumu{"arguman_yok", {}, "--kurulu-guc eksik"},
+        KullanimDurumu{"cos2_eksik",
+                       {"--kurulu-guc", "1", "--talep-yuzdesi", "75", "--cos1", "1"},
+                       "--cos2 eksik"},
+        KullanimDurumu{"bilinmeyen", {"--kurulu", "1"}, "bilinmeyen seçenek: --kurulu"},
+        KullanimDurumu{"degersiz", {"--kurulu-guc"}, "--kurulu-guc bir değer ister"},
+        KullanimDurumu{"iki_kez", {"--cos1", "1", "--cos1=2"}, "--cos1 birden çok kez verildi"},
+        KullanimDurumu{"toplu_ve_tesis", {"--batch", "--cos1", "1"}, "--batch"}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 TEST(Program, EsittirIleDeger)
 {
-    const Sonuc s = calistir({"--kurulu-guc=18000", "--talep-yuzdesi=75", "--cos1=0,70", "--cos2=0,95"});
+    const Sonuc s =
+        calistir({"--kurulu-guc=18000", "--talep-yuzdesi=75", "--cos1=0,70", "--cos2=0,95"});
     EXPECT_EQ(s.kod, 0);
 }
 
@@ -206,7 +211,8 @@ TEST(Program, ToluSatirlarSirasiyla)
     const char *durumlar[] = {"tamam", "tamam", "gerek_yok", "hata", "reddedildi", "tamam"};
     for (std::size_t i = 0; i < v.size(); ++i) {
         EXPECT_TRUE(dengevar::test::gecerliJson(v[i])) << v[i];
-        EXPECT_NE(v[i].find(std::string("\"durum\":\"") + durumlar[i] + "\""), std::string::npos) << i;
+        EXPECT_NE(v[i].find(std::string("\"durum\":\"") + durumlar[i] + "\""), std::string::npos)
+            << i;
     }
     EXPECT_NE(v[1].find("\"LblSabit\":\"6,5\""), std::string::npos);
     // Each line starts from the texts at start: no fixed capacitor carried over.

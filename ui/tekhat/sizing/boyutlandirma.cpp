@@ -7,9 +7,13 @@ namespace dengevar {
 
 namespace {
 
-constexpr std::size_t ri(int r) { return static_cast<std::size_t>(r); }
+constexpr std::size_t ri(int r)
+{
+    return static_cast<std::size_t>(r);
+}
 
-constexpr std::array<long double, 12> kademeSinirlari{0, 5, 10, 15, 20, 25, 30, 40, 50, 60, 80, 100};
+constexpr std::array<long double, 12> kademeSinirlari{0,  5,  10, 15, 20, 25,
+                                                      30, 40, 50, 60, 80, 100};
 
 constexpr std::array<KademeSatiri, 11> kademeTablosu{{
     {"16A", "9A", "3x2,5", ""},
@@ -32,34 +36,23 @@ constexpr std::array<long double, 23> anaSinirlar{0,   5,   10,  15,  20,  25,  
 constexpr const char *BaraGerekYok = "Baraya gerek yok";
 
 constexpr std::array<AnaSatir, 22> anaTablo{{
-    {16, "3x2,5", BaraGerekYok},
-    {25, "3x4", BaraGerekYok},
-    {40, "3x6", BaraGerekYok},
-    {63, "3x6", BaraGerekYok},
-    {100, "3x6", BaraGerekYok},
-    {100, "3x6", BaraGerekYok},
-    {100, "3x10", "25x3 mm2Cu"},
-    {125, "3x16", "25x3 mm2Cu"},
-    {125, "3x25", "25x3 mm2Cu"},
-    {160, "3x35", "25x3 mm2Cu"},
-    {200, "3x50", "25x3 mm2Cu"},
-    {250, "3x70", "30x5 mm2Cu"},
-    {300, "3x95", "30x5 mm2Cu"},
-    {400, "2x(3x50)", "30x5 mm2Cu"},
-    {400, "2x(3x70)", "40x5 mm2Cu"},
-    {630, "2x(3x95)", "40x5 mm2Cu"},
-    {630, "3x(3x70)", "40x5 mm2Cu"},
-    {800, "3x(3x95)", "40x5 mm2Cu"},
-    {800, "3x(3x95)", "40x10 mm2Cu"},
-    {1000, "3x(3x95)", "40x10 mm2Cu"},
-    {1000, "4x(3x70)", "40x10 mm2Cu"},
-    {1000, "4x(3x95)", "40x10 mm2Cu"},
+    {16, "3x2,5", BaraGerekYok},       {25, "3x4", BaraGerekYok},
+    {40, "3x6", BaraGerekYok},         {63, "3x6", BaraGerekYok},
+    {100, "3x6", BaraGerekYok},        {100, "3x6", BaraGerekYok},
+    {100, "3x10", "25x3 mm2Cu"},       {125, "3x16", "25x3 mm2Cu"},
+    {125, "3x25", "25x3 mm2Cu"},       {160, "3x35", "25x3 mm2Cu"},
+    {200, "3x50", "25x3 mm2Cu"},       {250, "3x70", "30x5 mm2Cu"},
+    {300, "3x95", "30x5 mm2Cu"},       {400, "2x(3x50)", "30x5 mm2Cu"},
+    {400, "2x(3x70)", "40x5 mm2Cu"},   {630, "2x(3x95)", "40x5 mm2Cu"},
+    {630, "3x(3x70)", "40x5 mm2Cu"},   {800, "3x(3x95)", "40x5 mm2Cu"},
+    {800, "3x(3x95)", "40x10 mm2Cu"},  {1000, "3x(3x95)", "40x10 mm2Cu"},
+    {1000, "4x(3x70)", "40x10 mm2Cu"}, {1000, "4x(3x95)", "40x10 mm2Cu"},
 }};
 
 // Label names of the twelve branches, made once: the sizing runs often.
 struct DalAdlari
 {
-    std::string guc;                   // LblR<i>
+    std::string guc;                  // LblR<i>
     std::array<std::string, 4> parca; // LblKS<i>, LblKON<i>, LblKKAB<i>, LblKB<i>
 };
 const std::array<DalAdlari, 12> &dalAdlari()
@@ -78,7 +71,8 @@ const std::array<DalAdlari, 12> &dalAdlari()
 // Fills the labels of one step-table lookup: nothing for no row, "Tablo dışı"
 // in each of them above the last bound.
 template <typename Yaz>
-void kademeYaz(long double guc, const std::array<std::string, 4> &adlar, std::size_t etiketSayisi, Yaz yaz)
+void kademeYaz(long double guc, const std::array<std::string, 4> &adlar, std::size_t etiketSayisi,
+               Yaz yaz)
 {
     const int satir = BantBul(kademeSinirlari, guc);
     if (satir == 0)
@@ -107,10 +101,22 @@ int BantBul(std::span<const long double> sinirlar, long double x)
     return sayi;
 }
 
-const std::array<long double, 12> &KademeSinirlari() { return kademeSinirlari; }
-const std::array<KademeSatiri, 11> &KademeTablosu() { return kademeTablosu; }
-const std::array<long double, 23> &AnaSinirlar() { return anaSinirlar; }
-const std::array<AnaSatir, 22> &AnaTablo() { return anaTablo; }
+const std::array<long double, 12> &KademeSinirlari()
+{
+    return kademeSinirlari;
+}
+const std::array<KademeSatiri, 11> &KademeTablosu()
+{
+    return kademeTablosu;
+}
+const std::array<long double, 23> &AnaSinirlar()
+{
+    return anaSinirlar;
+}
+const std::array<AnaSatir, 22> &AnaTablo()
+{
+    return anaTablo;
+}
 
 void Boyutlandir(const BoyutlandirmaGirdisi &girdi, BoyutlandirmaCiktisi &cikti)
 {

@@ -29,7 +29,7 @@ struct AnaSatir
 };
 const std::array<long double, 12> &KademeSinirlari(); // 0, 5, …, 100
 const std::array<KademeSatiri, 11> &KademeTablosu();
-const std::array<long double, 23> &AnaSinirlar();     // 0, 5, …, 600
+const std::array<long double, 23> &AnaSinirlar(); // 0, 5, …, 600
 const std::array<AnaSatir, 22> &AnaTablo();
 
 // Written into every label whose lookup value lies above the last bound.
