@@ -107,8 +107,9 @@ void TForm2::FormActivate()
         dugme->setChecked(false);
         dugme->setAutoExclusive(true);
         dugme->setEnabled(false);
-        MesajGoster(this, QStringLiteral("%1 Kademeli Röle uygun olmayan bir grup içeriyor")
-                              .arg(Roleler[r]));
+        MesajGoster(
+            this,
+            QStringLiteral("%1 Kademeli Röle uygun olmayan bir grup içeriyor").arg(Roleler[r]));
         FormDeactivate();
         ui.Panel2->hide();
     }
@@ -140,8 +141,8 @@ void TForm2::FormDeactivate()
 
 bool TForm2::trafoluTesis() const
 {
-    const QWidget *grup = m_form1 ? m_form1->findChild<QWidget *>(QStringLiteral("RadioGroup1"))
-                                  : nullptr;
+    const QWidget *grup =
+        m_form1 ? m_form1->findChild<QWidget *>(QStringLiteral("RadioGroup1")) : nullptr;
     if (!grup)
         return false;
     const QList<QRadioButton *> secenekler = grup->findChildren<QRadioButton *>();

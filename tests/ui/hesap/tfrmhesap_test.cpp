@@ -37,7 +37,10 @@ class TFrmHesapTesti : public QObject
     Q_OBJECT
 
 public:
-    QListWidget *liste(TFrmHesap &f) { return f.findChild<QListWidget *>(QStringLiteral("ListBox1")); }
+    QListWidget *liste(TFrmHesap &f)
+    {
+        return f.findChild<QListWidget *>(QStringLiteral("ListBox1"));
+    }
     QWidget *aracCubugu(TFrmHesap &f) { return f.findChild<QWidget *>(QStringLiteral("ToolBar1")); }
 
     QStringList satirlar(TFrmHesap &f)
@@ -170,7 +173,8 @@ private Q_SLOTS:
         TFrmHesap f(&ana);
         ac(f);
         GorunurlukIzi iz(aracCubugu(f));
-        QTest::mouseClick(f.findChild<QToolButton *>(QStringLiteral("SpeedButton1")), Qt::LeftButton);
+        QTest::mouseClick(f.findChild<QToolButton *>(QStringLiteral("SpeedButton1")),
+                          Qt::LeftButton);
         const PdfBilgisi pdf = pdfOku(pdfYolu());
         QVERIFY(pdf.okundu);
         QCOMPARE(pdf.sayfaSayisi, 1);
@@ -191,7 +195,8 @@ private Q_SLOTS:
         QTest::newRow("no printer at all → no default printer")
             << QString() << "There is no default printer currently selected";
         QTest::newRow("file in a folder that is not there → printer not valid")
-            << "/yok/olmayan/klasor/rapor.pdf" << "Printer selected is not valid";
+            << "/yok/olmayan/klasor/rapor.pdf"
+            << "Printer selected is not valid";
     }
 
     void yazdirilamaz()
@@ -206,7 +211,8 @@ private Q_SLOTS:
         ac(f);
         KutuKapatici kutular;
         GorunurlukIzi iz(aracCubugu(f));
-        QTest::mouseClick(f.findChild<QToolButton *>(QStringLiteral("SpeedButton1")), Qt::LeftButton);
+        QTest::mouseClick(f.findChild<QToolButton *>(QStringLiteral("SpeedButton1")),
+                          Qt::LeftButton);
         QTRY_COMPARE(kutular.metinler.size(), 1);
         QCOMPARE(kutular.metinler[0], hata);
         QVERIFY(kutular.hatalar[0]);
@@ -221,7 +227,8 @@ private Q_SLOTS:
         SahteAnaPencere ana;
         TFrmHesap f(&ana);
         ac(f);
-        QTest::mouseClick(f.findChild<QToolButton *>(QStringLiteral("SpeedButton2")), Qt::LeftButton);
+        QTest::mouseClick(f.findChild<QToolButton *>(QStringLiteral("SpeedButton2")),
+                          Qt::LeftButton);
         QVERIFY(!f.isVisible());
     }
 

@@ -71,8 +71,7 @@ private Q_SLOTS:
             RaporSatirlari(form1.tesisBilgileri(), form1.hesapSonucu());
         for (int i = 0; i < 32; ++i)
             QCOMPARE(liste->item(i)->text(), qs(beklenen[size_t(i)]));
-        QCOMPARE(liste->item(0)->text(),
-                 QStringLiteral("Trafo Gücü :") + (trafolu ? "100" : "0"));
+        QCOMPARE(liste->item(0)->text(), QStringLiteral("Trafo Gücü :") + (trafolu ? "100" : "0"));
         QCOMPARE(liste->item(28)->text(),
                  QStringLiteral("5 Kademeli Röle İçin Grup dizilişi :2 + 2 + 2 + 2 + 2 = 10"));
     }

@@ -11,8 +11,8 @@ struct PdfBilgisi
 {
     bool okundu = false;
     int sayfaSayisi = 0;
-    bool yatay = false; // first page wider than high
-    QByteArray baslik;  // the /Title entry as written
+    bool yatay = false;  // first page wider than high
+    QByteArray baslik;   // the /Title entry as written
     int cizgiSayisi = 0; // stroke operators in all content streams
     int yaziSayisi = 0;  // glyph-run operators
     // Largest scale of the drawing in printer dots per window pixel: the
@@ -66,14 +66,16 @@ inline PdfBilgisi pdfOku(const QString &yol)
         const qsizetype son = pdf.indexOf("endstream", bas);
         if (son < 0)
             break;
-        const QByteArray sozluk = pdf.mid(qMax<qsizetype>(0, konum - 300), qMin<qsizetype>(300, konum));
+        const QByteArray sozluk =
+            pdf.mid(qMax<qsizetype>(0, konum - 300), qMin<qsizetype>(300, konum));
         QByteArray akis = pdf.mid(bas, son - bas);
         const qsizetype sozlukBasi = sozluk.lastIndexOf("<<");
         if (sozluk.mid(sozlukBasi).contains("/FlateDecode"))
             akis = pdfAkisiniAc(akis);
         static const QRegularExpression cizgi(QStringLiteral("\\s(S|s|B|B\\*|b|b\\*)\\s"));
         static const QRegularExpression yazi(QStringLiteral("\\s(Tj|TJ)\\s"));
-        if (!sozluk.mid(sozlukBasi).contains("/Subtype") && !sozluk.mid(sozlukBasi).contains("/Length1")) {
+        if (!sozluk.mid(sozlukBasi).contains("/Subtype") &&
+            !sozluk.mid(sozlukBasi).contains("/Length1")) {
             const QString s = QString::fromLatin1(akis);
             b.cizgiSayisi += int(s.count(cizgi));
             b.yaziSayisi += int(s.count(yazi));

@@ -63,8 +63,7 @@ public:
 
     void roleSec(TForm2 &f, int role)
     {
-        QTest::mouseClick(bul<QRadioButton>(f, QStringLiteral("RBtn%1").arg(role)),
-                          Qt::LeftButton);
+        QTest::mouseClick(bul<QRadioButton>(f, QStringLiteral("RBtn%1").arg(role)), Qt::LeftButton);
     }
 
     QString pdfYolu() const { return m_dizin->filePath(QStringLiteral("baski.pdf")); }
@@ -91,9 +90,7 @@ private Q_SLOTS:
         TForm2 f(&ana);
         QCOMPARE(f.windowTitle(), QStringLiteral("Form2"));
         QVERIFY(f.windowState() & Qt::WindowMaximized);
-        QCOMPARE(bul<QWidget>(f, QStringLiteral("IstemciAlani"))
-                     ->palette()
-                     .color(QPalette::Window),
+        QCOMPARE(bul<QWidget>(f, QStringLiteral("IstemciAlani"))->palette().color(QPalette::Window),
                  QColor(Qt::white));
         QCOMPARE(bul<QGroupBox>(f, QStringLiteral("GroupBox1"))->title(),
                  QStringLiteral("Röle Seçiniz :"));
@@ -120,7 +117,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<int>>("isaretler");
         QTest::addColumn<QStringList>("mesajlar");
-        QTest::newRow("no mark → only 'Bir röle seçiniz'") << QList<int>{} << QStringList{roleSeciniz};
+        QTest::newRow("no mark → only 'Bir röle seçiniz'")
+            << QList<int>{} << QStringList{roleSeciniz};
         QTest::newRow("relay 7 marked → its message first")
             << QList<int>{7} << QStringList{uygunsuzMesaji(7), roleSeciniz};
         QTest::newRow("relays 12, 5, 8 marked → messages in the order 5, 8, 12")
@@ -268,14 +266,15 @@ private Q_SLOTS:
                    QStringList{"LblATMS=40", "LblAKAB=3x6", "LblAB=Baraya gerek yok"};
         QTest::newRow("relay 5, 62 kVAR binary → 2, 4, 8, 16, 32")
             << 5 << QStringList{"LblUygunSec5=62", "LblSec5S1=12,5", "LblSec5S2=7", "LblSec5S3=2"}
-            << QStringList{"LblR1=2",     "LblR2=4",     "LblR3=8",      "LblR4=16",
-                           "LblR5=32",    "LblKS1=16A",  "LblKS2=16A",   "LblKS3=25A",
-                           "LblKS4=50A",  "LblKS5=100A", "LblKB4=",      "LblKB5=25x3Cu",
-                           "LblKON5=63A", "LblKKAB5=10", "LblATMS=160",  "LblAKAB=3x35",
+            << QStringList{"LblR1=2",         "LblR2=4",     "LblR3=8",     "LblR4=16",
+                           "LblR5=32",        "LblKS1=16A",  "LblKS2=16A",  "LblKS3=25A",
+                           "LblKS4=50A",      "LblKS5=100A", "LblKB4=",     "LblKB5=25x3Cu",
+                           "LblKON5=63A",     "LblKKAB5=10", "LblATMS=160", "LblAKAB=3x35",
                            "LblAB=25x3 mm2Cu"} +
                    bos(5);
         QTest::newRow("relay 5, 22,5 kVAR → the later scheme 2 decides")
-            << 5 << QStringList{"LblUygunSec5=22,5", "LblSec5S1=4,5", "LblSec5S2=2,5", "LblSec5S3=1"}
+            << 5
+            << QStringList{"LblUygunSec5=22,5", "LblSec5S1=4,5", "LblSec5S2=2,5", "LblSec5S3=1"}
             << QStringList{"LblR1=2,5", "LblKS1=16A"} + tekrar("LblR", 2, 5, "5") +
                    tekrar("LblKS", 2, 5, "16A") + bos(5) +
                    QStringList{"LblATMS=100", "LblAKAB=3x6", "LblAB=Baraya gerek yok"};
@@ -303,12 +302,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("trafoGucu");
         QTest::addColumn<QStringList>("beklenen");
-        QTest::newRow("100 kVA → 5 kVAR")
-            << "100" << QStringList{"16A", "9A", "3x2,5", "5"};
-        QTest::newRow("630 kVA → 31,5 kVAR")
-            << "630" << QStringList{"100A", "63A", "10", "31,5"};
-        QTest::newRow("1000 kVA → 50 kVAR")
-            << "1000" << QStringList{"125A", "80A", "16", "50"};
+        QTest::newRow("100 kVA → 5 kVAR") << "100" << QStringList{"16A", "9A", "3x2,5", "5"};
+        QTest::newRow("630 kVA → 31,5 kVAR") << "630" << QStringList{"100A", "63A", "10", "31,5"};
+        QTest::newRow("1000 kVA → 50 kVAR") << "1000" << QStringList{"125A", "80A", "16", "50"};
     }
 
     void sabitKol()
@@ -489,7 +485,8 @@ private Q_SLOTS:
         QCOMPARE(f.yazici()->docName(), QStringLiteral("DENGEVAR"));
         QCOMPARE(f.baskiOlcegi(), BaskiOlcegi::SayfayaSigdir);
         // fitted: the window fills the page's width or height
-        const QSize kagit = f.yazici()->pageLayout().paintRectPixels(f.yazici()->resolution()).size();
+        const QSize kagit =
+            f.yazici()->pageLayout().paintRectPixels(f.yazici()->resolution()).size();
         const QSize pencere = bul<QWidget>(f, QStringLiteral("IstemciAlani"))->size();
         const double sigdir = qMin(double(kagit.width()) / pencere.width(),
                                    double(kagit.height()) / pencere.height());
@@ -620,7 +617,7 @@ private Q_SLOTS:
         QVERIFY(siyahMi(resim(TTekHatResmi::kolX(12), 314)));      // 12th capacitor
         QVERIFY(siyahMi(resim(TTekHatResmi::kolX(1), 250)));       // first branch line
         QVERIFY(!siyahMi(resim(TTekHatResmi::kolX(1) + 25, 250))); // white between branches
-        QVERIFY(!siyahMi(QPointF(20, 20)));                         // the chooser is not printed
+        QVERIFY(!siyahMi(QPointF(20, 20)));                        // the chooser is not printed
     }
 
 private:
