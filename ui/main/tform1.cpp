@@ -334,15 +334,17 @@ bool TForm1::tusSuz(QObject *alan, QKeyEvent *event)
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui.BtnHesapla) {
-        if (event->type() == QEvent::MouseButtonPress ||
-            event->type() == QEvent::MouseButtonDblClick) {
+        if (event->type() == QEvent::MouseButtonPress) {
             // A press during which a box was shown never reaches the button,
             // so its release cannot click it.
-            if (BtnHesaplaMouseDown()) {
+            basmaYutuldu_ = BtnHesaplaMouseDown();
+            if (basmaYutuldu_)
                 ui.BtnHesapla->setDown(false);
-                return true;
-            }
+            return basmaYutuldu_;
         }
+        // The double-click event follows its press; it is no press of its own.
+        if (event->type() == QEvent::MouseButtonDblClick)
+            return basmaYutuldu_;
         return false;
     }
     if (event->type() == QEvent::KeyPress)

@@ -83,6 +83,7 @@ private:
     TSaat saat_;
     QTimer Timer1;
     QButtonGroup *radioGroup1_ = nullptr;
+    bool basmaYutuldu_ = false; // the last press on "Hesapla" showed a box
     QHash<QString, QLabel *> sonucEtiketleri_;
     QDialog *form2_ = nullptr;
     QDialog *aboutBox_ = nullptr;

@@ -397,6 +397,41 @@ private Q_SLOTS:
         QVERIFY(girisler(false));
     }
 
+    void ciftTiklama_data()
+    {
+        QTest::addColumn<QString>("cos1");
+        QTest::addColumn<QStringList>("mesajlar");
+        QTest::addColumn<bool>("hesaplar");
+        QTest::newRow("wrong data → one box per press, no run")
+            << "0,43" << QStringList{"CosQ1 0,44 ten küçük olamaz", "CosQ1 0,44 ten küçük olamaz"}
+            << false;
+        QTest::newRow("right data → runs") << "0,70" << QStringList{} << true;
+    }
+    void ciftTiklama()
+    {
+        QFETCH(QString, cos1);
+        QFETCH(QStringList, mesajlar);
+        QFETCH(bool, hesaplar);
+        edit("EditCos1")->setText(cos1);
+        KutuToplayici kutular;
+        // A double click as the platform delivers it: press, release, then
+        // the second press followed by its double-click event, and release.
+        auto *dugme = w<QPushButton>("BtnHesapla");
+        const QPoint orta = dugme->rect().center();
+        QTest::mousePress(dugme, Qt::LeftButton, {}, orta);
+        QTest::mouseRelease(dugme, Qt::LeftButton, {}, orta);
+        QTest::mousePress(dugme, Qt::LeftButton, {}, orta);
+        QMouseEvent cift(QEvent::MouseButtonDblClick, orta, dugme->mapToGlobal(orta),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dugme, &cift);
+        QTest::mouseRelease(dugme, Qt::LeftButton, {}, orta);
+        QCOMPARE(kutular.metinler(), mesajlar);
+        if (hesaplar)
+            tamHesapYapildi();
+        else
+            QCOMPARE(w<QProgressBar>("ProgressBar1")->value(), 0);
+    }
+
     void klavyeIleDenetimsizHesap()
     {
         // Data that the checks would refuse: the keyboard runs without them.
