@@ -33,18 +33,20 @@ cat > "$work/ic.sh" <<'INNER'
 set -u
 prefix="$1"; log="$2"
 QT_QPA_PLATFORM=xcb strace -f -qq -e trace=openat -o "$log" "$prefix/bin/dengevar" &
-pid=$!
+tracer=$!
+durum=1
 for _ in $(seq 1 100); do
   if xwininfo -root -tree 2>/dev/null | grep -q '"Dengevar"'; then
-    sleep 0.5
-    kill "$pid"; wait "$pid" 2>/dev/null
-    exit 0
+    durum=0
+    break
   fi
   sleep 0.1
 done
-kill "$pid" 2>/dev/null
-echo "the window did not come up"
-exit 1
+[ "$durum" = 0 ] || echo "the window did not come up"
+# End the program itself; the tracer then ends with it.
+pkill -TERM -f "^$prefix/bin/dengevar" || true
+wait "$tracer" 2>/dev/null
+exit "$durum"
 INNER
 xvfb-run -a bash "$work/ic.sh" "$prefix" "$work/strace.log"
 for avi in dahadusuk.avi komgerekyok.avi; do
