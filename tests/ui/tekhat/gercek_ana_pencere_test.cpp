@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace dengevar;
 
@@ -74,6 +75,47 @@ private Q_SLOTS:
         QCOMPARE(liste->item(0)->text(), QStringLiteral("Trafo Gücü :") + (trafolu ? "100" : "0"));
         QCOMPARE(liste->item(28)->text(),
                  QStringLiteral("5 Kademeli Röle İçin Grup dizilişi :2 + 2 + 2 + 2 + 2 = 10"));
+    }
+
+    void cizimVeHesapAnaPenceredenAcilir()
+    {
+        // "Çizim" and "Hesap" open the windows modally; each opening activates once
+        TForm1 form1;
+        TForm2 form2(&form1);
+        QDialog aboutBox;
+        TFrmHesap frmHesap(&form1);
+        form1.pencereleriBagla(&form2, &aboutBox, &frmHesap);
+        form1.show();
+        form1.BtnHesaplaClick();
+        form2.setWindowState(Qt::WindowNoState);
+
+        KutuKapatici kutular;
+        int satirSayisi = -1;
+        QTimer kapatici;
+        connect(&kapatici, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal == &form2 && !kutular.metinler.isEmpty()) {
+                QTest::mouseClick(form2.findChild<QRadioButton *>(QStringLiteral("RBtn7")),
+                                  Qt::LeftButton);
+                form2.reject();
+            } else if (modal == &frmHesap) {
+                auto *liste = frmHesap.findChild<QListWidget *>(QStringLiteral("ListBox1"));
+                if (liste->count() > 0) {
+                    satirSayisi = liste->count();
+                    frmHesap.reject();
+                }
+            }
+        });
+        kapatici.start(20);
+        form1.cizimClick();
+        QCOMPARE(kutular.metinler, QStringList{QStringLiteral("Bir röle seçiniz")});
+        QCOMPARE(metin(form2, "Label31"), QStringLiteral("7 Kademeli"));
+        QCOMPARE(metin(form2, "LblR7"), QStringLiteral("1,5"));
+        QVERIFY(!form2.findChild<QRadioButton *>(QStringLiteral("RBtn7"))->isChecked());
+        form1.HesapClick();
+        QCOMPARE(satirSayisi, 32);
+        form1.HesapClick();
+        QCOMPARE(satirSayisi, 32);
     }
 };
 
