@@ -17,10 +17,41 @@ TAnimate::TAnimate(QWidget *parent) : QWidget(parent)
 
 void TAnimate::setFileName(const QString &name)
 {
-    if (name == m_fileName && (isLoaded() || name.isEmpty()))
+    if (name == m_fileName && m_loadTried)
         return;
     m_fileName = name;
-    load();
+    m_frames.clear();
+    m_loadedPath.clear();
+    m_current = 0;
+    m_loadTried = false;
+    m_timer.stop();
+    if (m_active)
+        load();
+    update();
+}
+
+void TAnimate::ensureLoaded() const
+{
+    if (!m_loadTried)
+        const_cast<TAnimate *>(this)->load();
+}
+
+bool TAnimate::isLoaded() const
+{
+    ensureLoaded();
+    return !m_frames.isEmpty();
+}
+
+int TAnimate::frameCount() const
+{
+    ensureLoaded();
+    return int(m_frames.size());
+}
+
+QString TAnimate::loadedPath() const
+{
+    ensureLoaded();
+    return m_loadedPath;
 }
 
 void TAnimate::setStopFrame(int frame)
@@ -44,6 +75,7 @@ void TAnimate::setActive(bool on)
 
 QSize TAnimate::frameSize() const
 {
+    ensureLoaded();
     return m_frames.isEmpty() ? QSize() : m_frames.front().size();
 }
 
@@ -64,6 +96,7 @@ QStringList TAnimate::searchPaths(const QString &fileName)
 
 void TAnimate::load()
 {
+    m_loadTried = true;
     m_frames.clear();
     m_loadedPath.clear();
     m_current = 0;
@@ -96,7 +129,7 @@ void TAnimate::load()
 
 int TAnimate::lastFrame() const
 {
-    const int n = frameCount();
+    const int n = int(m_frames.size());
     if (n == 0)
         return 0;
     return m_stopFrame > 0 ? std::min(m_stopFrame, n) - 1 : n - 1;
@@ -110,6 +143,7 @@ void TAnimate::nextFrame()
 
 void TAnimate::paintEvent(QPaintEvent *)
 {
+    ensureLoaded();
     if (m_frames.isEmpty())
         return;
     QPainter p(this);

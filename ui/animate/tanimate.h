@@ -27,10 +27,12 @@ public:
     bool active() const { return m_active; }
     void setActive(bool on); // start (from frame 1) or stop playing
 
-    bool isLoaded() const { return !m_frames.isEmpty(); }
-    int frameCount() const { return m_frames.size(); }
+    // The file is read when first needed (playing, painting or these
+    // queries), so hidden controls cost nothing at start-up.
+    bool isLoaded() const;
+    int frameCount() const;
     int currentFrame() const { return m_current + 1; } // 1-based
-    QString loadedPath() const { return m_loadedPath; }
+    QString loadedPath() const;
     QSize frameSize() const;
 
     // Where a bare file name is looked for, in order.
@@ -41,10 +43,12 @@ protected:
 
 private:
     void load();
+    void ensureLoaded() const;
     void nextFrame();
     int lastFrame() const; // 0-based index of the last frame played
 
     QString m_fileName;
+    bool m_loadTried = false;
     QString m_loadedPath;
     int m_stopFrame = 0;
     bool m_active = false;
