@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, starts the installed program
-# under Xvfb from another working folder and checks that its window comes up
-# and that it opens its animation files from the installed data folder.
+# under Xvfb from another working folder, checks that its window comes up,
+# and drives it until it has opened each animation file from the installed
+# data folder.
 set -euo pipefail
 build="$1"
 
-for tool in xvfb-run xwininfo strace; do
+for tool in xvfb-run xdotool strace; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
 done
 
@@ -30,28 +31,51 @@ mkdir "$work/baska"
 cd "$work/baska"
 cat > "$work/ic.sh" <<'INNER'
 #!/usr/bin/env bash
+# Runs inside the virtual display: waits for the main window, drives two runs
+# that stop (each shows one animation) and opens the about box (the third).
 set -u
 prefix="$1"; log="$2"
 QT_QPA_PLATFORM=xcb strace -f -qq -e trace=openat -o "$log" "$prefix/bin/dengevar" &
 tracer=$!
-durum=1
+wid=""
 for _ in $(seq 1 100); do
-  if xwininfo -root -tree 2>/dev/null | grep -q '"Dengevar"'; then
-    durum=0
-    break
-  fi
+  wid=$(xdotool search --onlyvisible --name '^Dengevar$' 2>/dev/null | head -1)
+  [ -n "$wid" ] && break
   sleep 0.1
 done
-[ "$durum" = 0 ] || echo "the window did not come up"
-# End the program itself; the tracer then ends with it.
+if [ -z "$wid" ]; then
+  echo "the window did not come up"
+  pkill -TERM -f "^$prefix/bin/dengevar" || true
+  wait "$tracer" 2>/dev/null
+  exit 1
+fi
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+menu=$((HEIGHT - 517)) # the client area is 666 × 517 below the menu bar
+xdotool windowfocus "$wid"
+sleep 0.2
+tikla() { xdotool mousemove $((X + $1)) $((Y + menu + $2)) click 1; sleep 0.3; }
+kurulu_guc() {
+  tikla 600 49 # EditKuruluGuc
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  sleep 0.3
+  tikla 48 492 # Hesapla
+  sleep 1.5
+}
+kurulu_guc 12000   # below 9 kVAR: komgerekyok.avi
+kurulu_guc 2000000 # above 600 kVAR: dahadusuk.avi
+xdotool mousemove $((X + 74)) $((Y + menu / 2)) click 1 # "Yardım"
+sleep 0.5
+xdotool key Down Return # "Hakkında": ANM12.avi
+sleep 1
 pkill -TERM -f "^$prefix/bin/dengevar" || true
 wait "$tracer" 2>/dev/null
-exit "$durum"
+exit 0
 INNER
-xvfb-run -a bash "$work/ic.sh" "$prefix" "$work/strace.log"
-for avi in dahadusuk.avi komgerekyok.avi; do
-  if ! grep -E "openat\(.*\"$prefix/bin/\.\./share/dengevar/$avi\"|openat\(.*\"$prefix/share/dengevar/$avi\"" "$work/strace.log" \
-      | grep -vq ENOENT; then
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/ic.sh" "$prefix" "$work/strace.log"
+for avi in komgerekyok.avi dahadusuk.avi ANM12.avi; do
+  if ! grep -E "openat\(.*\"$prefix/share/dengevar/$avi\"" "$work/strace.log" | grep -vq ENOENT; then
     echo "the installed program did not open $avi from $prefix/share/dengevar"
     grep '\.avi' "$work/strace.log" || true
     exit 1

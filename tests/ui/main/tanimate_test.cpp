@@ -95,6 +95,9 @@ private Q_SLOTS:
                  QFileInfo(programKlasoru()).absoluteFilePath());
         QCOMPARE(TAnimate::searchPaths(QStringLiteral("x/../komgerekyok.avi")).first(),
                  QDir(klasor.path()).filePath("komgerekyok.avi"));
+        // Installed, the files lie in share/dengevar beside bin/.
+        QCOMPARE(TAnimate::searchPaths(QStringLiteral("komgerekyok.avi")).at(2),
+                 QDir::cleanPath(programKlasoru() + "/../share/dengevar/komgerekyok.avi"));
     }
 
     void bozukDosyaHicbirSeyGostermez_data()
