@@ -1,7 +1,9 @@
 #include "yazdir.h"
 
 #include "hata.h"
+#include "uygulama.h"
 
+#include <QLayout>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
@@ -83,6 +85,23 @@ void PencereyiYazdir(QWidget *pencere, QPrinter &yazici, BaskiOlcegi olcek)
     const QRect sayfa(QPoint(0, 0), yazici.pageLayout().paintRectPixels(cozunurluk).size());
     PencereResminiCiz(pencere, p, sayfa, cozunurluk, olcek);
     p.end();
+}
+
+void GizleyerekYazdir(QWidget *pencere, QWidget *gizli, QPrinter &yazici, BaskiOlcegi olcek)
+{
+    gizli->hide();
+    // A window laid out by its own layout fills the freed room before the print.
+    if (pencere->layout())
+        pencere->layout()->activate();
+    QString hata;
+    try {
+        PencereyiYazdir(pencere, yazici, olcek);
+    } catch (const Error &e) {
+        hata = QString::fromUtf8(e.what());
+    }
+    gizli->show();
+    if (!hata.isEmpty())
+        HataGoster(pencere->window(), hata);
 }
 
 } // namespace dengevar

@@ -36,4 +36,9 @@ void PencereResminiCiz(QWidget *pencere, QPainter &p, const QRect &sayfa, int co
 // cannot be started.
 void PencereyiYazdir(QWidget *pencere, QPrinter &yazici, BaskiOlcegi olcek);
 
+// Prints `pencere` with `gizli` (a chooser, a tool bar) left out of the page.
+// `gizli` comes back whatever happens; an error is shown in the standard
+// error box over `pencere`'s window.
+void GizleyerekYazdir(QWidget *pencere, QWidget *gizli, QPrinter &yazici, BaskiOlcegi olcek);
+
 } // namespace dengevar

@@ -86,20 +86,10 @@ void TFrmHesap::FormActivate()
 
 void TFrmHesap::SpeedButton1Click()
 {
-    // The page shows the list alone; the tool bar comes back whatever happens.
-    ui.ToolBar1->hide();
-    layout()->activate();
+    // The page shows the list alone.
     QPrinter &yazici = ProgramYazicisi();
     yazici.setPageOrientation(QPageLayout::Portrait);
-    QString hata;
-    try {
-        PencereyiYazdir(this, yazici, BaskiOlcegi::Orantili);
-    } catch (const Error &e) {
-        hata = QString::fromUtf8(e.what());
-    }
-    ui.ToolBar1->show();
-    if (!hata.isEmpty())
-        HataGoster(this, hata);
+    GizleyerekYazdir(this, ui.ToolBar1, yazici, BaskiOlcegi::Orantili);
 }
 
 void TFrmHesap::SpeedButton2Click()

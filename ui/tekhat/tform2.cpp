@@ -246,17 +246,8 @@ void TForm2::YazdirYClick()
 
 void TForm2::pencereyiYazdir()
 {
-    // The chooser is left out of the page and comes back whatever happens.
-    ui.GroupBox1->hide();
-    QString hata;
-    try {
-        PencereyiYazdir(ui.IstemciAlani, ProgramYazicisi(), m_olcek);
-    } catch (const Error &e) {
-        hata = QString::fromUtf8(e.what());
-    }
-    ui.GroupBox1->show();
-    if (!hata.isEmpty())
-        HataGoster(this, hata);
+    // The chooser is left out of the page.
+    GizleyerekYazdir(ui.IstemciAlani, ui.GroupBox1, ProgramYazicisi(), m_olcek);
 }
 
 void TForm2::BitBtn2Click()
