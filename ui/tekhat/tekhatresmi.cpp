@@ -40,6 +40,19 @@ QFont resimYazisi()
 }
 
 // Fuse, contactor with coil and capacitor of step branch at x.
+// A capacitor: two plates 34 pixels wide, the lead running on below them.
+void kondansator(QPainter &p, int x, int ustY, int altY)
+{
+    const QPen duz = p.pen();
+    QPen kalin = duz;
+    kalin.setWidth(2);
+    p.setPen(kalin);
+    p.drawLine(x - 17, ustY, x + 17, ustY);
+    p.drawLine(x - 17, altY, x + 17, altY);
+    p.setPen(duz);
+    p.drawLine(x, altY, x, altY + 8);
+}
+
 void kademeKolu(QPainter &p, int x)
 {
     const QPen duz = p.pen();
@@ -61,13 +74,7 @@ void kademeKolu(QPainter &p, int x)
     p.setPen(duz);
     p.drawRect(x + 18, 216, 17, 16);
     p.drawLine(x, 229, x, 314);
-    QPen kalin = duz;
-    kalin.setWidth(2);
-    p.setPen(kalin);
-    p.drawLine(x - 17, 314, x + 17, 314);
-    p.drawLine(x - 17, 326, x + 17, 326);
-    p.setPen(duz);
-    p.drawLine(x, 326, x, 334);
+    kondansator(p, x, 314, 326);
 }
 
 void roleResmi(QPainter &p, int role)
@@ -131,13 +138,7 @@ void sabitKolResmi(QPainter &p)
     for (int i = 0; i < swic.size(); ++i)
         p.drawText(QRect(69, 250 + 11 * i, 10, 11), Qt::AlignCenter, swic.mid(i, 1));
     p.drawLine(x, 295, x, 333);
-    QPen kalin = duz;
-    kalin.setWidth(2);
-    p.setPen(kalin);
-    p.drawLine(x - 17, 333, x + 17, 333);
-    p.drawLine(x - 17, 339, x + 17, 339);
-    p.setPen(duz);
-    p.drawLine(x, 339, x, 347);
+    kondansator(p, x, 333, 339);
 }
 
 } // namespace
