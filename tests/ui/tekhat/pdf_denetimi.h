@@ -2,8 +2,12 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QtEndian>
+
+#include <memory>
 
 // What a test needs to know of a PDF file written by the printer: its pages,
 // their orientation, the job title and how much is drawn on them.
@@ -90,4 +94,18 @@ inline PdfBilgisi pdfOku(const QString &yol)
         konum = son + 9;
     }
     return b;
+}
+
+// A fresh folder for one test's printout, and the program's printer aimed at
+// a PDF file in it. TEKHAT_SAKLA keeps the folder for a look by eye.
+inline std::unique_ptr<QTemporaryDir> pdfeYazdirmayaHazirla(QPrinter &yazici, const QString &dosya)
+{
+    auto dizin = std::make_unique<QTemporaryDir>();
+    if (qEnvironmentVariableIsSet("TEKHAT_SAKLA")) {
+        dizin->setAutoRemove(false);
+        qInfo("%s", qPrintable(dizin->filePath(dosya)));
+    }
+    yazici.setOutputFormat(QPrinter::PdfFormat);
+    yazici.setOutputFileName(dizin->filePath(dosya));
+    return dizin;
 }

@@ -71,15 +71,8 @@ public:
 private Q_SLOTS:
     void init()
     {
-        m_dizin = std::make_unique<QTemporaryDir>();
-        // keep the printouts for a look by eye
-        if (qEnvironmentVariableIsSet("TEKHAT_SAKLA")) {
-            m_dizin->setAutoRemove(false);
-            qInfo("%s", qPrintable(pdfYolu()));
-        }
         QPrinter &y = ProgramYazicisi();
-        y.setOutputFormat(QPrinter::PdfFormat);
-        y.setOutputFileName(pdfYolu());
+        m_dizin = pdfeYazdirmayaHazirla(y, QStringLiteral("baski.pdf"));
         y.setPageOrientation(QPageLayout::Portrait);
         y.setDocName(QString());
     }
