@@ -1,5 +1,7 @@
 #include "uygulama.h"
 
+#include "svgsimge.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -8,8 +10,66 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QProxyStyle>
 
 namespace dengevar {
+
+namespace {
+
+// The user's style, with our own drawing of the menu bar's overflow arrow
+// and of Fusion's group box frame: the style's own are PNG files whose
+// loading pulls in every image plug-in before the first paint is done.
+class UygulamaStili : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    // Fusion's frame as its picture has it: a faint rounded border one pixel
+    // in, a lighter line inside it and an almost clear fill, below the title.
+    void fusionCercevesi(const QStyleOption *secenek, QPainter *p, const QWidget *pencere) const
+    {
+        constexpr int baslikPayi = 3;
+        int ust = baslikPayi;
+        const auto *kutu = qobject_cast<const QGroupBox *>(pencere);
+        if (!kutu || kutu->isCheckable() || !kutu->title().isEmpty())
+            ust += qMax(pixelMetric(PM_ExclusiveIndicatorHeight), secenek->fontMetrics.height());
+        const QRectF r = QRectF(secenek->rect.adjusted(1, ust + 1, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing, true);
+        p->setPen(QColor(0, 0, 0, 7));
+        p->setBrush(QColor(0, 0, 0, 3));
+        p->drawRect(r.adjusted(1, 1, -1, -1));
+        p->setPen(QColor(0x75, 0x75, 0x75, 0x32));
+        p->setBrush(Qt::NoBrush);
+        p->drawRoundedRect(r, 2, 2);
+        p->restore();
+    }
+
+    void drawPrimitive(PrimitiveElement oge, const QStyleOption *secenek, QPainter *p,
+                       const QWidget *pencere) const override
+    {
+        if (oge == PE_FrameGroupBox && baseStyle()->name() == QLatin1String("fusion")) {
+            fusionCercevesi(secenek, p, pencere);
+            return;
+        }
+        QProxyStyle::drawPrimitive(oge, secenek, p, pencere);
+    }
+
+    QIcon standardIcon(StandardPixmap simge, const QStyleOption *secenek,
+                       const QWidget *pencere) const override
+    {
+        switch (simge) {
+        case SP_ToolBarHorizontalExtensionButton:
+        case SP_ToolBarVerticalExtensionButton:
+            return SvgSimgesi(QStringLiteral(":/ortak/genislet.svg"));
+        default:
+            return QProxyStyle::standardIcon(simge, secenek, pencere);
+        }
+    }
+};
+
+} // namespace
 
 void UygulamayiHazirla(QApplication &app)
 {
@@ -29,6 +89,9 @@ void UygulamayiHazirla(QApplication &app)
     QFont varsayilan(QStringLiteral("MS Sans Serif"));
     varsayilan.setPointSize(8);
     app.setFont(varsayilan);
+
+    if (!dynamic_cast<UygulamaStili *>(QApplication::style()))
+        QApplication::setStyle(new UygulamaStili(QApplication::style()->name()));
 }
 
 QString UygulamaBasligi()

@@ -3,6 +3,7 @@
 #include "hata.h"
 #include "kayitlar.h"
 #include "rapor.h"
+#include "svgsimge.h"
 #include "uygulama.h"
 #include "yazdir.h"
 
@@ -19,6 +20,8 @@ constexpr int satirYuksekligi = 20;
 TFrmHesap::TFrmHesap(QWidget *form1, QWidget *parent) : QDialog(parent), m_form1(form1)
 {
     ui.setupUi(this);
+    ui.SpeedButton1->setIcon(SvgSimgesi(QStringLiteral(":/hesap/yazici.svg")));
+    ui.SpeedButton2->setIcon(SvgSimgesi(QStringLiteral(":/ortak/kapat.svg")));
     move(265, 123);
     setSizeGripEnabled(true);
     // Ctrl+P wherever the focus is in the window.

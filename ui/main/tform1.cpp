@@ -2,6 +2,7 @@
 
 #include "denetim.h"
 #include "hata.h"
+#include "svgsimge.h"
 #include "uygulama.h"
 
 #include <QButtonGroup>
@@ -9,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
-#include <QStyle>
 
 using namespace dengevar;
 
@@ -32,12 +32,15 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/main/dengevar.svg")));
+    setWindowIcon(SvgSimgesi(QStringLiteral(":/main/dengevar.svg")));
     // The client area is fixed; the menu bar comes on top of it.
     ui.centralwidget->setFixedSize(666, 517);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(212, 120);
-    ui.BtnCikis->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ui.BtnHesapla->setIcon(SvgSimgesi(QStringLiteral(":/main/kosan.svg")));
+    ui.BtnHesap->setIcon(SvgSimgesi(QStringLiteral(":/main/hesapmakinesi.svg")));
+    ui.BtnCizim->setIcon(SvgSimgesi(QStringLiteral(":/main/disliler.svg")));
+    ui.BtnCikis->setIcon(SvgSimgesi(QStringLiteral(":/ortak/kapat.svg")));
     ui.centralwidget->setBoyayici([this](QPainter *p) { FormPaint(p); });
 
     for (QLabel *l : findChildren<QLabel *>()) {
