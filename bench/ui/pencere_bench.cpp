@@ -1,9 +1,11 @@
 // The main window beside a minimal Qt window doing the same visible work:
 // a complete run (5000 progress steps, each repainting the status panel)
-// against 5000 bare progress-bar steps with the same repaints; start-up to
-// the first paint against an empty window's first paint; and the peak
-// memory of a process doing either, each in a child process of its own.
+// against 5000 bare progress-bar steps with the same repaints; the
+// program's start-up to its first paint against an empty window's first
+// paint; and the peak memory of a process doing either, each in a child
+// process of its own.
 
+#include "baslangic.h"
 #include "tform1.h"
 #include "uygulama.h"
 
@@ -27,7 +29,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 extern char **environ;
 
@@ -67,16 +71,20 @@ public:
     }
 };
 
-// Waits until the widget has been painted once.
-class IlkBoyama : public QObject
+// Set when the first paint event of the process is delivered: the expose
+// that carries it is handled in full, children and flush included, before
+// the event loop returns to the waiting code.
+class IlkBoyamaBekcisi : public QObject
 {
 public:
     bool boyandi = false;
-    explicit IlkBoyama(QWidget *w) { w->installEventFilter(this); }
+    IlkBoyamaBekcisi() { qApp->installEventFilter(this); }
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint && !boyandi) {
             boyandi = true;
+            qApp->removeEventFilter(this);
+        }
         return false;
     }
     void bekle()
@@ -112,11 +120,7 @@ template <class Pencere> void acilis(benchmark::State &state)
 {
     for (auto _ : state) {
         auto p = std::make_unique<Pencere>();
-        // The first paint of the client area: the main window's is its clock surface.
-        QWidget *yuzey = p.get();
-        if (auto *m = qobject_cast<QMainWindow *>(yuzey))
-            yuzey = m->centralWidget();
-        IlkBoyama ilk(yuzey);
+        IlkBoyamaBekcisi ilk;
         p->show();
         ilk.bekle();
         state.PauseTiming();
@@ -126,33 +130,16 @@ template <class Pencere> void acilis(benchmark::State &state)
     }
 }
 
-// Child process: start-up to the first paint, then one run. It tells the
-// parent on stdout when the window was first painted ("P") and, at the end,
-// its peak resident size in kB ("M <kB>"), read from its own VmHWM because
-// a spawned child's ru_maxrss starts at the parent's.
-int cocuk(int argc, char **argv, const std::string &tur)
+void yaz(const char *satir)
 {
-    QApplication app(argc, argv);
-    dengevar::UygulamayiHazirla(app);
-    auto boyandi = [] {
-        std::fputs("P\n", stdout);
-        std::fflush(stdout);
-    };
-    if (tur == "tform1") {
-        TForm1 f;
-        IlkBoyama ilk(f.centralWidget());
-        f.show();
-        ilk.bekle();
-        boyandi();
-        f.findChild<QPushButton *>(QStringLiteral("BtnHesapla"))->click();
-    } else {
-        YalinPencere y;
-        IlkBoyama ilk(&y);
-        y.show();
-        ilk.bekle();
-        boyandi();
-        y.calistir();
-    }
+    std::fputs(satir, stdout);
+    std::fflush(stdout);
+}
+
+// Its own peak resident size in kB, from VmHWM: a spawned child's
+// ru_maxrss starts at the parent's.
+void tepeBelleginiYaz()
+{
     QFile durum(QStringLiteral("/proc/self/status"));
     if (durum.open(QIODevice::ReadOnly)) {
         for (const QByteArray &satir : durum.readAll().split('\n'))
@@ -160,76 +147,147 @@ int cocuk(int argc, char **argv, const std::string &tur)
                 std::printf("M %s\n", satir.mid(6).trimmed().split(' ').first().constData());
     }
     std::fflush(stdout);
+}
+
+// Child process. It tells the parent on stdout when its window was first
+// painted ("P") and, at the end, its peak memory ("M <kB>").
+//   program: the program's own start-up, then one complete run;
+//   minimal: the minimal window, then its 5000 bare steps;
+//   empty:   an empty window, nothing after its first paint.
+int cocuk(int argc, char **argv, const std::string &tur)
+{
+    if (tur == "program") {
+        dengevar::Baslangic baslangic(argc, argv);
+        IlkBoyamaBekcisi ilk;
+        TForm1 &form1 = baslangic.pencereleriAc();
+        ilk.bekle();
+        yaz("P\n");
+        while (!baslangic.hazir())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        form1.findChild<QPushButton *>(QStringLiteral("BtnHesapla"))->click();
+        tepeBelleginiYaz();
+        return 0;
+    }
+    QApplication app(argc, argv);
+    dengevar::UygulamayiHazirla(app);
+    IlkBoyamaBekcisi ilk;
+    if (tur == "minimal") {
+        YalinPencere y;
+        y.show();
+        ilk.bekle();
+        yaz("P\n");
+        y.calistir();
+    } else {
+        QWidget bos;
+        bos.resize(666, 517);
+        bos.show();
+        ilk.bekle();
+        yaz("P\n");
+    }
+    tepeBelleginiYaz();
     return 0;
 }
 
 std::string programYolu;
 
-// Start-up as the user sees it: from starting the process to its first
-// paint. The same child then runs once and reports its peak memory.
-void baslatma(benchmark::State &state, const char *tur)
+struct Olcum
 {
+    double ms = 0;
     double tepeKb = 0;
-    for (auto _ : state) {
-        int boru[2];
-        if (pipe(boru) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        posix_spawn_file_actions_t eylemler;
-        posix_spawn_file_actions_init(&eylemler);
-        posix_spawn_file_actions_adddup2(&eylemler, boru[1], 1);
-        posix_spawn_file_actions_addclose(&eylemler, boru[0]);
-        std::string a0 = programYolu, a1 = "--cocuk", a2 = tur;
-        char *args[] = {a0.data(), a1.data(), a2.data(), nullptr};
-        pid_t pid = 0;
-        QElapsedTimer sure;
-        sure.start();
-        const int hata = posix_spawn(&pid, programYolu.c_str(), &eylemler, nullptr, args, environ);
-        posix_spawn_file_actions_destroy(&eylemler);
-        close(boru[1]);
-        if (hata != 0) {
-            close(boru[0]);
-            state.SkipWithError("cannot start the child");
-            return;
-        }
-        std::string cikti;
-        char tampon[256];
-        bool boyandi = false;
-        ssize_t n;
-        while ((n = read(boru[0], tampon, sizeof tampon)) > 0) {
-            cikti.append(tampon, std::size_t(n));
-            if (!boyandi && cikti.find("P\n") != std::string::npos) {
-                state.SetIterationTime(double(sure.nsecsElapsed()) / 1e9);
-                boyandi = true;
-            }
-        }
+};
+
+// Starts one child and times it from the spawn to its first paint.
+std::optional<Olcum> cocukCalistir(const char *tur)
+{
+    int boru[2];
+    if (pipe(boru) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t eylemler;
+    posix_spawn_file_actions_init(&eylemler);
+    posix_spawn_file_actions_adddup2(&eylemler, boru[1], 1);
+    posix_spawn_file_actions_addclose(&eylemler, boru[0]);
+    std::string a0 = programYolu, a1 = "--cocuk", a2 = tur;
+    char *args[] = {a0.data(), a1.data(), a2.data(), nullptr};
+    pid_t pid = 0;
+    QElapsedTimer sure;
+    sure.start();
+    const int hata = posix_spawn(&pid, programYolu.c_str(), &eylemler, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&eylemler);
+    close(boru[1]);
+    if (hata != 0) {
         close(boru[0]);
-        int durum = 0;
-        waitpid(pid, &durum, 0);
-        const auto m = cikti.find("M ");
-        if (!boyandi || m == std::string::npos || !WIFEXITED(durum) || WEXITSTATUS(durum) != 0) {
-            state.SkipWithError("child failed");
-            return;
-        }
-        tepeKb = std::max(tepeKb, std::stod(cikti.substr(m + 2)));
+        return std::nullopt;
     }
-    state.counters["peak_rss_MiB"] = tepeKb / 1024.0;
+    Olcum olcum;
+    std::string cikti;
+    char tampon[256];
+    bool boyandi = false;
+    ssize_t n;
+    while ((n = read(boru[0], tampon, sizeof tampon)) > 0) {
+        cikti.append(tampon, std::size_t(n));
+        if (!boyandi && cikti.find("P\n") != std::string::npos) {
+            olcum.ms = double(sure.nsecsElapsed()) / 1e6;
+            boyandi = true;
+        }
+    }
+    close(boru[0]);
+    int durum = 0;
+    waitpid(pid, &durum, 0);
+    const auto m = cikti.find("M ");
+    if (!boyandi || m == std::string::npos || !WIFEXITED(durum) || WEXITSTATUS(durum) != 0)
+        return std::nullopt;
+    olcum.tepeKb = std::stod(cikti.substr(m + 2));
+    return olcum;
+}
+
+double ortanca(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Start-up as the user sees it, from starting the process to its first
+// paint, and the peak memory of a process that starts and runs once. The
+// three children take turns, so that a busy machine slows all of them alike;
+// the figures are medians.
+void baslatmaVeBellek(benchmark::State &state)
+{
+    constexpr int tur = 15;
+    std::vector<double> program, minimal, bos;
+    double programKb = 0, minimalKb = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < tur; ++i) {
+            const auto p = cocukCalistir("program");
+            const auto m = cocukCalistir("minimal");
+            const auto b = cocukCalistir("empty");
+            if (!p || !m || !b) {
+                state.SkipWithError("child failed");
+                return;
+            }
+            program.push_back(p->ms);
+            minimal.push_back(m->ms);
+            bos.push_back(b->ms);
+            programKb = std::max(programKb, p->tepeKb);
+            minimalKb = std::max(minimalKb, m->tepeKb);
+        }
+    }
+    const double p = ortanca(program), m = ortanca(minimal), b = ortanca(bos);
+    state.counters["startup_program_ms"] = p;
+    state.counters["startup_empty_window_ms"] = b;
+    state.counters["startup_ratio"] = p / b;
+    state.counters["startup_minimal_window_ms"] = m;
+    state.counters["peak_rss_program_MiB"] = programKb / 1024.0;
+    state.counters["peak_rss_minimal_MiB"] = minimalKb / 1024.0;
+    state.counters["peak_rss_ratio"] = programKb / minimalKb;
 }
 
 } // namespace
 
 BENCHMARK(hesapTForm1)->Name("run/main_window")->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(hesapYalin)->Name("run/minimal_window")->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(baslatma, main_window, "tform1")
-    ->Name("startup_and_peak_memory/main_window")
-    ->Iterations(10)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(baslatma, minimal_window, "yalin")
-    ->Name("startup_and_peak_memory/minimal_window")
-    ->Iterations(10)
-    ->UseManualTime()
+BENCHMARK(baslatmaVeBellek)
+    ->Name("startup_and_peak_memory")
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 // For information: creating and first painting the window in a running application.
 BENCHMARK(acilis<TForm1>)->Name("window_creation/main_window")->Unit(benchmark::kMillisecond);
