@@ -95,27 +95,6 @@ public:
     }
 };
 
-void hesapTForm1(benchmark::State &state)
-{
-    TForm1 f;
-    f.show();
-    if (!QTest::qWaitForWindowExposed(&f))
-        state.SkipWithError("window not exposed");
-    auto *dugme = f.findChild<QPushButton *>(QStringLiteral("BtnHesapla"));
-    for (auto _ : state)
-        dugme->click();
-}
-
-void hesapYalin(benchmark::State &state)
-{
-    YalinPencere y;
-    y.show();
-    if (!QTest::qWaitForWindowExposed(&y))
-        state.SkipWithError("window not exposed");
-    for (auto _ : state)
-        y.calistir();
-}
-
 template <class Pencere> void acilis(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -246,6 +225,39 @@ double ortanca(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// One complete run of the main window beside the minimal window's 5000
+// bare steps. The two take turns, so that a busy machine slows both alike;
+// the figures are medians.
+void calistirma(benchmark::State &state)
+{
+    constexpr int tur = 10;
+    TForm1 f;
+    YalinPencere y;
+    f.show();
+    y.show();
+    if (!QTest::qWaitForWindowExposed(&f) || !QTest::qWaitForWindowExposed(&y)) {
+        state.SkipWithError("window not exposed");
+        return;
+    }
+    auto *dugme = f.findChild<QPushButton *>(QStringLiteral("BtnHesapla"));
+    std::vector<double> program, minimal;
+    QElapsedTimer sure;
+    for (auto _ : state) {
+        for (int i = 0; i < tur; ++i) {
+            sure.start();
+            dugme->click();
+            program.push_back(double(sure.nsecsElapsed()) / 1e6);
+            sure.start();
+            y.calistir();
+            minimal.push_back(double(sure.nsecsElapsed()) / 1e6);
+        }
+    }
+    const double p = ortanca(program), m = ortanca(minimal);
+    state.counters["run_program_ms"] = p;
+    state.counters["run_minimal_window_ms"] = m;
+    state.counters["run_ratio"] = p / m;
+}
+
 // Start-up as the user sees it, from starting the process to its first
 // paint, and the peak memory of a process that starts and runs once. The
 // three children take turns, so that a busy machine slows all of them alike;
@@ -283,8 +295,7 @@ void baslatmaVeBellek(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(hesapTForm1)->Name("run/main_window")->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(hesapYalin)->Name("run/minimal_window")->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(calistirma)->Name("run")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(baslatmaVeBellek)
     ->Name("startup_and_peak_memory")
     ->Iterations(1)
