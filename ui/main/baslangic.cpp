@@ -12,6 +12,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <functional>
 #include <system_error>
 
 namespace dengevar {
@@ -57,18 +58,20 @@ Baslangic::Baslangic(int &argc, char **argv)
     } catch (const std::system_error &) {
         // No thread: Qt reads the configuration itself when it needs it.
     }
-    app_.emplace(argc, argv);
+    try {
+        app_.emplace(argc, argv);
+    } catch (...) {
+        if (yaziTipleri_.joinable())
+            yaziTipleri_.join();
+        throw;
+    }
     if (yaziTipleri_.joinable())
         yaziTipleri_.join();
     UygulamayiHazirla(*app_);
     QApplication::setWindowIcon(SvgSimgesi(QStringLiteral(":/main/dengevar.svg")));
 }
 
-Baslangic::~Baslangic()
-{
-    if (yaziTipleri_.joinable())
-        yaziTipleri_.join();
-}
+Baslangic::~Baslangic() = default;
 
 TForm1 &Baslangic::pencereleriAc()
 {
