@@ -12,8 +12,17 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <system_error>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace dengevar {
 
@@ -46,32 +55,132 @@ private:
     std::function<void()> is_;
 };
 
+// The heap is prepared only where the allocator is glibc's own: a
+// sanitizer brings its own.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) ||                         \
+    __has_feature(thread_sanitizer)
+#define DENGEVAR_KENDI_AYIRICISI
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define DENGEVAR_KENDI_AYIRICISI
+#endif
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE) && !defined(DENGEVAR_KENDI_AYIRICISI)
+#define DENGEVAR_YIGIN_HAZIRLIGI 1
+#else
+#define DENGEVAR_YIGIN_HAZIRLIGI 0
+#endif
+
+// A stretch of fresh heap that start-up is about to use.
+struct YiginAraligi
+{
+    std::uintptr_t bas = 0;
+    std::uintptr_t son = 0;
+};
+
+// The first window needs about this much fresh heap, its backing store
+// included, with some room.
+constexpr std::size_t ilkPencereYigini = 3u << 20;
+// glibc's own settings, put back once the windows exist.
+constexpr int ayiriciVarsayilani = 128 << 10;
+
+// Grows the heap at once by what start-up will allocate and returns the
+// fresh stretch, for the helper thread to touch: on a virtual machine the
+// first touch of a page costs tens of microseconds, a few hundred of them
+// add up to milliseconds on the main thread.
+YiginAraligi yiginiBuyut()
+{
+    YiginAraligi aralik;
+#if DENGEVAR_YIGIN_HAZIRLIGI
+    // Until the windows exist, blocks as large as the backing store come
+    // from the heap too, and the heap keeps its reserve when freed.
+    mallopt(M_MMAP_THRESHOLD, int(ilkPencereYigini + (1u << 20)));
+    mallopt(M_TOP_PAD, int(ilkPencereYigini));
+    mallopt(M_TRIM_THRESHOLD, int(2 * ilkPencereYigini));
+    static void *volatile blok;
+    blok = std::malloc(ilkPencereYigini);
+    std::free(blok);
+    // The free space at the top of the heap, where the next blocks go.
+    const auto son = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    const std::size_t bos = mallinfo2().keepcost;
+    const std::uintptr_t sayfa = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    if (son == std::uintptr_t(-1) || bos < sayfa)
+        return aralik;
+    aralik.bas = (son - bos + sayfa - 1) & ~(sayfa - 1);
+    aralik.son = std::min<std::uintptr_t>(son, aralik.bas + ilkPencereYigini);
+#endif
+    return aralik;
+}
+
+// Makes the stretch's pages present without changing a byte: a page the
+// main thread has written to already is left as it is. In small steps, so
+// that the main thread's own mapping calls are not held up behind it.
+void yiginaDokun(YiginAraligi aralik)
+{
+#if DENGEVAR_YIGIN_HAZIRLIGI
+    constexpr std::uintptr_t adim = 256u << 10;
+    for (std::uintptr_t a = aralik.bas; a < aralik.son; a += adim) {
+        if (madvise(reinterpret_cast<void *>(a), std::min(adim, aralik.son - a),
+                    MADV_POPULATE_WRITE) != 0)
+            break;
+    }
+#else
+    (void)aralik;
+#endif
+}
+
+void ayiriciyiGeriAl()
+{
+#if DENGEVAR_YIGIN_HAZIRLIGI
+    mallopt(M_MMAP_THRESHOLD, ayiriciVarsayilani);
+    mallopt(M_TOP_PAD, ayiriciVarsayilani);
+    mallopt(M_TRIM_THRESHOLD, ayiriciVarsayilani);
+#endif
+}
+
 } // namespace
 
 Baslangic::Baslangic(int &argc, char **argv)
 {
+    const YiginAraligi yigin = yiginiBuyut();
     // Reading the system's font configuration is the longest single step
     // before the first paint; it runs beside Qt's own start-up. The library
-    // is thread-safe and Qt's later call then finds it done.
+    // is thread-safe and Qt's later call then finds it done. The helper then
+    // touches the fresh heap while the main window is being built.
     try {
-        yaziTipleri_ = std::thread([] { FcInit(); });
+        yardimci_ = std::thread([this, yigin] {
+            FcInit();
+            yaziTipleriHazir_.count_down();
+            yiginaDokun(yigin);
+        });
     } catch (const std::system_error &) {
         // No thread: Qt reads the configuration itself when it needs it.
+        yaziTipleriHazir_.count_down();
     }
     try {
         app_.emplace(argc, argv);
     } catch (...) {
-        if (yaziTipleri_.joinable())
-            yaziTipleri_.join();
+        yardimciyiBitir();
         throw;
     }
-    if (yaziTipleri_.joinable())
-        yaziTipleri_.join();
+    yaziTipleriHazir_.wait();
     UygulamayiHazirla(*app_);
     QApplication::setWindowIcon(SvgSimgesi(QStringLiteral(":/main/dengevar.svg")));
 }
 
-Baslangic::~Baslangic() = default;
+Baslangic::~Baslangic()
+{
+    yardimciyiBitir();
+}
+
+void Baslangic::yardimciyiBitir()
+{
+    if (yardimci_.joinable()) {
+        yardimci_.join();
+        ayiriciyiGeriAl();
+    }
+}
 
 TForm1 &Baslangic::pencereleriAc()
 {
@@ -91,6 +200,7 @@ void Baslangic::gizlileriYarat()
     aboutBox_ = std::make_unique<TAboutBox>();
     frmHesap_ = std::make_unique<TFrmHesap>(form1_.get());
     form1_->pencereleriBagla(form2_.get(), aboutBox_.get(), frmHesap_.get());
+    yardimciyiBitir();
 }
 
 } // namespace dengevar

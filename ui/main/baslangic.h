@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <latch>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -37,8 +38,10 @@ public:
 
 private:
     void gizlileriYarat();
+    void yardimciyiBitir();
 
-    std::thread yaziTipleri_;
+    std::latch yaziTipleriHazir_{1};
+    std::thread yardimci_;
     // Declared before the windows, so that they are destroyed first.
     std::optional<QApplication> app_;
     std::unique_ptr<TForm1> form1_;
