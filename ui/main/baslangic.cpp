@@ -174,12 +174,16 @@ Baslangic::~Baslangic()
     yardimciyiBitir();
 }
 
+// Once: also when the helper could not be started, the allocator gets its
+// own settings back.
 void Baslangic::yardimciyiBitir()
 {
-    if (yardimci_.joinable()) {
+    if (yardimciBitti_)
+        return;
+    yardimciBitti_ = true;
+    if (yardimci_.joinable())
         yardimci_.join();
-        ayiriciyiGeriAl();
-    }
+    ayiriciyiGeriAl();
 }
 
 TForm1 &Baslangic::pencereleriAc()

@@ -42,6 +42,7 @@ private:
 
     std::latch yaziTipleriHazir_{1};
     std::thread yardimci_;
+    bool yardimciBitti_ = false;
     // Declared before the windows, so that they are destroyed first.
     std::optional<QApplication> app_;
     std::unique_ptr<TForm1> form1_;
