@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <system_error>
 
 #if defined(__GLIBC__)
@@ -94,10 +95,11 @@ YiginAraligi yiginiBuyut()
     YiginAraligi aralik;
 #if DENGEVAR_YIGIN_HAZIRLIGI
     // Until the windows exist, blocks as large as the backing store come
-    // from the heap too, and the heap keeps its reserve when freed.
+    // from the heap too, and the heap is never shrunk: the helper thread
+    // reads the stretch, which has to stay mapped until it is done.
     mallopt(M_MMAP_THRESHOLD, int(ilkPencereYigini + (1u << 20)));
     mallopt(M_TOP_PAD, int(ilkPencereYigini));
-    mallopt(M_TRIM_THRESHOLD, int(2 * ilkPencereYigini));
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     static void *volatile blok;
     blok = std::malloc(ilkPencereYigini);
     std::free(blok);
@@ -113,17 +115,25 @@ YiginAraligi yiginiBuyut()
     return aralik;
 }
 
-// Makes the stretch's pages present without changing a byte: a page the
-// main thread has written to already is left as it is. In small steps, so
-// that the main thread's own mapping calls are not held up behind it.
+// Makes the stretch's pages present, then reads one byte of each. Where the
+// hypervisor shadows the guest's page tables, a page the kernel has made
+// present still traps on its first use from user space, for about 5 us; the
+// read takes that trap here rather than on the main thread, which would
+// otherwise pay it all at once when it first fills the window's backing
+// store. Neither step changes a byte, so blocks the main thread already
+// uses are left as they are. In small steps, so that the main thread's own
+// mapping calls are not held up behind it.
 void yiginaDokun(YiginAraligi aralik)
 {
 #if DENGEVAR_YIGIN_HAZIRLIGI
     constexpr std::uintptr_t adim = 256u << 10;
+    const std::uintptr_t sayfa = std::uintptr_t(sysconf(_SC_PAGESIZE));
     for (std::uintptr_t a = aralik.bas; a < aralik.son; a += adim) {
-        if (madvise(reinterpret_cast<void *>(a), std::min(adim, aralik.son - a),
-                    MADV_POPULATE_WRITE) != 0)
+        const std::uintptr_t ucu = std::min(a + adim, aralik.son);
+        if (madvise(reinterpret_cast<void *>(a), ucu - a, MADV_POPULATE_WRITE) != 0)
             break;
+        for (std::uintptr_t s = a; s < ucu; s += sayfa)
+            (void)*reinterpret_cast<const volatile unsigned char *>(s);
     }
 #else
     (void)aralik;
