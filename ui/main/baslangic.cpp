@@ -168,15 +168,17 @@ Baslangic::Baslangic(int &argc, char **argv)
         // No thread: Qt reads the configuration itself when it needs it.
         yaziTipleriHazir_.count_down();
     }
+    // Whatever fails here, the helper is joined before the exception leaves:
+    // a thread still joinable when its object goes would end the program.
     try {
         app_.emplace(argc, argv);
+        yaziTipleriHazir_.wait();
+        UygulamayiHazirla(*app_);
+        QApplication::setWindowIcon(SvgSimgesi(QStringLiteral(":/main/dengevar.svg")));
     } catch (...) {
         yardimciyiBitir();
         throw;
     }
-    yaziTipleriHazir_.wait();
-    UygulamayiHazirla(*app_);
-    QApplication::setWindowIcon(SvgSimgesi(QStringLiteral(":/main/dengevar.svg")));
 }
 
 Baslangic::~Baslangic()
