@@ -261,10 +261,11 @@ void calistirma(benchmark::State &state)
 // Start-up as the user sees it, from starting the process to its first
 // paint, and the peak memory of a process that starts and runs once. The
 // three children take turns, so that a busy machine slows all of them alike;
-// the figures are medians.
+// the figures are medians, of enough rounds that one slow spell of a
+// virtual machine does not move them.
 void baslatmaVeBellek(benchmark::State &state)
 {
-    constexpr int tur = 15;
+    constexpr int tur = 31;
     std::vector<double> program, minimal, bos;
     double programKb = 0, minimalKb = 0;
     for (auto _ : state) {
