@@ -11,8 +11,11 @@
 #include <QTimer>
 
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -160,19 +163,28 @@ Baslangic::Baslangic(int &argc, char **argv)
     // touches the fresh heap while the main window is being built.
     try {
         yardimci_ = std::thread([this, yigin] {
+            // Spare work: it never takes the CPU from the display server,
+            // which answers Qt's start-up meanwhile, or from anything else.
+            sched_param oncelik{};
+            pthread_setschedparam(pthread_self(), SCHED_IDLE, &oncelik);
             FcInit();
-            yaziTipleriHazir_.count_down();
+            yaziTipleriHazir_.release();
             yiginaDokun(yigin);
+            yardimciIsiniBitirdi_.store(true, std::memory_order_release);
         });
     } catch (const std::system_error &) {
         // No thread: Qt reads the configuration itself when it needs it.
-        yaziTipleriHazir_.count_down();
+        yaziTipleriHazir_.release();
+        yardimciIsiniBitirdi_.store(true, std::memory_order_release);
     }
     // Whatever fails here, the helper is joined before the exception leaves:
     // a thread still joinable when its object goes would end the program.
     try {
         app_.emplace(argc, argv);
-        yaziTipleriHazir_.wait();
+        // On a busy machine the helper may be kept waiting for the CPU. Past
+        // this, Qt reads the configuration itself; two threads may do so at
+        // the same time, the library keeps one result.
+        yaziTipleriHazir_.try_acquire_for(std::chrono::milliseconds(20));
         UygulamayiHazirla(*app_);
         QApplication::setWindowIcon(SvgSimgesi(QStringLiteral(":/main/dengevar.svg")));
     } catch (...) {
@@ -216,7 +228,20 @@ void Baslangic::gizlileriYarat()
     aboutBox_ = std::make_unique<TAboutBox>();
     frmHesap_ = std::make_unique<TFrmHesap>(form1_.get());
     form1_->pencereleriBagla(form2_.get(), aboutBox_.get(), frmHesap_.get());
-    yardimciyiBitir();
+    yardimciBitinceBitir();
+}
+
+// As yardimciyiBitir, but without blocking the event loop behind a helper
+// that a busy machine still keeps waiting: then it looks again later.
+void Baslangic::yardimciBitinceBitir()
+{
+    if (yardimciBitti_)
+        return;
+    if (yardimciIsiniBitirdi_.load(std::memory_order_acquire)) {
+        yardimciyiBitir();
+        return;
+    }
+    QTimer::singleShot(50, form1_.get(), [this] { yardimciBitinceBitir(); });
 }
 
 } // namespace dengevar

@@ -2,9 +2,10 @@
 
 #include <QApplication>
 
-#include <latch>
+#include <atomic>
 #include <memory>
 #include <optional>
+#include <semaphore>
 #include <thread>
 
 class TAboutBox;
@@ -39,8 +40,10 @@ public:
 private:
     void gizlileriYarat();
     void yardimciyiBitir();
+    void yardimciBitinceBitir();
 
-    std::latch yaziTipleriHazir_{1};
+    std::binary_semaphore yaziTipleriHazir_{0};
+    std::atomic<bool> yardimciIsiniBitirdi_{false};
     std::thread yardimci_;
     bool yardimciBitti_ = false;
     // Declared before the windows, so that they are destroyed first.
