@@ -219,6 +219,22 @@ void GucleriUygunDegerlereCek(THesapSonucu &sonuc)
     }
 }
 
+std::vector<long double> KademeGucleri(const THesapSonucu &sonuc, int roleIndex)
+{
+    const auto r = ri(roleIndex);
+    const long double toplam = parseNumber(sonuc.LblUygunSec.at(r));
+    std::vector<long double> kademeler;
+    for (int k = 0; k < SemaSayisi; ++k) {
+        const int d = BirimSayisi(roleIndex, k);
+        if (toplam / parseNumber(sonuc.LblSec[r][ri(k)]) != d)
+            continue;
+        kademeler.clear();
+        for (int i = 0; i < Roleler[r]; ++i)
+            kademeler.push_back(parseNumber(formatNumber(toplam * Carpan(roleIndex, k, i) / d)));
+    }
+    return kademeler;
+}
+
 int Lbl12YaziBoyutu(std::string_view metin)
 {
     std::size_t karakter = 0;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dengevar {
 
@@ -51,6 +52,12 @@ void UygunToplamlariSec(const Toplamlar &toplamlar, THesapSonucu &sonuc);
 // Step powers: clears the four marks to their own names, then writes Lbl<n>
 // and marks ("0") every relay whose grouping holds a step above 100 kVAR.
 void GucleriUygunDegerlereCek(THesapSonucu &sonuc);
+
+// The step powers (kVAR) of relay roleIndex's grouping, first step first, as
+// a complete run's texts give them: U × m / d for the last scheme that applies
+// (U / S_k == d_k exactly), each taken through its number text. Empty when no
+// scheme applies. Throws ConversionError for a text that is no number.
+std::vector<long double> KademeGucleri(const THesapSonucu &sonuc, int roleIndex);
 
 inline constexpr std::string_view UygunOlmayanMetin = "Uygun olmayan batarya değeri içeriyor";
 
