@@ -99,6 +99,20 @@ std::string SabitGucuHesapla(std::string_view trafoGucu)
     return formatNumber(StandartGuceYuvarla(x));
 }
 
+std::string TrafoSabiti(int trafoDurumu, std::string_view trafoGucu)
+{
+    if (trafoDurumu != 1)
+        return "0";
+    if (trafoGucu.empty())
+        return "5";
+    try {
+        return SabitGucuHesapla(trafoGucu);
+    } catch (const Error &) {
+        // The window shows this error and keeps the value it had.
+        return "5";
+    }
+}
+
 int BirimSayisi(int roleIndex, int sema)
 {
     const int n = Roleler.at(ri(roleIndex));

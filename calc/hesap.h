@@ -32,6 +32,11 @@ long double StandartGuceYuvarla(long double x);
 // non-empty rating text ("125" → "6,5"; empty when 5 % exceeds 100).
 std::string SabitGucuHesapla(std::string_view trafoGucu);
 
+// LblSabit as the transformer handlers leave it: "0" without a transformer;
+// with one, the rule for the rating, or "5" (set with "Trafolu Tesis") while
+// the rating is empty or no number.
+std::string TrafoSabiti(int trafoDurumu, std::string_view trafoGucu);
+
 // Unit counts d(n, k) of the three schemes of each relay, and the multipliers.
 int BirimSayisi(int roleIndex, int sema);        // sema 0, 1, 2
 int Carpan(int roleIndex, int sema, int kademe); // kademe 0 … n-1

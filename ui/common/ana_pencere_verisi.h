@@ -2,8 +2,6 @@
 
 #include "kayitlar.h"
 
-#include <string>
-
 namespace dengevar {
 
 // What the main window offers the windows it opens: the plant as typed, the
@@ -22,10 +20,10 @@ public:
     // True while the shown results belong to a complete run of the shown
     // inputs (the diagram and report entries are enabled).
     virtual bool hesapTamam() const = 0;
-    // Sets the four edit fields as if typed: their change handlers run, so the
-    // run display resets.
-    virtual void girdileriYaz(const std::string &kuruluGuc, const std::string &talepYuzdesi,
-                              const std::string &cos1, const std::string &cos2) = 0;
+    // Sets every input as a user would: the transformer choice and rating
+    // through their handlers (so the fixed capacitor follows), then the four
+    // edit fields as if typed. The run display resets; no run starts.
+    virtual void tesisiYaz(const TTesisBilgileri &tesis) = 0;
 };
 
 } // namespace dengevar
