@@ -1,0 +1,108 @@
+// The program's command line as main reads it, before any application object.
+
+#include "dengevar_surum.h"
+#include "komut_satiri.h"
+
+#include <QTest>
+
+using dengevar::KomutSatiri;
+using dengevar::KomutSatiriniOku;
+
+class KomutSatiriTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cikis_data();
+    void cikis();
+    void pencereyeGecer_data();
+    void pencereyeGecer();
+};
+
+void KomutSatiriTest::cikis_data()
+{
+    QTest::addColumn<QStringList>("argumanlar");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QString>("cikti");
+    QTest::addColumn<QString>("hata");
+
+    const QString kullanim = QStringLiteral("Kullanım: dengevar [seçenekler] [dosya]");
+    const QString surum = QStringLiteral("dengevar " DENGEVAR_SURUM "\n");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << kullanim << QString();
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << kullanim << QString();
+    QTest::newRow("--help wins over a file")
+        << QStringList{"a.dengevar", "--help"} << 0 << kullanim << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << surum << QString();
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << surum << QString();
+    QTest::newRow("unknown long option")
+        << QStringList{"--yok"} << 2 << QString() << QStringLiteral("bilinmeyen seçenek: --yok");
+    QTest::newRow("unknown short option")
+        << QStringList{"-x"} << 2 << QString() << QStringLiteral("bilinmeyen seçenek: -x");
+    QTest::newRow("unknown option after a file")
+        << QStringList{"a.dengevar", "--pdf"} << 2 << QString()
+        << QStringLiteral("bilinmeyen seçenek: --pdf");
+    QTest::newRow("value given to --help")
+        << QStringList{"--help=1"} << 2 << QString() << QStringLiteral("seçenek yanlış kullanıldı");
+    QTest::newRow("Qt option without its value") << QStringList{"-platform"} << 2 << QString()
+                                                 << QStringLiteral("seçenek yanlış kullanıldı");
+    QTest::newRow("two files") << QStringList{"a.dengevar", "b.dengevar"} << 2 << QString()
+                               << QStringLiteral("tek dosya açılabilir");
+}
+
+void KomutSatiriTest::cikis()
+{
+    QFETCH(QStringList, argumanlar);
+    QFETCH(int, kod);
+    QFETCH(QString, cikti);
+    QFETCH(QString, hata);
+
+    argumanlar.prepend(QStringLiteral("/usr/bin/dengevar"));
+    const KomutSatiri k = KomutSatiriniOku(argumanlar);
+    QCOMPARE(k.cikis, std::optional<int>(kod));
+    if (cikti.isEmpty())
+        QVERIFY(k.cikti.isEmpty());
+    else
+        QVERIFY2(k.cikti.startsWith(cikti), qPrintable(k.cikti));
+    if (hata.isEmpty()) {
+        QVERIFY(k.hata.isEmpty());
+    } else {
+        // The fault first, then the whole usage, as dengevar-hesap does.
+        QVERIFY2(k.hata.startsWith(QStringLiteral("dengevar: ") + hata), qPrintable(k.hata));
+        QVERIFY2(k.hata.contains(QStringLiteral("\n\nKullanım: dengevar")), qPrintable(k.hata));
+    }
+}
+
+void KomutSatiriTest::pencereyeGecer_data()
+{
+    QTest::addColumn<QStringList>("argumanlar");
+    QTest::addColumn<QString>("dosya");
+
+    QTest::newRow("nothing") << QStringList{} << QString();
+    QTest::newRow("a plant file") << QStringList{"fabrika.dengevar"}
+                                  << QStringLiteral("fabrika.dengevar");
+    QTest::newRow("a file name with blanks and Turkish letters")
+        << QStringList{"Şube İç Tesis.dengevar"} << QStringLiteral("Şube İç Tesis.dengevar");
+    QTest::newRow("a file named like an option, after --")
+        << QStringList{"--", "--help"} << QStringLiteral("--help");
+    QTest::newRow("Qt's -platform with its value")
+        << QStringList{"-platform", "offscreen"} << QString();
+    QTest::newRow("Qt's --platform=") << QStringList{"--platform=offscreen"} << QString();
+    QTest::newRow("Qt's -style= and -reverse beside a file")
+        << QStringList{"-style=fusion", "-reverse", "a.dengevar"} << QStringLiteral("a.dengevar");
+}
+
+void KomutSatiriTest::pencereyeGecer()
+{
+    QFETCH(QStringList, argumanlar);
+    QFETCH(QString, dosya);
+
+    argumanlar.prepend(QStringLiteral("dengevar"));
+    const KomutSatiri k = KomutSatiriniOku(argumanlar);
+    QVERIFY2(!k.cikis, qPrintable(k.hata));
+    QCOMPARE(k.dosya, dosya);
+    QVERIFY(k.cikti.isEmpty());
+    QVERIFY(k.hata.isEmpty());
+}
+
+QTEST_APPLESS_MAIN(KomutSatiriTest)
+#include "komut_satiri_test.moc"
