@@ -1,21 +1,113 @@
 # Installation and the Debian package.
+
+# Until the project has a public address this is a placeholder, and the one
+# complaint lintian keeps (bogus-mail-host). A distributor sets the real one:
+#   cmake --preset dev -DDENGEVAR_BAKIMCI="Ad Soyad <adres@alan.adi>"
+set(DENGEVAR_BAKIMCI "Dengevar geliştiricileri <dengevar@localhost>"
+    CACHE STRING "Maintainer of the Debian package (placeholder address)")
+
+# The release history is written by hand in Debian's changelog format; its
+# newest entry must be the version being built, and gives the release date
+# that the manual pages and the AppStream metadata show.
+set(DENGEVAR_CHANGELOG ${PROJECT_SOURCE_DIR}/packaging/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${DENGEVAR_CHANGELOG})
+file(STRINGS ${DENGEVAR_CHANGELOG} surum_satiri ENCODING UTF-8 LIMIT_COUNT 1 REGEX "^dengevar \\(")
+string(REGEX REPLACE "^dengevar \\(([^)]+)\\).*" "\\1" changelog_surumu "${surum_satiri}")
+if(NOT changelog_surumu STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "packaging/changelog: the newest entry is ${changelog_surumu}, the project "
+                      "is ${PROJECT_VERSION}; write the release's entry first")
+endif()
+file(STRINGS ${DENGEVAR_CHANGELOG} imza_satiri ENCODING UTF-8 LIMIT_COUNT 1 REGEX "^ -- ")
+if(NOT imza_satiri MATCHES "  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  message(FATAL_ERROR "packaging/changelog: no date in the newest entry's trailer line")
+endif()
+set(gun ${CMAKE_MATCH_1})
+set(yil ${CMAKE_MATCH_3})
+set(aylar Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND aylar ${CMAKE_MATCH_2} ay)
+math(EXPR ay "${ay} + 1")
+string(LENGTH "${gun}" uzunluk)
+if(uzunluk EQUAL 1)
+  set(gun 0${gun})
+endif()
+if(ay LESS 10)
+  set(ay 0${ay})
+endif()
+set(DENGEVAR_SURUM_TARIHI ${yil}-${ay}-${gun})
+
+set(DENGEVAR_PAKET_DIR ${PROJECT_BINARY_DIR}/paket)
+set(DENGEVAR_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/dengevar)
+
+# changelog.gz: compressed without name or time stamp, so builds are reproducible.
+add_custom_command(
+  OUTPUT ${DENGEVAR_PAKET_DIR}/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${DENGEVAR_PAKET_DIR}
+  COMMAND gzip -9nc ${DENGEVAR_CHANGELOG} > ${DENGEVAR_PAKET_DIR}/changelog.gz
+  DEPENDS ${DENGEVAR_CHANGELOG}
+  COMMENT "Compressing the changelog"
+  VERBATIM)
+set(DENGEVAR_PAKET_DOSYALARI ${DENGEVAR_PAKET_DIR}/changelog.gz)
+install(FILES ${DENGEVAR_PAKET_DIR}/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${DENGEVAR_DOCDIR})
+
+# Manual pages: a template per program with the program's own --help set in,
+# so a new option shows in the page at the next build. A build for another
+# machine cannot run its programs, nor can the fuzz build need pages.
+set(DENGEVAR_MAN_PROGRAMLARI dengevar-hesap)
+if(DENGEVAR_UI AND TARGET dengevar)
+  list(APPEND DENGEVAR_MAN_PROGRAMLARI dengevar)
+endif()
+if(NOT CMAKE_CROSSCOMPILING AND NOT DENGEVAR_FUZZ)
+  foreach(program ${DENGEVAR_MAN_PROGRAMLARI})
+    set(sablon ${PROJECT_SOURCE_DIR}/packaging/man/${program}.1.in)
+    set(sayfa ${DENGEVAR_PAKET_DIR}/man/${program}.1)
+    add_custom_command(
+      OUTPUT ${sayfa} ${sayfa}.gz
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${DENGEVAR_PAKET_DIR}/man
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DSABLON=${sablon}
+              -DCIKTI=${sayfa} -DPROJECT_VERSION=${PROJECT_VERSION}
+              -DDENGEVAR_SURUM_TARIHI=${DENGEVAR_SURUM_TARIHI}
+              -P ${PROJECT_SOURCE_DIR}/packaging/man-yap.cmake
+      DEPENDS ${program} ${sablon} ${PROJECT_SOURCE_DIR}/packaging/man-yap.cmake
+              ${DENGEVAR_CHANGELOG}
+      COMMENT "Writing the manual page of ${program}"
+      VERBATIM)
+    list(APPEND DENGEVAR_PAKET_DOSYALARI ${sayfa}.gz)
+    install(FILES ${sayfa}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endforeach()
+endif()
+add_custom_target(dengevar_paket_dosyalari ALL DEPENDS ${DENGEVAR_PAKET_DOSYALARI})
+
 install(TARGETS dengevar-hesap RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(DENGEVAR_UI AND TARGET dengevar)
   install(TARGETS dengevar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${PROJECT_SOURCE_DIR}/resources/dengevar.desktop
+  # The desktop entry, the AppStream metadata and the plant file type share
+  # the application's reverse-DNS id.
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/org.dengevar.Dengevar.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  configure_file(${PROJECT_SOURCE_DIR}/resources/org.dengevar.Dengevar.metainfo.xml.in
+                 ${DENGEVAR_PAKET_DIR}/org.dengevar.Dengevar.metainfo.xml @ONLY)
+  install(FILES ${DENGEVAR_PAKET_DIR}/org.dengevar.Dengevar.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/org.dengevar.Dengevar.mime.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+          RENAME org.dengevar.Dengevar.xml)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/main/dengevar.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
 
 set(CPACK_PACKAGE_NAME dengevar)
 set(CPACK_PACKAGE_VENDOR "Dengevar")
-set(CPACK_PACKAGE_CONTACT "Dengevar maintainers <dengevar@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Reactive-power compensation calculator for low-voltage installations")
+set(CPACK_PACKAGE_CONTACT "${DENGEVAR_BAKIMCI}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reactive-power compensation calculator for low-voltage plants")
+# Read here: CPack would escape the text of a description file as XML.
+file(READ ${PROJECT_SOURCE_DIR}/packaging/aciklama.txt CPACK_DEBIAN_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# The debug information stays in the build tree.
+set(CPACK_STRIP_FILES ON)
 # Libraries come from dpkg-shlibdeps; the plugins and fonts are loaded at run
 # time, so they are named by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -15,17 +15,27 @@ trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/dengevar bin/dengevar-hesap share/applications/dengevar.desktop \
+for f in bin/dengevar bin/dengevar-hesap share/applications/org.dengevar.Dengevar.desktop \
+         share/metainfo/org.dengevar.Dengevar.metainfo.xml share/mime/packages/org.dengevar.Dengevar.xml \
+         share/man/man1/dengevar.1.gz share/man/man1/dengevar-hesap.1.gz \
          share/icons/hicolor/scalable/apps/dengevar.svg \
          share/dengevar/dahadusuk.avi share/dengevar/komgerekyok.avi share/dengevar/ANM12.avi; do
   [ -e "$prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
 done
-grep -q '^Categories=.*Education' "$prefix/share/applications/dengevar.desktop"
-grep -q '^Categories=.*Engineering' "$prefix/share/applications/dengevar.desktop"
+grep -q '^Categories=.*Education' "$prefix/share/applications/org.dengevar.Dengevar.desktop"
+grep -q '^Categories=.*Engineering' "$prefix/share/applications/org.dengevar.Dengevar.desktop"
 
 # The command-line calculator works from the installed place.
 "$prefix/bin/dengevar-hesap" --kurulu-guc 18000 --talep-yuzdesi 75 --cos1 0,70 --cos2 0,95 \
   | grep -q '9,5'
+
+# --help and --version need no display; an unknown option is a usage error.
+headless=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+grep -q "^Kullanım: dengevar " <<<"$("${headless[@]}" "$prefix/bin/dengevar" --help)"
+grep -qx "dengevar [0-9.]*" <<<"$("${headless[@]}" "$prefix/bin/dengevar" --version)"
+status=0
+"${headless[@]}" "$prefix/bin/dengevar" --yok 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || { echo "dengevar --yok ended with $status, not 2"; exit 1; }
 
 mkdir "$work/baska"
 cd "$work/baska"
