@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool strace
   fonts-liberation2 fonts-dejavu-core
+  lintian appstream desktop-file-utils shared-mime-info man-db
 )
 
 missing=()
