@@ -9,9 +9,11 @@ foreach(v PROGRAM SABLON CIKTI PROJECT_VERSION DENGEVAR_SURUM_TARIHI)
   endif()
 endforeach()
 
-# No display: --help must work on a build machine without one.
+# No display: --help must work on a build machine without one. A sanitizer
+# build leaves leak reports to its tests.
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+          ASAN_OPTIONS=detect_leaks=0
           ${PROGRAM} --help
   OUTPUT_VARIABLE yardim
   ERROR_VARIABLE hata
