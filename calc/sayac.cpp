@@ -1,0 +1,194 @@
+#include "sayac.h"
+
+#include "hata.h"
+#include "sayi_metni.h"
+
+#include <cmath>
+
+namespace dengevar {
+
+namespace {
+
+// A field that cannot be used; the message names it.
+class GirdiHatasi : public Error
+{
+public:
+    using Error::Error;
+};
+
+bool bosMetin(const std::string &metin)
+{
+    return metin.find_first_not_of(' ') == std::string::npos;
+}
+
+long double oku(const std::string &metin, const std::string &alan)
+{
+    if (bosMetin(metin))
+        throw GirdiHatasi(alan + " boş olamaz.");
+    long double deger;
+    try {
+        deger = parseNumber(metin);
+    } catch (const ConversionError &) {
+        throw GirdiHatasi(alan + " bir sayı değil: '" + metin + "'.");
+    }
+    if (deger < 0)
+        throw GirdiHatasi(alan + " negatif olamaz.");
+    return deger;
+}
+
+long double pozitifOku(const std::string &metin, const std::string &alan)
+{
+    const long double deger = oku(metin, alan);
+    if (deger <= 0)
+        throw GirdiHatasi(alan + " sıfırdan büyük olmalı.");
+    return deger;
+}
+
+// Figures are taken as the program writes them, at 15 significant digits: an
+// index difference then equals the consumption typed directly, and a ratio
+// that is the limit in decimal is the limit, not a hair above it.
+long double onbesBasamak(long double deger)
+{
+    if (!std::isfinite(deger))
+        throw GirdiHatasi("Değerler hesaplanamayacak kadar büyük.");
+    return parseNumber(formatNumber(deger));
+}
+
+long double endekstenTuketim(const SayacEndeksi &endeks, const std::string &sayac,
+                             long double carpan)
+{
+    const long double ilk = oku(endeks.Ilk, sayac + " ilk endeks");
+    const long double son = oku(endeks.Son, sayac + " son endeks");
+    // A meter that rolled over cannot be told from a mistyped index.
+    if (son < ilk)
+        throw GirdiHatasi(sayac + " son endeks ilk endeksten küçük olamaz (sayaç başa döndüyse " +
+                          "tüketimi doğrudan girin).");
+    return onbesBasamak((son - ilk) * carpan);
+}
+
+// Every figure must survive the trip to a double (JSON) as a finite number.
+void sonluMu(long double deger)
+{
+    if (!std::isfinite(static_cast<double>(deger)))
+        throw GirdiHatasi("Değerler hesaplanamayacak kadar büyük ya da aktif tüketim çok küçük.");
+}
+
+SayacSonucu hesapla(const SayacGirdisi &g)
+{
+    SayacSonucu s;
+    if (g.Giris == SayacGirisi::Tuketim) {
+        s.Aktif = oku(g.Aktif, "Aktif tüketim");
+        s.Enduktif = oku(g.Enduktif, "Endüktif tüketim");
+        s.Kapasitif = oku(g.Kapasitif, "Kapasitif tüketim");
+    } else {
+        const long double carpan = pozitifOku(g.Carpan, "Çarpan");
+        s.Aktif = endekstenTuketim(g.AktifEndeks, "Aktif", carpan);
+        s.Enduktif = endekstenTuketim(g.EnduktifEndeks, "Endüktif", carpan);
+        s.Kapasitif = endekstenTuketim(g.KapasitifEndeks, "Kapasitif", carpan);
+    }
+    const long double kva = pozitifOku(g.KuruluGucKva, "Kurulu güç (kVA)");
+    std::optional<long double> saat;
+    if (!bosMetin(g.Saat))
+        saat = pozitifOku(g.Saat, "Çalışma saati");
+    s.HedefCos = oku(g.HedefCos, "Hedef cos φ2");
+    if (s.HedefCos <= 0 || s.HedefCos > 1)
+        throw GirdiHatasi("Hedef cos φ2 0'dan büyük, 1'den küçük ya da 1'e eşit olmalı.");
+    s.HedefCosMetni = g.HedefCos;
+    if (s.Aktif == 0)
+        throw GirdiHatasi("Aktif tüketim sıfır olamaz: oranlar aktif enerjiye göredir.");
+
+    s.EnduktifOran = onbesBasamak(s.Enduktif / s.Aktif * 100);
+    s.KapasitifOran = onbesBasamak(s.Kapasitif / s.Aktif * 100);
+    // The meters register the two directions apart; the power factor of the
+    // period comes from the inductive energy alone.
+    const long double tan1 = s.Enduktif / s.Aktif;
+    s.Cos1 = s.Aktif / std::hypot(s.Aktif, s.Enduktif);
+    const long double tan2 = std::sqrt(1 - s.HedefCos * s.HedefCos) / s.HedefCos;
+
+    s.TarifeDisi = kva <= TarifeDisiGucSiniri;
+    if (!s.TarifeDisi) {
+        const bool buyuk = kva >= BuyukAboneSiniri;
+        const long double enduktifSinir = buyuk ? BuyukEnduktifSinir : KucukEnduktifSinir;
+        const long double kapasitifSinir = buyuk ? BuyukKapasitifSinir : KucukKapasitifSinir;
+        s.EnduktifSinir = enduktifSinir;
+        s.KapasitifSinir = kapasitifSinir;
+        // A ratio equal to the limit is kept; past it the whole energy is billed.
+        s.EnduktifAsildi = s.EnduktifOran > enduktifSinir;
+        s.KapasitifAsildi = s.KapasitifOran > kapasitifSinir;
+        s.FaturalananEnduktif = *s.EnduktifAsildi ? s.Enduktif : 0;
+        s.FaturalananKapasitif = *s.KapasitifAsildi ? s.Kapasitif : 0;
+        s.EnduktifSinirCos = SinirCos(enduktifSinir);
+        s.HedefUyarisi = std::isfinite(tan2) ? onbesBasamak(tan2 * 100) > enduktifSinir : true;
+    }
+    if (saat) {
+        s.OrtalamaGuc = s.Aktif / *saat;
+        s.GerekliGuc = tan1 > tan2 ? *s.OrtalamaGuc * (tan1 - tan2) : 0;
+    }
+
+    for (const long double deger :
+         {s.Aktif, s.Enduktif, s.Kapasitif, s.EnduktifOran, s.KapasitifOran, s.Cos1,
+          s.OrtalamaGuc.value_or(0), s.GerekliGuc.value_or(0)})
+        sonluMu(deger);
+    return s;
+}
+
+} // namespace
+
+SayacHesabi SayacDegerleriniHesapla(const SayacGirdisi &girdi)
+{
+    SayacHesabi hesap;
+    try {
+        hesap.sonuc = hesapla(girdi);
+    } catch (const Error &e) {
+        hesap.hata = e.what();
+    }
+    return hesap;
+}
+
+std::vector<std::string> SayacNotlari(const SayacSonucu &sonuc)
+{
+    std::vector<std::string> notlar;
+    if (sonuc.TarifeDisi)
+        notlar.push_back("Reaktif tarife uygulanmaz: kurulu güç 9 kVA ya da altında, bağlantı gücü "
+                         "9 kW'ı geçmez.");
+    if (sonuc.HedefUyarisi.value_or(false))
+        notlar.push_back("Hedef cos φ2 endüktif sınırı aşıyor: bu hedefle dönem yine faturalanır.");
+    return notlar;
+}
+
+long double SinirCos(long double sinirYuzde)
+{
+    const long double oran = sinirYuzde / 100;
+    return 1 / std::sqrt(1 + oran * oran);
+}
+
+std::string dortOndalik(long double cos)
+{
+    const long long onbinde = std::llround(cos * 10000);
+    std::string kesir = std::to_string(onbinde % 10000);
+    kesir.insert(0, 4 - kesir.size(), '0');
+    return std::to_string(onbinde / 10000) + "," + kesir;
+}
+
+SayacAktarimi AnaPencereyeAktarim(const SayacSonucu &sonuc, const TTesisBilgileri &mevcut)
+{
+    SayacAktarimi a;
+    a.tesis = mevcut;
+    if (!sonuc.OrtalamaGuc) {
+        a.engeller.push_back("Kurulu güç ortalama güçten bulunur: önce çalışma saatini girin.");
+        return a;
+    }
+    // To the nearest watt, half a watt up: the difference is far below what
+    // the sizing can tell apart, and neither way is on the safe side.
+    a.tesis.KuruluGuc = formatNumber(std::round(*sonuc.OrtalamaGuc * 1000));
+    a.tesis.TalepYuzdesi = "100";
+    a.tesis.Cos1 = dortOndalik(sonuc.Cos1);
+    a.tesis.Cos2 = sonuc.HedefCosMetni;
+    a.denetim = TesisBilgileriniDenetle(a.tesis);
+    a.engeller = a.denetim.mesajlar;
+    if (a.denetim.hata)
+        a.engeller.push_back(*a.denetim.hata);
+    return a;
+}
+
+} // namespace dengevar

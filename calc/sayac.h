@@ -1,0 +1,109 @@
+#pragma once
+
+#include "denetim.h"
+#include "kayitlar.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dengevar {
+
+// How the readings of a billing period are given: the three consumptions
+// directly, or the first and last index of each register and the multiplier.
+enum class SayacGirisi { Tuketim, Endeks };
+
+struct SayacEndeksi
+{
+    std::string Ilk;
+    std::string Son;
+};
+
+// One billing period as typed: every field a number text with a decimal comma.
+struct SayacGirdisi
+{
+    SayacGirisi Giris = SayacGirisi::Tuketim;
+    std::string Aktif;     // kWh
+    std::string Enduktif;  // kVArh
+    std::string Kapasitif; // kVArh
+    SayacEndeksi AktifEndeks;
+    SayacEndeksi EnduktifEndeks;
+    SayacEndeksi KapasitifEndeks;
+    std::string Carpan = "1";
+    std::string KuruluGucKva;
+    std::string Saat; // working hours of the period; empty: not given
+    std::string HedefCos = "0,99";
+};
+
+// The period's figures. A value that does not apply is left empty: the limits
+// and what follows from them for a plant the tariff does not cover, the power
+// and the capacitor without working hours.
+struct SayacSonucu
+{
+    long double Aktif = 0;         // kWh
+    long double Enduktif = 0;      // kVArh
+    long double Kapasitif = 0;     // kVArh
+    long double EnduktifOran = 0;  // % of the active energy
+    long double KapasitifOran = 0; // %
+    // Installed power of 9 kVA or less: the connection power is 9 kW or less
+    // then, and such subscribers pay no reactive energy.
+    bool TarifeDisi = false;
+    std::optional<long double> EnduktifSinir;  // %
+    std::optional<long double> KapasitifSinir; // %
+    std::optional<bool> EnduktifAsildi;
+    std::optional<bool> KapasitifAsildi;
+    std::optional<long double> FaturalananEnduktif;  // kVArh
+    std::optional<long double> FaturalananKapasitif; // kVArh
+    long double Cos1 = 0;
+    std::optional<long double> EnduktifSinirCos;
+    std::optional<bool> HedefUyarisi; // the target still exceeds the inductive limit
+    long double HedefCos = 0;
+    std::string HedefCosMetni;              // the target as typed
+    std::optional<long double> OrtalamaGuc; // kW
+    std::optional<long double> GerekliGuc;  // kVAr
+};
+
+// The figures, or the reason the readings cannot be used (Turkish, naming the field).
+struct SayacHesabi
+{
+    std::optional<SayacSonucu> sonuc;
+    std::string hata;
+};
+
+inline constexpr long double TarifeDisiGucSiniri = 9;  // kVA, inclusive
+inline constexpr long double BuyukAboneSiniri = 50;    // kVA: from here on the lower limits
+inline constexpr long double KucukEnduktifSinir = 33;  // %
+inline constexpr long double KucukKapasitifSinir = 20; // %
+inline constexpr long double BuyukEnduktifSinir = 20;  // %
+inline constexpr long double BuyukKapasitifSinir = 15; // %
+
+// The reactive-energy check of one period. Never throws for any input texts.
+SayacHesabi SayacDegerleriniHesapla(const SayacGirdisi &girdi);
+
+// Notes a reader of the figures must see: the tariff exemption and the
+// warning about the target.
+std::vector<std::string> SayacNotlari(const SayacSonucu &sonuc);
+
+// A limit in % as a power factor: 1 / √(1 + (limit / 100)²).
+long double SinirCos(long double sinirYuzde);
+
+// cos φ as the main window's field takes it: four decimals, decimal comma.
+std::string dortOndalik(long double cos);
+
+// The plant that the meter readings give the main window, and what its
+// checks would say about it.
+struct SayacAktarimi
+{
+    TTesisBilgileri tesis;
+    DenetimSonucu denetim;
+    // Every reason not to write: missing hours, the check's messages, its error.
+    std::vector<std::string> engeller;
+    bool yazilabilir() const { return engeller.empty(); }
+};
+
+// KuruluGuc = average power in W rounded to the nearest watt, TalepYuzdesi
+// "100" (the average already is what the plant draws), Cos1 with four
+// decimals, Cos2 the target as typed; the transformer as the plant has it.
+SayacAktarimi AnaPencereyeAktarim(const SayacSonucu &sonuc, const TTesisBilgileri &mevcut);
+
+} // namespace dengevar

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui_tfrmsayac.h"
+
+#include "sayac.h"
+
+#include <QDialog>
+
+namespace dengevar {
+class AnaPencereVerisi;
+}
+
+// Meter readings of a billing period: the reactive-energy limits, the
+// period's cos φ1 and, from the working hours, the average power and the
+// capacitor for the target; the plant they give can be written into the
+// main window.
+class TFrmSayac : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFrmSayac(dengevar::AnaPencereVerisi *anaPencere, QWidget *parent = nullptr);
+
+    // The readings as the fields hold them now.
+    dengevar::SayacGirdisi girdi() const;
+
+public Q_SLOTS:
+    void RBtnTuketimClick();
+    void RBtnEndeksClick();
+    void EditAktifChange();
+    void EditEnduktifChange();
+    void EditKapasitifChange();
+    void EditAktifIlkChange();
+    void EditAktifSonChange();
+    void EditEnduktifIlkChange();
+    void EditEnduktifSonChange();
+    void EditKapasitifIlkChange();
+    void EditKapasitifSonChange();
+    void EditCarpanChange();
+    void EditKuruluGucKvaChange();
+    void EditSaatChange();
+    void EditHedefCosChange();
+    void BtnAktarClick();
+    void BtnKapatClick();
+
+private:
+    void SonuclariYaz();
+    void sinirYaz(QLabel *etiket, const std::optional<long double> &sinir,
+                  const std::optional<bool> &asildi);
+
+    Ui::TFrmSayac ui;
+    dengevar::AnaPencereVerisi *anaPencere_;
+};
