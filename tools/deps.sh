@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool strace
   fonts-liberation2 fonts-dejavu-core
+  qt6-translations-l10n poppler-utils
 )
 
 missing=()
