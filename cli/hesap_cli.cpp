@@ -5,6 +5,7 @@
 #include "hesap.h"
 #include "rapor.h"
 #include "sayac_komutu.h"
+#include "tesis_dosyasi.h"
 
 #include <istream>
 #include <map>
@@ -105,12 +106,15 @@ std::string kullanim()
     return "Kullanım:\n"
            "  dengevar-hesap --kurulu-guc W --talep-yuzdesi YUZDE --cos1 COS --cos2 COS\n"
            "                 [--trafo-gucu KVA] [--json]\n"
+           "  dengevar-hesap --dosya fabrika.dengevar [--json]\n"
            "  dengevar-hesap --batch < satirlar.tsv\n"
            "  dengevar-hesap sayac --help  (sayaç değerlerinden reaktif enerji sınırları)\n"
            "\n"
            "Sayılar ondalık virgülle yazılır (0,70). --trafo-gucu verilirse tesis trafoludur.\n"
            "--batch her satırda sekmeyle ayrılmış altı metin okur (KuruluGuc, TalepYuzdesi,\n"
            "Cos1, Cos2, TrafoDurumu 0/1, TrafoGucu) ve her satır için bir JSON nesnesi yazar.\n"
+           "--dosya kaydedilmiş bir tesis dosyasını, metinleri seçenek olarak verilmiş gibi\n"
+           "hesaplar.\n"
            "Çıkış kodu: 0 tamam, 3 güç aralık dışında, 1 reddedilen veri veya hata,\n"
            "2 kullanım hatası.\n";
 }
@@ -382,7 +386,7 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
     bool json = false;
     bool toplu = false;
     const std::vector<std::string> secenekler = {"--kurulu-guc", "--talep-yuzdesi", "--cos1",
-                                                 "--cos2", "--trafo-gucu"};
+                                                 "--cos2",       "--trafo-gucu",    "--dosya"};
     for (std::size_t i = 0; i < argumanlar.size(); ++i) {
         const std::string &a = argumanlar[i];
         if (a == "--help" || a == "-h" || a == "--yardim") {
@@ -437,15 +441,31 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
         return durum;
     }
 
-    for (const char *s : {"--kurulu-guc", "--talep-yuzdesi", "--cos1", "--cos2"})
-        if (!degerler.count(s))
-            return kullanimHatasi(std::string(s) + " eksik");
+    TTesisBilgileri g;
+    if (const auto dosya = degerler.find("--dosya"); dosya != degerler.end()) {
+        if (degerler.size() > 1)
+            return kullanimHatasi("--dosya tesis seçenekleriyle birlikte kullanılamaz");
+        const TesisDosyasiSonucu okunan = TesisDosyasiniOku(dosya->second);
+        if (!okunan.dosya) {
+            hataCikti << "dengevar-hesap: " << okunan.hata << '\n';
+            if (json)
+                cikti << "{\"girdi\":null,\"mesajlar\":[],\"hata\":" << jsonMetin(okunan.hata)
+                      << ",\"durum\":\"dosya_okunamadi\"}\n";
+            cikti.flush();
+            return 1;
+        }
+        const TTesisBilgileri &t = okunan.dosya->tesis;
+        g = tesisGirdisi(t.KuruluGuc, t.TalepYuzdesi, t.Cos1, t.Cos2, t.TrafoDurumu, t.TrafoGucu);
+    } else {
+        for (const char *s : {"--kurulu-guc", "--talep-yuzdesi", "--cos1", "--cos2"})
+            if (!degerler.count(s))
+                return kullanimHatasi(std::string(s) + " eksik");
 
-    const auto trafo = degerler.find("--trafo-gucu");
-    const TTesisBilgileri g =
-        tesisGirdisi(degerler["--kurulu-guc"], degerler["--talep-yuzdesi"], degerler["--cos1"],
-                     degerler["--cos2"], trafo != degerler.end() ? 1 : 0,
-                     trafo != degerler.end() ? trafo->second : "0");
+        const auto trafo = degerler.find("--trafo-gucu");
+        g = tesisGirdisi(degerler["--kurulu-guc"], degerler["--talep-yuzdesi"], degerler["--cos1"],
+                         degerler["--cos2"], trafo != degerler.end() ? 1 : 0,
+                         trafo != degerler.end() ? trafo->second : "0");
+    }
     const TesisCalismasi c = TesisiHesapla(g);
     if (json) {
         cikti << JsonYaz(c) << '\n';

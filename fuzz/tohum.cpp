@@ -2,6 +2,7 @@
 // and small AVI files, each corpus into its own folder.
 #include "avi.h"
 #include "sayi_metni.h"
+#include "tesis_dosyasi.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -23,26 +24,55 @@ int main(int argc, char **argv)
         return 2;
     }
     const fs::path kok = argv[1];
-    for (const char *alt : {"sayi", "tesis", "avi"})
+    for (const char *alt : {"sayi", "tesis", "tesis_dosyasi", "avi"})
         fs::create_directories(kok / alt);
 
     int sira = 0;
-    const std::vector<long double> degerler = {0,      0.5L,   1,       -1.25L,  9.5L,      600,
-                                               1e-5L,  4.5e-6L, 1e15L,  1e16L,   123456789012345678.0L,
-                                               0.1L,   2.0L / 3, 1e4930L, 1e-4940L, 9335.51940656085L};
+    const std::vector<long double> degerler = {0,
+                                               0.5L,
+                                               1,
+                                               -1.25L,
+                                               9.5L,
+                                               600,
+                                               1e-5L,
+                                               4.5e-6L,
+                                               1e15L,
+                                               1e16L,
+                                               123456789012345678.0L,
+                                               0.1L,
+                                               2.0L / 3,
+                                               1e4930L,
+                                               1e-4940L,
+                                               9335.51940656085L};
     for (long double d : degerler)
         yaz(kok / "sayi", sira, dengevar::formatNumber(d));
-    for (const char *metin : {"0,70", " 18000 ", "+1,5E+3", "1e-3", ",", "1.5", "inf", "nan", "0x10",
-                              "1E", "--1", "1 000", "", "1E99999"})
+    for (const char *metin : {"0,70", " 18000 ", "+1,5E+3", "1e-3", ",", "1.5", "inf", "nan",
+                              "0x10", "1E", "--1", "1 000", "", "1E99999"})
         yaz(kok / "sayi", sira, metin);
 
     sira = 0;
-    for (const char *satir : {"18000\t75\t0,70\t0,95\t0\t0", "18000\t75\t0,70\t0,95\t1\t125",
-                              "800000\t100\t0,70\t0,95\t0\t", "12000\t75\t0,70\t0,95\t0\t0",
-                              "1000000\t100\t0,5\t1\t0\t0", "18kW\t75\t0,70\t0,95\t0\t0",
-                              "18000\t75\t0\t0,95\t0\t0", "18000\t101\t0,3\t0,5\t1\t",
-                              "1E4000\t100\t0,44\t1\t0\t0"})
+    for (const char *satir :
+         {"18000\t75\t0,70\t0,95\t0\t0", "18000\t75\t0,70\t0,95\t1\t125",
+          "800000\t100\t0,70\t0,95\t0\t", "12000\t75\t0,70\t0,95\t0\t0",
+          "1000000\t100\t0,5\t1\t0\t0", "18kW\t75\t0,70\t0,95\t0\t0", "18000\t75\t0\t0,95\t0\t0",
+          "18000\t101\t0,3\t0,5\t1\t", "1E4000\t100\t0,44\t1\t0\t0"})
         yaz(kok / "tesis", sira, satir);
+
+    sira = 0;
+    dengevar::TesisDosyasi dosya;
+    dosya.proje.ProjeAdi = "Çağlayan";
+    dosya.proje.Notlar = "satır 1\nsatır 2";
+    yaz(kok / "tesis_dosyasi", sira, dengevar::TesisDosyasiniYaz(dosya));
+    dosya.tesis.TrafoDurumu = 1;
+    dosya.tesis.TrafoGucu = "125";
+    dosya.bolumYaz("sayac", {{"okumalar", {1, 2.5, "x"}}, {"ic", {{"a", nullptr}}}});
+    const std::string tam = dengevar::TesisDosyasiniYaz(dosya);
+    yaz(kok / "tesis_dosyasi", sira, tam);
+    yaz(kok / "tesis_dosyasi", sira, "\xEF\xBB\xBF" + tam);
+    yaz(kok / "tesis_dosyasi", sira, tam.substr(0, tam.size() / 2));
+    yaz(kok / "tesis_dosyasi", sira,
+        R"({"bicim":"dengevar-tesis","surum":1,"tesis":{"KuruluGuc":"","TalepYuzdesi":"",)"
+        R"("Cos1":",","Cos2":"1","TrafoDurumu":0,"TrafoGucu":"0"},"a":[[[{"b":1}]]]})");
 
     sira = 0;
     dengevar::avi::PaletteMovie film;

@@ -11,6 +11,7 @@ packages=(
   xvfb xauth x11-utils xdotool strace
   fonts-liberation2 fonts-dejavu-core
   lintian appstream desktop-file-utils shared-mime-info man-db
+  qt6-translations-l10n poppler-utils
 )
 
 missing=()

@@ -247,3 +247,106 @@ TEST(Program, BosTopluGirdi)
 }
 
 } // namespace
+
+// --dosya: a saved plant computes as if its six texts had been given as options.
+namespace {
+
+struct DosyaKlasoru
+{
+    DosyaKlasoru()
+    {
+        char sablon[] = "/tmp/dengevar-dosya-testXXXXXX";
+        const char *k = mkdtemp(sablon);
+        yol = k ? k : "";
+    }
+    ~DosyaKlasoru()
+    {
+        for (const std::string &d : dosyalar)
+            std::remove(d.c_str());
+        rmdir(yol.c_str());
+    }
+    std::string yaz(const std::string &ad, const std::string &icerik)
+    {
+        const std::string d = yol + "/" + ad;
+        std::ofstream(d, std::ios::binary) << icerik;
+        dosyalar.push_back(d);
+        return d;
+    }
+    std::string yol;
+    std::vector<std::string> dosyalar;
+};
+
+std::string tesisDosyasi(const std::string &guc, const std::string &cos1, int trafo,
+                         const std::string &trafoGucu)
+{
+    return "{\"bicim\": \"dengevar-tesis\", \"surum\": 1, \"tesis\": {\"KuruluGuc\": \"" + guc +
+           "\", \"TalepYuzdesi\": \"75\", \"Cos1\": \"" + cos1 +
+           "\", \"Cos2\": \"0,95\", \"TrafoDurumu\": " + std::to_string(trafo) +
+           ", \"TrafoGucu\": \"" + trafoGucu + "\"}, \"proje\": {\"proje_adi\": \"Ç\"}}";
+}
+
+} // namespace
+
+TEST(Program, DosyaSecenekleEsHesaplanir)
+{
+    DosyaKlasoru k;
+    const std::string dosya = k.yaz("fabrika.dengevar", tesisDosyasi("18000", "0,70", 1, "125"));
+    std::vector<std::string> secenek = tesis("18000", "75", "0,70", "0,95");
+    secenek.insert(secenek.end(), {"--trafo-gucu", "125"});
+    for (const bool json : {false, true}) {
+        std::vector<std::string> a = {"--dosya", dosya};
+        std::vector<std::string> b = secenek;
+        if (json) {
+            a.push_back("--json");
+            b.push_back("--json");
+        }
+        const Sonuc dosyadan = calistir(a);
+        const Sonuc seceneklerden = calistir(b);
+        EXPECT_EQ(dosyadan.kod, 0);
+        EXPECT_EQ(dosyadan.cikti, seceneklerden.cikti);
+        EXPECT_EQ(dosyadan.hata, "");
+    }
+    EXPECT_EQ(calistir({"--dosya=" + dosya}).cikti, calistir(secenek).cikti);
+}
+
+TEST(Program, DosyadakiVeriReddedilir)
+{
+    DosyaKlasoru k;
+    const std::string dosya = k.yaz("dusuk.dengevar", tesisDosyasi("18000", "0,3", 0, "0"));
+    const Sonuc s = calistir({"--dosya", dosya});
+    EXPECT_EQ(s.kod, 1);
+    EXPECT_NE(s.hata.find("CosQ1 0,44 ten küçük olamaz\n"), std::string::npos) << s.hata;
+}
+
+TEST(Program, OkunamayanDosya)
+{
+    DosyaKlasoru k;
+    const std::string bozuk =
+        k.yaz("bozuk.dengevar", "{\"bicim\": \"dengevar-tesis\", \"surum\": 1,");
+    const std::string mesaj = "\"" + bozuk +
+                              "\" tesis dosyası okunamadı: dosya yarıda kesilmiş: JSON metni "
+                              "tamamlanmadan bitiyor (1. satır, 40. sütun).";
+    const Sonuc duz = calistir({"--dosya", bozuk});
+    EXPECT_EQ(duz.kod, 1);
+    EXPECT_EQ(duz.cikti, "");
+    EXPECT_EQ(duz.hata, "dengevar-hesap: " + mesaj + "\n");
+
+    const Sonuc json = calistir({"--dosya", bozuk, "--json"});
+    EXPECT_EQ(json.kod, 1);
+    EXPECT_TRUE(dengevar::test::gecerliJson(json.cikti)) << json.cikti;
+    EXPECT_NE(json.cikti.find("\"hata\":\"" + std::string("\\\"") + bozuk), std::string::npos)
+        << json.cikti;
+    EXPECT_NE(json.cikti.find("\"durum\":\"dosya_okunamadi\""), std::string::npos);
+    EXPECT_EQ(json.hata, duz.hata);
+
+    const Sonuc yok = calistir({"--dosya", k.yol + "/yok.dengevar"});
+    EXPECT_EQ(yok.kod, 1);
+    EXPECT_NE(yok.hata.find("böyle bir dosya yok."), std::string::npos) << yok.hata;
+}
+
+TEST(Program, DosyaSeceneklerleBirlikteKullanilamaz)
+{
+    const Sonuc s = calistir({"--dosya", "a.dengevar", "--cos1", "0,7"});
+    EXPECT_EQ(s.kod, 2);
+    EXPECT_NE(s.hata.find("--dosya tesis seçenekleriyle birlikte kullanılamaz"), std::string::npos);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "kayitlar.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dengevar {
+
+// The plant file (".dengevar"): UTF-8 JSON
+//   {"bicim": "dengevar-tesis", "surum": 1, "tesis": {...}, "proje": {...}, ...}
+// `tesis` holds the inputs exactly as typed, with the keys of the command
+// line's "girdi"; `proje` the optional project texts. Any other top-level
+// section belongs to a later feature and is written back unchanged.
+inline constexpr const char *TesisDosyasiBicimi = "dengevar-tesis";
+inline constexpr int TesisDosyasiSurumu = 1;
+inline constexpr std::size_t TesisDosyasiEnBuyuk = 1024 * 1024;
+// QLineEdit's default maximum length: no longer input text can be typed.
+inline constexpr std::size_t GirdiMetniEnUzun = 32767;
+// Deeper nesting than any section of ours needs; refused before it costs anything.
+inline constexpr int TesisDosyasiEnDerin = 32;
+
+// The project texts, as typed in "Proje Bilgileri...". Every one may be empty.
+struct ProjeBilgileri
+{
+    std::string ProjeAdi;   // "proje_adi"
+    std::string Musteri;    // "musteri": plant or customer name
+    std::string Adres;      // "adres"
+    std::string Hazirlayan; // "hazirlayan"
+    std::string Tarih;      // "tarih", as typed
+    std::string Notlar;     // "notlar": the only text that may span lines
+
+    bool operator==(const ProjeBilgileri &) const = default;
+};
+
+class TesisDosyasi
+{
+public:
+    TTesisBilgileri tesis;
+    ProjeBilgileri proje;
+
+    // A section other than bicim, surum, tesis and proje: null when absent.
+    const nlohmann::ordered_json *bolum(const std::string &ad) const;
+    // Sets (or replaces) such a section; a new one goes after those read.
+    // Returns false, changing nothing, for a name of ours or a value that is
+    // no JSON object.
+    bool bolumYaz(const std::string &ad, nlohmann::ordered_json nesne);
+    void bolumSil(const std::string &ad);
+    // The other sections in file order.
+    const nlohmann::ordered_json &bolumler() const { return m_bolumler; }
+
+private:
+    friend struct TesisDosyasiOkuyucu;
+    nlohmann::ordered_json m_bolumler = nlohmann::ordered_json::object();
+};
+
+// A read file, or the Turkish message that names the file and the fault.
+struct TesisDosyasiSonucu
+{
+    std::optional<TesisDosyasi> dosya;
+    std::string hata;
+};
+
+// Reads the bytes of a plant file. `dosyaAdi` is how the message names the
+// file. A leading UTF-8 byte-order mark is accepted (editors on Windows
+// write one) and not written back. Nothing is trusted further than typed
+// input: each text must be one the input field's key filter lets through.
+TesisDosyasiSonucu TesisDosyasiniCoz(std::string_view icerik, const std::string &dosyaAdi);
+
+// Reads the file at `yol` (at most TesisDosyasiEnBuyuk bytes are read).
+// The message names the file as `yol` is written.
+TesisDosyasiSonucu TesisDosyasiniOku(const std::filesystem::path &yol);
+
+// Pretty, stable UTF-8 JSON with a final newline: the same record always
+// gives the same bytes.
+std::string TesisDosyasiniYaz(const TesisDosyasi &dosya);
+
+// The record for the inputs as the window holds them, every other part empty.
+TesisDosyasi YeniTesisDosyasi(const TTesisBilgileri &tesis = {});
+
+} // namespace dengevar

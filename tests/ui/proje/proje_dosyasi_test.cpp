@@ -1,0 +1,517 @@
+// Plant files from the main window's side: damaged files change nothing,
+// save and open keep every byte, a failed save keeps the old file, the
+// unsaved-changes question, recent files, project texts and the project PDF.
+#include "proje_dosyasi.h"
+#include "proje_pdf.h"
+#include "tproje_bilgileri.h"
+
+#include "hesap.h"
+#include "rapor.h"
+#include "uygulama.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+using namespace dengevar;
+
+namespace {
+
+// The main window's data as a plain record: what tesisiYaz received, and the
+// results of a real run of the inputs.
+class SahteVeri : public AnaPencereVerisi
+{
+public:
+    TTesisBilgileri tesis;
+    THesapSonucu sonuc;
+    bool tamam = false;
+    int yazmaSayisi = 0;
+
+    TTesisBilgileri tesisBilgileri() const override { return tesis; }
+    THesapSonucu hesapSonucu() const override { return sonuc; }
+    bool hesapTamam() const override { return tamam; }
+    void tesisiYaz(const TTesisBilgileri &t) override
+    {
+        tesis = t;
+        tamam = false;
+        ++yazmaSayisi;
+    }
+    void hesapla()
+    {
+        sonuc = THesapSonucu{};
+        tamam = HesabiCalistir(tesis, sonuc) == CalismaSonucu::Tamam;
+    }
+};
+
+QByteArray oku(const QString &yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void yaz(const QString &yol, const QByteArray &icerik)
+{
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(icerik);
+}
+
+QByteArray gecerliDosya()
+{
+    TesisDosyasi d;
+    d.tesis.KuruluGuc = "250000";
+    d.tesis.TalepYuzdesi = "80";
+    d.tesis.Cos1 = "0,72";
+    d.tesis.Cos2 = "0,98";
+    d.tesis.TrafoDurumu = 1;
+    d.tesis.TrafoGucu = "400";
+    d.proje.ProjeAdi = "Çağlayan Tekstil";
+    d.proje.Notlar = "Pano: ön cephe\nKablo: 4x50";
+    return QByteArray::fromStdString(TesisDosyasiniYaz(d));
+}
+
+} // namespace
+
+class ProjeDosyasiTesti : public QObject
+{
+    Q_OBJECT
+
+    // One controller over a fake main window, with every dialog answered by
+    // the test and every message kept.
+    struct Duzen
+    {
+        SahteVeri veri;
+        QWidget pencere;
+        ProjeDosyasi dosya{veri, &pencere};
+        QStringList mesajlar;
+        QString kaydetmeYolu;
+        QMessageBox::StandardButton cevap = QMessageBox::Cancel;
+        QStringList sorular;
+
+        Duzen()
+        {
+            dosya.setHataPenceresi([this](QWidget *, const QString &m) { mesajlar << m; });
+            dosya.setKaydetmePenceresi([this](QWidget *, const QString &, const QString &,
+                                              const QString &) { return kaydetmeYolu; });
+            dosya.setSoruPenceresi([this](QWidget *, const QString &soru) {
+                sorular << soru;
+                return cevap;
+            });
+        }
+    };
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dizin.isValid());
+    }
+    void init() { QSettings(QStringLiteral("Dengevar"), QStringLiteral("Dengevar")).clear(); }
+
+    void bozukDosyaHicbirSeyiDegistirmez_data()
+    {
+        QTest::addColumn<QByteArray>("icerik");
+        QTest::addColumn<QString>("mesaj");
+        const QByteArray g = gecerliDosya();
+        const QString bas = QStringLiteral("\"bozuk.dengevar\" tesis dosyası okunamadı: ");
+        QTest::newRow("yarıda kesilmiş") << g.left(g.size() / 2)
+                                         << bas + "dosya yarıda kesilmiş: JSON metni tamamlanmadan "
+                                                  "bitiyor (10. satır, 17. sütun).";
+        QTest::newRow("ikili bayt")
+            << QByteArray("{\"bicim\"\0\0}", 12)
+            << bas + "metin olmayan (ikili) bayt içeriyor (1. satır, 9. sütun).";
+        QTest::newRow("başka biçim")
+            << QByteArray(g).replace("dengevar-tesis", "dengevar-rapor")
+            << bas + "bir Dengevar tesis dosyası değil (\"bicim\" \"dengevar-tesis\" olmalı).";
+        QTest::newRow("noktalı cos φ1")
+            << QByteArray(g).replace("0,72", "0.72")
+            << bas +
+                   "\"tesis\" bölümündeki \"Cos1\" metni yazılamayacak bir karakter içeriyor: '.' "
+                   "(yalnız rakam ve virgül yazılabilir).";
+        QTest::newRow("yinelenen anahtar")
+            << QByteArray(g).replace("\"Cos2\"", "\"Cos1\"")
+            << bas + "\"Cos1\" anahtarı aynı nesnede iki kez yazılmış.";
+    }
+    void bozukDosyaHicbirSeyiDegistirmez()
+    {
+        QFETCH(QByteArray, icerik);
+        QFETCH(QString, mesaj);
+        Duzen d;
+        const QString iyi = m_dizin.filePath(QStringLiteral("iyi.dengevar"));
+        yaz(iyi, gecerliDosya());
+        QVERIFY(d.dosya.DosyaAc(iyi));
+        d.veri.hesapla();
+        const QString baslik = d.pencere.windowTitle();
+        const int yazma = d.veri.yazmaSayisi;
+
+        const QString bozuk = m_dizin.filePath(QStringLiteral("bozuk.dengevar"));
+        yaz(bozuk, icerik);
+        QVERIFY(!d.dosya.DosyaAc(bozuk));
+        QCOMPARE(d.mesajlar, QStringList{mesaj});
+        QCOMPARE(d.veri.yazmaSayisi, yazma);
+        QVERIFY(d.veri.tamam); // the results shown stay valid
+        QCOMPARE(d.dosya.dosyaYolu(), QFileInfo(iyi).absoluteFilePath());
+        QCOMPARE(d.pencere.windowTitle(), baslik);
+        QCOMPARE(d.dosya.sonAcilanlar(), QStringList{QFileInfo(iyi).absoluteFilePath()});
+        QVERIFY(d.sorular.isEmpty());
+    }
+
+    void kaydetVeAcBaytBaytAyni()
+    {
+        const QString yol = m_dizin.filePath(QStringLiteral("gidis dönüş"));
+        {
+            Duzen d;
+            QCOMPARE(d.pencere.windowTitle(), QStringLiteral("Dengevar"));
+            d.veri.tesis.KuruluGuc = "12 500 W — şğüıöç ĞÜŞİÖÇ \"x\" \\";
+            d.veri.tesis.TalepYuzdesi = "0075";
+            d.veri.tesis.Cos1 = ",7";
+            d.veri.tesis.Cos2 = "0,950";
+            d.veri.tesis.TrafoDurumu = 1;
+            d.veri.tesis.TrafoGucu = "";
+            d.dosya.GirdiDegisti();
+            d.kaydetmeYolu = yol;
+            QVERIFY(d.dosya.KaydetClick()); // no file yet: asks for a name
+            QVERIFY(d.mesajlar.isEmpty());
+            QCOMPARE(d.dosya.dosyaYolu(), yol + ".dengevar");
+            QCOMPARE(d.pencere.windowTitle(), QStringLiteral("gidis dönüş.dengevar[*] - Dengevar"));
+            QVERIFY(!d.pencere.isWindowModified());
+        }
+        const QByteArray ilk = oku(yol + ".dengevar");
+        QVERIFY(ilk.contains("\"KuruluGuc\": \"12 500 W — şğüıöç ĞÜŞİÖÇ \\\"x\\\" \\\\\""));
+        Duzen d;
+        QVERIFY(d.dosya.DosyaAc(yol + ".dengevar"));
+        QCOMPARE(d.veri.tesis.KuruluGuc, std::string("12 500 W — şğüıöç ĞÜŞİÖÇ \"x\" \\"));
+        QCOMPARE(d.veri.tesis.TalepYuzdesi, std::string("0075"));
+        QCOMPARE(d.veri.tesis.Cos1, std::string(",7"));
+        QCOMPARE(d.veri.tesis.Cos2, std::string("0,950"));
+        QCOMPARE(d.veri.tesis.TrafoDurumu, 1);
+        QCOMPARE(d.veri.tesis.TrafoGucu, std::string(""));
+        QVERIFY(!d.pencere.isWindowModified());
+        QVERIFY(d.dosya.KaydetClick());
+        QCOMPARE(oku(yol + ".dengevar"), ilk);
+    }
+
+    void basarisizKaydetmeEskiDosyayiKorur_data()
+    {
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("salt okunur klasör") << QStringLiteral("salt_okunur");
+        QTest::newRow("klasör yok") << QStringLiteral("klasor_yok");
+        QTest::newRow("klasör yerine dosya") << QStringLiteral("dosya_klasor");
+    }
+    void basarisizKaydetmeEskiDosyayiKorur()
+    {
+        QFETCH(QString, neden);
+        QTemporaryDir kok;
+        QString hedef;
+        if (neden == QLatin1String("salt_okunur")) {
+            if (geteuid() == 0)
+                QSKIP("root writes into read-only folders");
+            QDir(kok.path()).mkdir(QStringLiteral("ro"));
+            hedef = kok.filePath(QStringLiteral("ro/fabrika.dengevar"));
+        } else if (neden == QLatin1String("klasor_yok")) {
+            hedef = kok.filePath(QStringLiteral("yok/fabrika.dengevar"));
+        } else {
+            yaz(kok.filePath(QStringLiteral("duz")), "x");
+            hedef = kok.filePath(QStringLiteral("duz/fabrika.dengevar"));
+        }
+        Duzen d;
+        d.kaydetmeYolu = kok.filePath(QStringLiteral("eski.dengevar"));
+        QVERIFY(d.dosya.KaydetClick());
+        const QByteArray eski = oku(d.kaydetmeYolu);
+        if (neden == QLatin1String("salt_okunur")) {
+            // The old file lives in the folder that becomes read-only.
+            QVERIFY(QFile::copy(d.kaydetmeYolu, hedef));
+            QVERIFY(d.dosya.DosyaAc(hedef));
+            QFile::setPermissions(kok.filePath(QStringLiteral("ro")),
+                                  QFile::ReadOwner | QFile::ExeOwner);
+        }
+        d.veri.tesis.KuruluGuc = "99999";
+        d.dosya.GirdiDegisti();
+        d.kaydetmeYolu = hedef;
+        const bool kaydedildi = neden == QLatin1String("salt_okunur") ? d.dosya.KaydetClick()
+                                                                      : d.dosya.FarkliKaydetClick();
+        if (neden == QLatin1String("salt_okunur")) {
+            QFile::setPermissions(kok.filePath(QStringLiteral("ro")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QCOMPARE(oku(hedef), eski);
+            QVERIFY(d.pencere.isWindowModified());
+        }
+        QVERIFY(!kaydedildi);
+        QCOMPARE(d.mesajlar.size(), 1);
+        QVERIFY2(
+            d.mesajlar.first().startsWith(QStringLiteral("\"fabrika.dengevar\" kaydedilemedi: ")),
+            qPrintable(d.mesajlar.first()));
+        QCOMPARE(d.veri.tesis.KuruluGuc, std::string("99999")); // nothing typed is lost
+        QCOMPARE(oku(kok.filePath(QStringLiteral("eski.dengevar"))), eski);
+    }
+
+    void kaydedilmemisDegisiklikSorusu()
+    {
+        Duzen d;
+        const QString yol = m_dizin.filePath(QStringLiteral("soru.dengevar"));
+        yaz(yol, gecerliDosya());
+        QVERIFY(d.dosya.DosyaAc(yol));
+        d.veri.tesis.Cos1 = "0,8";
+        d.dosya.GirdiDegisti();
+        QVERIFY(d.pencere.isWindowModified());
+
+        d.cevap = QMessageBox::Cancel;
+        d.dosya.YeniClick();
+        QCOMPARE(d.sorular,
+                 QStringList{"\"soru.dengevar\" dosyasındaki değişiklikler kaydedilsin mi?"});
+        QCOMPARE(d.veri.tesis.Cos1, std::string("0,8"));
+        d.pencere.show();
+        QVERIFY(!d.pencere.close());
+        QVERIFY(d.pencere.isVisible());
+
+        // Typing the old text back is no change at all.
+        d.veri.tesis.Cos1 = "0,72";
+        d.dosya.GirdiDegisti();
+        QVERIFY(!d.pencere.isWindowModified());
+        d.veri.tesis.Cos1 = "0,8";
+        d.dosya.GirdiDegisti();
+
+        d.cevap = QMessageBox::Save;
+        QVERIFY(d.pencere.close());
+        QVERIFY(oku(yol).contains("\"Cos1\": \"0,8\""));
+        QCOMPARE(d.sorular.size(), 3);
+
+        d.veri.tesis.Cos1 = "0,9";
+        d.dosya.GirdiDegisti();
+        d.cevap = QMessageBox::Discard;
+        d.dosya.YeniClick();
+        QCOMPARE(d.veri.tesis.Cos1, TTesisBilgileri{}.Cos1);
+        QCOMPARE(d.dosya.dosyaYolu(), QString());
+        QCOMPARE(d.pencere.windowTitle(), QStringLiteral("Dengevar"));
+        QVERIFY(oku(yol).contains("\"Cos1\": \"0,8\""));
+
+        // Without a file, typed inputs are not kept, as ever: no question.
+        d.veri.tesis.KuruluGuc = "5";
+        d.dosya.GirdiDegisti();
+        QVERIFY(d.pencere.close());
+        QCOMPARE(d.sorular.size(), 4);
+    }
+
+    void projeBilgileriPenceresi()
+    {
+        Duzen d;
+        d.dosya.setProjePenceresi([](QWidget *, ProjeBilgileri &p) {
+            TProjeBilgileri pencere;
+            pencere.setProje(p);
+            pencere.show();
+            QLineEdit *ad = pencere.findChild<QLineEdit *>(QStringLiteral("EditProjeAdi"));
+            ad->clear();
+            QTest::keyClicks(ad, QStringLiteral("Sise Fabrikasi"));
+            QPlainTextEdit *notlar =
+                pencere.findChild<QPlainTextEdit *>(QStringLiteral("MemoNotlar"));
+            QTest::keyClicks(notlar, QStringLiteral("bir"));
+            QTest::keyClick(notlar, Qt::Key_Return);
+            QTest::keyClicks(notlar, QStringLiteral("iki"));
+            QPushButton *tamam =
+                pencere.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+            if (tamam->text() != QStringLiteral("Tamam"))
+                return false;
+            p = pencere.proje();
+            return true;
+        });
+        d.dosya.ProjeBilgileriClick();
+        QCOMPARE(d.dosya.proje().ProjeAdi, std::string("Sise Fabrikasi"));
+        QCOMPARE(d.dosya.proje().Notlar, std::string("bir\niki"));
+        // Project texts exist only to be saved: now closing asks.
+        d.cevap = QMessageBox::Cancel;
+        d.pencere.show();
+        QVERIFY(!d.pencere.close());
+        QCOMPARE(d.sorular, QStringList{"Proje bilgileri henüz kaydedilmedi. Kaydedilsin mi?"});
+    }
+
+    void yapistirilanDenetimKarakteriBoslukOlur()
+    {
+        TProjeBilgileri pencere;
+        ProjeBilgileri p;
+        p.Adres = "Cadde\tNo 5";
+        p.Notlar = "a\tb\nc";
+        pencere.setProje(p);
+        QCOMPARE(pencere.proje().Adres, std::string("Cadde No 5"));
+        QCOMPARE(pencere.proje().Notlar, std::string("a\tb\nc"));
+    }
+
+    void sonAcilanlarBesDosya()
+    {
+        Duzen d;
+        QMenu menu;
+        d.dosya.sonAcilanlarMenusu(&menu);
+        QVERIFY(!menu.isEnabled());
+        QStringList yollar;
+        for (int i = 1; i <= 7; ++i) {
+            yollar << m_dizin.filePath(QStringLiteral("son%1.dengevar").arg(i));
+            yaz(yollar.last(), gecerliDosya());
+            QVERIFY(d.dosya.DosyaAc(yollar.last()));
+        }
+        QVERIFY(d.dosya.DosyaAc(yollar.at(4))); // opened again: to the top, not twice
+        const QStringList beklenen = {yollar.at(4), yollar.at(6), yollar.at(5), yollar.at(3),
+                                      yollar.at(2)};
+        QCOMPARE(d.dosya.sonAcilanlar(), beklenen);
+        QVERIFY(menu.isEnabled());
+        QCOMPARE(menu.actions().size(), 5);
+        QCOMPARE(menu.actions().at(1)->text(), QStringLiteral("&2 son7.dengevar"));
+        menu.actions().at(3)->trigger();
+        QCOMPARE(d.dosya.dosyaYolu(), yollar.at(3));
+
+        // Another controller (the next start of the program) sees the same list.
+        Duzen sonraki;
+        QCOMPARE(sonraki.dosya.sonAcilanlar().first(), yollar.at(3));
+
+        // A file gone since leaves the list when it cannot be opened.
+        QFile::remove(yollar.at(2));
+        QVERIFY(!d.dosya.DosyaAc(yollar.at(2)));
+        QVERIFY(!d.dosya.sonAcilanlar().contains(yollar.at(2)));
+        QCOMPARE(d.mesajlar.last(),
+                 QStringLiteral("\"son3.dengevar\" tesis dosyası açılamadı: böyle bir dosya yok."));
+    }
+
+    void bolumlerKorunur()
+    {
+        Duzen d;
+        const QString yol = m_dizin.filePath(QStringLiteral("bolum.dengevar"));
+        QByteArray g = gecerliDosya();
+        g.insert(g.lastIndexOf('}'), ",\n  \"sayac\": {\"okuma\": [1, 2]}\n");
+        yaz(yol, g);
+        QVERIFY(d.dosya.DosyaAc(yol));
+        QVERIFY(d.dosya.bolumYaz("rezonans", {{"kademe", 5}}));
+        QVERIFY(d.pencere.isWindowModified());
+        QVERIFY(d.dosya.KaydetClick());
+        const QByteArray yazilan = oku(yol);
+        QVERIFY(yazilan.contains("\"sayac\": {\n    \"okuma\": ["));
+        QVERIFY(yazilan.contains("\"rezonans\": {\n    \"kademe\": 5"));
+    }
+
+    void projePdfMetniOkunur()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        Duzen d;
+        d.veri.tesis.KuruluGuc = "800000"; // four unmarked relays
+        d.veri.tesis.TalepYuzdesi = "75";
+        d.veri.hesapla();
+        QVERIFY(d.veri.tamam);
+        ProjeBilgileri p;
+        p.ProjeAdi = "Çağlayan Tekstil";
+        p.Hazirlayan = "Ö. Işık";
+        d.dosya.setProjePenceresi([p](QWidget *, ProjeBilgileri &hedef) {
+            hedef = p;
+            return true;
+        });
+        d.dosya.ProjeBilgileriClick();
+        QList<int> cizilen;
+        d.dosya.setCizimCizici([&cizilen](int role, QPainter &ressam, const QRectF &alan) {
+            cizilen << role;
+            ressam.drawRect(alan.adjusted(10, 10, -10, -10));
+            ressam.drawText(alan, Qt::AlignCenter, QStringLiteral("ŞEMA %1 16A 9A").arg(role));
+            return true;
+        });
+        d.dosya.setMalzemeListesi([](int role) {
+            return std::vector<MalzemeSatiri>{{QStringLiteral("Röle %1 kademeli").arg(role), 1},
+                                              {QStringLiteral("Kondansatör 2,5 KVAR"), role}};
+        });
+        d.kaydetmeYolu = m_dizin.filePath(QStringLiteral("proje"));
+        QVERIFY(d.dosya.PdfOlarakKaydetClick());
+        QVERIFY(d.mesajlar.isEmpty());
+        QCOMPARE(cizilen, (QList<int>{5, 7, 8, 12}));
+
+        const QString metin = pdfMetni(d.kaydetmeYolu + ".pdf");
+        QVERIFY(metin.contains(QStringLiteral("Proje adı: Çağlayan Tekstil")));
+        QVERIFY(metin.contains(QStringLiteral("Hazırlayan: Ö. Işık")));
+        QVERIFY(metin.contains(QStringLiteral("Dengevar 1.")));
+        QVERIFY(metin.contains(QStringLiteral("Kurulu Güç: 800000 W")));
+        QVERIFY(metin.contains(QString::fromStdString(d.veri.sonuc.Label2)));
+        for (const std::string &satir : RaporSatirlari(d.veri.tesis, d.veri.sonuc))
+            if (!satir.empty())
+                QVERIFY2(metin.contains(QString::fromStdString(satir).simplified()), satir.c_str());
+        for (int role : {5, 7, 8, 12}) {
+            QVERIFY(metin.contains(QStringLiteral("%1 Kademeli Röle: Tek Hat Şeması").arg(role)));
+            QVERIFY(metin.contains(QStringLiteral("ŞEMA %1 16A 9A").arg(role)));
+            QVERIFY(metin.contains(QStringLiteral("1 adet Röle %1 kademeli").arg(role)));
+            QVERIFY(metin.contains(QStringLiteral("%1 adet Kondansatör 2,5 KVAR").arg(role)));
+        }
+    }
+
+    void pdfYalnizTamHesaptan()
+    {
+        Duzen d;
+        d.kaydetmeYolu = m_dizin.filePath(QStringLiteral("hesapsiz.pdf"));
+        QVERIFY(!d.dosya.PdfOlarakKaydetClick());
+        QVERIFY(!QFile::exists(d.kaydetmeYolu));
+    }
+
+    void pencereSizPdf()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString yol = m_dizin.filePath(QStringLiteral("betik.dengevar"));
+        yaz(yol, gecerliDosya());
+        const QString cikti = m_dizin.filePath(QStringLiteral("betik.pdf"));
+        QCOMPARE(PdfYaz(yol, cikti), 0);
+        const QString metin = pdfMetni(cikti);
+        QVERIFY(metin.contains(QStringLiteral("Proje adı: Çağlayan Tekstil")));
+        QVERIFY(metin.contains(QStringLiteral("Kurulu Gücü :250000")));
+        QVERIFY(metin.contains(QStringLiteral("12 Kademeli Röle: Tek Hat Şeması")));
+
+        // An unreadable file or a refused plant writes nothing.
+        const QString bozuk = m_dizin.filePath(QStringLiteral("betik_bozuk.dengevar"));
+        yaz(bozuk, gecerliDosya().left(40));
+        const QString yok = m_dizin.filePath(QStringLiteral("yok.pdf"));
+        QCOMPARE(PdfYaz(bozuk, yok), 1);
+        yaz(bozuk, QByteArray(gecerliDosya()).replace("\"80\"", "\"101\""));
+        QCOMPARE(PdfYaz(bozuk, yok), 1);
+        QVERIFY(!QFile::exists(yok));
+    }
+
+    void qtCevirileri()
+    {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_tr.qm")))
+            QSKIP("qt6-translations-l10n is not installed");
+        QVERIFY(QtCevirileriniYukle());
+        QDialogButtonBox kutu(QDialogButtonBox::Cancel);
+        QCOMPARE(kutu.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("İptal"));
+    }
+
+private:
+    static QString pdfMetni(const QString &yol)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-enc"), QStringLiteral("UTF-8"), yol, QStringLiteral("-")});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+            return {};
+        // Lines as laid out; wrapped words joined by single blanks.
+        return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    }
+
+    QTemporaryDir m_dizin;
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    UygulamayiHazirla(app);
+    ProjeDosyasiTesti t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "proje_dosyasi_test.moc"

@@ -1,0 +1,426 @@
+#include "proje_dosyasi.h"
+
+#include "hata.h"
+#include "rapor.h"
+#include "tproje_bilgileri.h"
+#include "uygulama.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <QWidget>
+
+namespace dengevar {
+
+namespace {
+
+const QString Uzanti = QStringLiteral(".dengevar");
+
+QString tesisSuzgeci()
+{
+    return QStringLiteral("Dengevar tesis dosyaları (*.dengevar)");
+}
+
+QSettings ayarlar()
+{
+    return QSettings(QStringLiteral("Dengevar"), QStringLiteral("Dengevar"));
+}
+
+const QString SonAcilanlarAnahtari = QStringLiteral("SonAcilanlar");
+
+QString adi(const QString &yol)
+{
+    return QFileInfo(yol).fileName();
+}
+
+QMessageBox::StandardButton soruSor(QWidget *ust, const QString &metin)
+{
+    QMessageBox kutu(QMessageBox::Warning, UygulamaBasligi(), metin,
+                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, ust);
+    kutu.button(QMessageBox::Save)->setText(QStringLiteral("Kaydet"));
+    kutu.button(QMessageBox::Discard)->setText(QStringLiteral("Kaydetme"));
+    kutu.button(QMessageBox::Cancel)->setText(QStringLiteral("Vazgeç"));
+    kutu.setDefaultButton(QMessageBox::Save);
+    kutu.exec();
+    const auto cevap = kutu.standardButton(kutu.clickedButton());
+    return cevap == QMessageBox::NoButton ? QMessageBox::Cancel : cevap;
+}
+
+// The one plant file among dropped URLs, if any.
+QString birakilanDosya(const QMimeData *veri)
+{
+    if (!veri || !veri->hasUrls())
+        return {};
+    for (const QUrl &url : veri->urls())
+        if (url.isLocalFile() && url.toLocalFile().endsWith(Uzanti, Qt::CaseInsensitive))
+            return url.toLocalFile();
+    return {};
+}
+
+} // namespace
+
+ProjeDosyasi::ProjeDosyasi(AnaPencereVerisi &veri, QWidget *pencere, QObject *parent)
+    : QObject(parent), m_veri(veri), m_pencere(pencere)
+{
+    m_acmaPenceresi = [](QWidget *ust, const QString &baslik, const QString &yer,
+                         const QString &suzgec) {
+        return QFileDialog::getOpenFileName(ust, baslik, yer, suzgec);
+    };
+    m_kaydetmePenceresi = [](QWidget *ust, const QString &baslik, const QString &yer,
+                             const QString &suzgec) {
+        return QFileDialog::getSaveFileName(ust, baslik, yer, suzgec);
+    };
+    m_soruPenceresi = soruSor;
+    m_hataPenceresi = [](QWidget *ust, const QString &metin) { HataGoster(ust, metin); };
+    m_projePenceresi = [](QWidget *ust, dengevar::ProjeBilgileri &proje) {
+        TProjeBilgileri pencere(ust);
+        pencere.setProje(proje);
+        if (pencere.exec() != QDialog::Accepted)
+            return false;
+        proje = pencere.proje();
+        return true;
+    };
+    m_dosya = YeniTesisDosyasi(m_veri.tesisBilgileri());
+    m_kaydedilen = TesisDosyasiniYaz(m_dosya);
+    if (m_pencere) {
+        m_pencere->setAcceptDrops(true);
+        m_pencere->installEventFilter(this);
+    }
+    basligiGuncelle();
+}
+
+TesisDosyasi ProjeDosyasi::kayit() const
+{
+    TesisDosyasi d = m_dosya;
+    d.tesis = m_veri.tesisBilgileri();
+    return d;
+}
+
+bool ProjeDosyasi::degisti() const
+{
+    if (m_yol.isEmpty()) {
+        // Without a file the program keeps nothing, as it always has: only
+        // what exists just for saving (project texts, sections) is at stake.
+        return !(m_dosya.proje == dengevar::ProjeBilgileri{}) || !m_dosya.bolumler().empty();
+    }
+    return TesisDosyasiniYaz(kayit()) != m_kaydedilen;
+}
+
+bool ProjeDosyasi::bolumYaz(const std::string &ad, nlohmann::ordered_json nesne)
+{
+    if (!m_dosya.bolumYaz(ad, std::move(nesne)))
+        return false;
+    basligiGuncelle();
+    return true;
+}
+
+void ProjeDosyasi::GirdiDegisti()
+{
+    basligiGuncelle();
+}
+
+void ProjeDosyasi::basligiGuncelle()
+{
+    if (m_pencere) {
+        if (m_yol.isEmpty()) {
+            m_pencere->setWindowFilePath(QString());
+            m_pencere->setWindowTitle(UygulamaBasligi());
+            m_pencere->setWindowModified(false);
+        } else {
+            m_pencere->setWindowFilePath(m_yol);
+            m_pencere->setWindowTitle(adi(m_yol) + QStringLiteral("[*] - ") + UygulamaBasligi());
+            m_pencere->setWindowModified(degisti());
+        }
+    }
+    Q_EMIT durumDegisti();
+}
+
+void ProjeDosyasi::hataGoster(const QString &metin)
+{
+    m_hataPenceresi(m_pencere, metin);
+}
+
+QString ProjeDosyasi::klasor() const
+{
+    if (!m_yol.isEmpty())
+        return QFileInfo(m_yol).absolutePath();
+    const QStringList son = sonAcilanlar();
+    if (!son.isEmpty())
+        return QFileInfo(son.first()).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+bool ProjeDosyasi::kaydetmeyiSor()
+{
+    if (!degisti())
+        return true;
+    const QString metin =
+        m_yol.isEmpty()
+            ? QStringLiteral("Proje bilgileri henüz kaydedilmedi. Kaydedilsin mi?")
+            : QStringLiteral("\"%1\" dosyasındaki değişiklikler kaydedilsin mi?").arg(adi(m_yol));
+    switch (m_soruPenceresi(m_pencere, metin)) {
+    case QMessageBox::Save:
+        return KaydetClick();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ProjeDosyasi::YeniClick()
+{
+    if (!kaydetmeyiSor())
+        return;
+    m_veri.tesisiYaz(TTesisBilgileri{});
+    m_yol.clear();
+    m_dosya = YeniTesisDosyasi(m_veri.tesisBilgileri());
+    m_kaydedilen = TesisDosyasiniYaz(m_dosya);
+    basligiGuncelle();
+}
+
+bool ProjeDosyasi::TesisAcClick()
+{
+    const QString yol =
+        m_acmaPenceresi(m_pencere, QStringLiteral("Tesis Aç"), klasor(), tesisSuzgeci());
+    return !yol.isEmpty() && DosyaAc(yol);
+}
+
+bool ProjeDosyasi::DosyaAc(const QString &yol)
+{
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly)) {
+        const bool yok = !dosya.exists();
+        hataGoster(
+            QStringLiteral("\"%1\" tesis dosyası açılamadı: %2")
+                .arg(adi(yol), yok ? QStringLiteral("böyle bir dosya yok.") : dosya.errorString()));
+        if (yok)
+            sonAcilandanCikar(yol);
+        return false;
+    }
+    // One byte more than allowed tells a file that is too large.
+    const QByteArray icerik = dosya.read(qint64(TesisDosyasiEnBuyuk) + 1);
+    if (dosya.error() != QFileDevice::NoError) {
+        hataGoster(QStringLiteral("\"%1\" tesis dosyası okunamadı: %2")
+                       .arg(adi(yol), dosya.errorString()));
+        return false;
+    }
+    TesisDosyasiSonucu okunan = TesisDosyasiniCoz(
+        std::string_view(icerik.constData(), std::size_t(icerik.size())), ss(adi(yol)));
+    if (!okunan.dosya) {
+        hataGoster(qs(okunan.hata));
+        return false;
+    }
+    if (!kaydetmeyiSor())
+        return false;
+    m_veri.tesisiYaz(okunan.dosya->tesis);
+    m_yol = QFileInfo(yol).absoluteFilePath();
+    m_dosya = std::move(*okunan.dosya);
+    m_kaydedilen = TesisDosyasiniYaz(m_dosya);
+    sonAcilanaEkle(m_yol);
+    basligiGuncelle();
+    return true;
+}
+
+bool ProjeDosyasi::KaydetClick()
+{
+    if (m_yol.isEmpty())
+        return FarkliKaydetClick();
+    return kaydet(m_yol);
+}
+
+bool ProjeDosyasi::FarkliKaydetClick()
+{
+    const QString oneri =
+        m_yol.isEmpty() ? QDir(klasor()).filePath(QStringLiteral("tesis.dengevar")) : m_yol;
+    QString yol =
+        m_kaydetmePenceresi(m_pencere, QStringLiteral("Farklı Kaydet"), oneri, tesisSuzgeci());
+    if (yol.isEmpty())
+        return false;
+    if (!yol.endsWith(Uzanti, Qt::CaseInsensitive))
+        yol += Uzanti;
+    return kaydet(yol);
+}
+
+bool ProjeDosyasi::kaydet(const QString &yol)
+{
+    const TesisDosyasi d = kayit();
+    const std::string baytlar = TesisDosyasiniYaz(d);
+    const QString hataBasi = QStringLiteral("\"%1\" kaydedilemedi: ").arg(adi(yol));
+    // Never write a file that this program would refuse to open.
+    const TesisDosyasiSonucu denetim = TesisDosyasiniCoz(baytlar, ss(adi(yol)));
+    if (!denetim.dosya) {
+        hataGoster(hataBasi + qs(denetim.hata));
+        return false;
+    }
+    QSaveFile dosya(yol);
+    if (!dosya.open(QIODevice::WriteOnly)) {
+        hataGoster(hataBasi + (QFileInfo(yol).absoluteDir().exists()
+                                   ? QStringLiteral("dosya yazılmak üzere açılamadı (%1).")
+                                   : QStringLiteral("klasör yok (%1)."))
+                                  .arg(dosya.errorString()));
+        return false;
+    }
+    const qint64 yazilan = dosya.write(baytlar.data(), qint64(baytlar.size()));
+    if (yazilan != qint64(baytlar.size()) || !dosya.commit()) {
+        hataGoster(hataBasi + QStringLiteral("yazılamadı, eski dosya olduğu gibi duruyor (%1).")
+                                  .arg(dosya.errorString()));
+        return false;
+    }
+    m_yol = QFileInfo(yol).absoluteFilePath();
+    m_dosya = d;
+    m_kaydedilen = baytlar;
+    sonAcilanaEkle(m_yol);
+    basligiGuncelle();
+    return true;
+}
+
+void ProjeDosyasi::ProjeBilgileriClick()
+{
+    dengevar::ProjeBilgileri proje = m_dosya.proje;
+    if (!m_projePenceresi(m_pencere, proje))
+        return;
+    m_dosya.proje = proje;
+    basligiGuncelle();
+}
+
+bool ProjeDosyasi::PdfOlarakKaydetClick()
+{
+    if (!m_veri.hesapTamam())
+        return false;
+    const QString temel =
+        m_yol.isEmpty() ? QStringLiteral("tesis") : QFileInfo(m_yol).completeBaseName();
+    const QString oneri = QDir(klasor()).filePath(temel + QStringLiteral(".pdf"));
+    QString yol = m_kaydetmePenceresi(m_pencere, QStringLiteral("PDF Olarak Kaydet"), oneri,
+                                      QStringLiteral("PDF dosyaları (*.pdf)"));
+    if (yol.isEmpty())
+        return false;
+    if (!yol.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        yol += QStringLiteral(".pdf");
+    ProjePdfVerisi veri;
+    veri.girdi = m_veri.tesisBilgileri();
+    veri.sonuc = m_veri.hesapSonucu();
+    veri.proje = m_dosya.proje;
+    veri.cizim = m_cizim;
+    veri.malzeme = m_malzeme;
+    try {
+        veri.rapor = RaporSatirlari(veri.girdi, veri.sonuc);
+    } catch (const Error &e) {
+        hataGoster(QString::fromUtf8(e.what()));
+        return false;
+    }
+    QString hata;
+    if (!ProjePdfYaz(veri, yol, &hata)) {
+        hataGoster(hata);
+        return false;
+    }
+    return true;
+}
+
+QStringList ProjeDosyasi::sonAcilanlar() const
+{
+    return ayarlar().value(SonAcilanlarAnahtari).toStringList();
+}
+
+void ProjeDosyasi::sonAcilanaEkle(const QString &yol)
+{
+    QStringList liste = sonAcilanlar();
+    liste.removeAll(yol);
+    liste.prepend(yol);
+    while (liste.size() > SonAcilanSayisi)
+        liste.removeLast();
+    ayarlar().setValue(SonAcilanlarAnahtari, liste);
+    Q_EMIT sonAcilanlarDegisti();
+}
+
+void ProjeDosyasi::sonAcilandanCikar(const QString &yol)
+{
+    QStringList liste = sonAcilanlar();
+    if (liste.removeAll(QFileInfo(yol).absoluteFilePath()) == 0)
+        return;
+    ayarlar().setValue(SonAcilanlarAnahtari, liste);
+    Q_EMIT sonAcilanlarDegisti();
+}
+
+void ProjeDosyasi::sonAcilanlarMenusu(QMenu *menu)
+{
+    const auto doldur = [this, menu] {
+        menu->clear();
+        const QStringList liste = sonAcilanlar();
+        for (int i = 0; i < liste.size(); ++i) {
+            const QString yol = liste.at(i);
+            QAction *a = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(adi(yol)));
+            a->setToolTip(QDir::toNativeSeparators(yol));
+            a->setStatusTip(QDir::toNativeSeparators(yol));
+            connect(a, &QAction::triggered, this, [this, yol] { DosyaAc(yol); });
+        }
+        menu->setEnabled(!liste.isEmpty());
+    };
+    doldur();
+    connect(this, &ProjeDosyasi::sonAcilanlarDegisti, menu, doldur);
+}
+
+bool ProjeDosyasi::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (nesne == m_pencere) {
+        switch (olay->type()) {
+        case QEvent::Close:
+            if (!kaydetmeyiSor()) {
+                olay->ignore();
+                return true;
+            }
+            break;
+        case QEvent::DragEnter: {
+            auto *e = static_cast<QDragEnterEvent *>(olay);
+            if (!birakilanDosya(e->mimeData()).isEmpty()) {
+                e->acceptProposedAction();
+                return true;
+            }
+            break;
+        }
+        case QEvent::Drop: {
+            auto *e = static_cast<QDropEvent *>(olay);
+            const QString yol = birakilanDosya(e->mimeData());
+            if (!yol.isEmpty()) {
+                e->acceptProposedAction();
+                // Opened after the drop ends: a message box inside a drop blocks the source.
+                QMetaObject::invokeMethod(
+                    this, [this, yol] { DosyaAc(yol); }, Qt::QueuedConnection);
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(nesne, olay);
+}
+
+bool QtCevirileriniYukle()
+{
+    auto *ceviri = new QTranslator(QCoreApplication::instance());
+    if (!ceviri->load(QStringLiteral("qtbase_tr"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete ceviri;
+        return false;
+    }
+    QCoreApplication::installTranslator(ceviri);
+    return true;
+}
+
+} // namespace dengevar

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "ana_pencere_verisi.h"
+#include "proje_pdf.h"
+#include "tesis_dosyasi.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class QMenu;
+class QWidget;
+
+namespace dengevar {
+
+// The plant files of the main window: new, open, save, save as, recent
+// files, the modified state with its caption, the question before unsaved
+// work is dropped, the project texts and the project PDF. Works through the
+// main window's data interface; `pencere` is the main window (caption,
+// dialogs, closing and dropped files).
+class ProjeDosyasi : public QObject
+{
+    Q_OBJECT
+
+public:
+    ProjeDosyasi(AnaPencereVerisi &veri, QWidget *pencere, QObject *parent = nullptr);
+
+    static constexpr int SonAcilanSayisi = 5;
+
+    // File dialogs: (parent, caption, folder or suggested path, filter) →
+    // chosen path or empty. Replaceable so tests answer them.
+    using DosyaPenceresi =
+        std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+    void setAcmaPenceresi(DosyaPenceresi pencere) { m_acmaPenceresi = std::move(pencere); }
+    void setKaydetmePenceresi(DosyaPenceresi pencere) { m_kaydetmePenceresi = std::move(pencere); }
+    // The unsaved-changes question: Save, Discard or Cancel.
+    using SoruPenceresi = std::function<QMessageBox::StandardButton(QWidget *, const QString &)>;
+    void setSoruPenceresi(SoruPenceresi pencere) { m_soruPenceresi = std::move(pencere); }
+    // Where messages go (the standard error box by default).
+    using HataPenceresi = std::function<void(QWidget *, const QString &)>;
+    void setHataPenceresi(HataPenceresi pencere) { m_hataPenceresi = std::move(pencere); }
+    // The project texts dialog: edits the texts, true when confirmed.
+    using ProjePenceresi = std::function<bool(QWidget *, ProjeBilgileri &)>;
+    void setProjePenceresi(ProjePenceresi pencere) { m_projePenceresi = std::move(pencere); }
+    // The diagram and parts list that the project PDF shows for each relay.
+    void setCizimCizici(CizimCizici cizici) { m_cizim = std::move(cizici); }
+    void setMalzemeListesi(MalzemeListesi liste) { m_malzeme = std::move(liste); }
+
+    // Empty while no file is open.
+    QString dosyaYolu() const { return m_yol; }
+    bool degisti() const;
+    const ProjeBilgileri &proje() const { return m_dosya.proje; }
+    QStringList sonAcilanlar() const;
+
+    // The record that saving writes now: the window's inputs, the project
+    // texts and the sections of other features.
+    TesisDosyasi kayit() const;
+    // Sections of later features (meter readings, resonance): set or read
+    // their own JSON object; setting one marks the plant modified.
+    const nlohmann::ordered_json *bolum(const std::string &ad) const { return m_dosya.bolum(ad); }
+    bool bolumYaz(const std::string &ad, nlohmann::ordered_json nesne);
+
+    // Fills a "Son Açılanlar" menu with the recent files; each entry opens
+    // its file. Keeps the menu up to date from then on.
+    void sonAcilanlarMenusu(QMenu *menu);
+
+    // The question before unsaved work is dropped; true when the caller may
+    // go on (saved, discarded, or nothing to lose).
+    bool kaydetmeyiSor();
+
+public Q_SLOTS:
+    // "Yeni": the inputs at start, no file, no project texts.
+    void YeniClick();
+    // "Tesis Aç...": the file dialog, then DosyaAc.
+    bool TesisAcClick();
+    // Opens a file (command line, dropped file, recent files). A file that
+    // cannot be read changes nothing and shows its message.
+    bool DosyaAc(const QString &yol);
+    // "Kaydet": to the open file, or as "Farklı Kaydet..." without one.
+    bool KaydetClick();
+    bool FarkliKaydetClick();
+    // "Proje Bilgileri...".
+    void ProjeBilgileriClick();
+    // "PDF Olarak Kaydet...": after a complete run only.
+    bool PdfOlarakKaydetClick();
+    // Connect to every change signal of the inputs (the four edit fields, the
+    // transformer choice and rating).
+    void GirdiDegisti();
+
+Q_SIGNALS:
+    void sonAcilanlarDegisti();
+    // The file or its modified state changed.
+    void durumDegisti();
+
+protected:
+    // Closing the main window asks first; files dropped on it are opened.
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
+private:
+    bool kaydet(const QString &yol);
+    void sonAcilanaEkle(const QString &yol);
+    void sonAcilandanCikar(const QString &yol);
+    void basligiGuncelle();
+    void hataGoster(const QString &metin);
+    QString klasor() const;
+
+    AnaPencereVerisi &m_veri;
+    QWidget *m_pencere;
+    QString m_yol;
+    TesisDosyasi m_dosya;     // project texts and other sections now
+    std::string m_kaydedilen; // the file's bytes as last read or written
+    bool m_bolumDegisti = false;
+    DosyaPenceresi m_acmaPenceresi;
+    DosyaPenceresi m_kaydetmePenceresi;
+    SoruPenceresi m_soruPenceresi;
+    HataPenceresi m_hataPenceresi;
+    ProjePenceresi m_projePenceresi;
+    CizimCizici m_cizim;
+    MalzemeListesi m_malzeme;
+};
+
+// Loads Qt's own Turkish texts (file dialogs, standard buttons) from Qt's
+// translations folder and installs them. False when they are not installed:
+// the program then runs on with Qt's English texts.
+bool QtCevirileriniYukle();
+
+} // namespace dengevar

@@ -1,0 +1,243 @@
+#include "proje_pdf.h"
+
+#include "dengevar_surum.h"
+#include "hesap_cli.h"
+#include "uygulama.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace dengevar {
+
+namespace {
+
+constexpr int Cozunurluk = 300;
+
+// Lays out text from the top of the page down, starting a new page when a
+// block no longer fits. Sizes in points, turned into device dots once.
+class PdfSayfasi
+{
+public:
+    PdfSayfasi(QPdfWriter &yazici, QPainter &p) : m_yazici(yazici), m_p(p)
+    {
+        m_alan = QRectF(p.viewport());
+        m_y = m_alan.top();
+    }
+
+    qreal nokta(qreal pt) const { return pt * Cozunurluk / 72.0; }
+    const QRectF &alan() const { return m_alan; }
+    qreal y() const { return m_y; }
+
+    void yeniSayfa()
+    {
+        m_yazici.newPage();
+        m_y = m_alan.top();
+    }
+
+    void bosluk(qreal pt) { m_y += nokta(pt); }
+
+    // A block of text, word-wrapped across the width, `girinti` points in.
+    void yazi(const QString &metin, qreal punto, bool kalin = false, qreal girinti = 0)
+    {
+        QFont f = m_p.font();
+        f.setPointSizeF(punto);
+        f.setBold(kalin);
+        m_p.setFont(f);
+        const QRectF kutu(m_alan.left() + nokta(girinti), m_y, m_alan.width() - nokta(girinti),
+                          m_alan.height());
+        const int bayrak = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+        // An empty line keeps its height, as in the report window.
+        const QString olculen = metin.isEmpty() ? QStringLiteral(" ") : metin;
+        const QRectF olcu = m_p.boundingRect(kutu, bayrak, olculen);
+        if (m_y + olcu.height() > m_alan.bottom() && m_y > m_alan.top())
+            yeniSayfa();
+        m_p.drawText(QRectF(kutu.left(), m_y, kutu.width(), olcu.height()), bayrak, metin);
+        m_y += olcu.height();
+    }
+
+    // "ad: değer" on one line, the name in bold.
+    void alanYaz(const QString &ad, const QString &deger, qreal punto = 10)
+    {
+        yazi(ad + QStringLiteral(": ") + deger, punto, false, 0);
+    }
+
+    void baslik(const QString &metin)
+    {
+        bosluk(8);
+        yazi(metin, 13, true);
+        bosluk(3);
+    }
+
+    // A rectangle of the given height from the current line (a new page when
+    // it does not fit).
+    QRectF yerAyir(qreal yukseklik)
+    {
+        if (m_y + yukseklik > m_alan.bottom() && m_y > m_alan.top())
+            yeniSayfa();
+        const QRectF r(m_alan.left(), m_y, m_alan.width(), yukseklik);
+        m_y += yukseklik;
+        return r;
+    }
+
+private:
+    QPdfWriter &m_yazici;
+    QPainter &m_p;
+    QRectF m_alan;
+    qreal m_y = 0;
+};
+
+QString bosIse(const std::string &metin)
+{
+    return metin.empty() ? QStringLiteral("-") : qs(metin);
+}
+
+} // namespace
+
+std::vector<int> IsaretsizRoleler(const THesapSonucu &sonuc)
+{
+    std::vector<int> roleler;
+    for (int r = 0; r < RoleSayisi; ++r)
+        if (sonuc.LblDenetle[static_cast<std::size_t>(r)] != "0")
+            roleler.push_back(Roleler[static_cast<std::size_t>(r)]);
+    return roleler;
+}
+
+bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
+{
+    const QString ad = QFileInfo(cikti).fileName();
+    const auto basarisiz = [&](const QString &neden) {
+        if (hata)
+            *hata = QStringLiteral("\"%1\" PDF dosyası yazılamadı: %2").arg(ad, neden);
+        return false;
+    };
+    QSaveFile dosya(cikti);
+    if (!dosya.open(QIODevice::WriteOnly))
+        return basarisiz(dosya.errorString());
+    {
+        QPdfWriter yazici(&dosya);
+        yazici.setResolution(Cozunurluk);
+        yazici.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(18, 15, 15, 15), QPageLayout::Millimeter));
+        const QString projeAdi = qs(v.proje.ProjeAdi);
+        yazici.setTitle(projeAdi.isEmpty() ? QStringLiteral("Dengevar Projesi")
+                                           : QStringLiteral("Dengevar Projesi - ") + projeAdi);
+        yazici.setCreator(QStringLiteral("Dengevar " DENGEVAR_SURUM));
+        QPainter p;
+        if (!p.begin(&yazici))
+            return basarisiz(QStringLiteral("PDF sayfası açılamadı"));
+        PdfSayfasi s(yazici, p);
+
+        s.yazi(QStringLiteral("Dengevar Kompanzasyon Projesi"), 18, true);
+        s.bosluk(6);
+        s.alanYaz(QStringLiteral("Proje adı"), bosIse(v.proje.ProjeAdi));
+        s.alanYaz(QStringLiteral("Tesis / müşteri adı"), bosIse(v.proje.Musteri));
+        s.alanYaz(QStringLiteral("Adres"), bosIse(v.proje.Adres));
+        s.alanYaz(QStringLiteral("Hazırlayan"), bosIse(v.proje.Hazirlayan));
+        s.alanYaz(QStringLiteral("Tarih"), bosIse(v.proje.Tarih));
+        if (!v.proje.Notlar.empty()) {
+            s.alanYaz(QStringLiteral("Notlar"), QString());
+            s.yazi(qs(v.proje.Notlar), 10, false, 12);
+        }
+        s.alanYaz(QStringLiteral("Belge tarihi"),
+                  v.zaman.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+        s.alanYaz(QStringLiteral("Program"), QStringLiteral("Dengevar " DENGEVAR_SURUM));
+
+        s.baslik(QStringLiteral("Tesis Bilgileri"));
+        const bool trafolu = v.girdi.TrafoDurumu == 1;
+        s.alanYaz(QStringLiteral("Tesis Trafo Durumu"),
+                  trafolu ? QStringLiteral("Trafolu Tesis") : QStringLiteral("Trafosuz Tesis"));
+        s.alanYaz(QStringLiteral("Trafo Gücü"), qs(v.girdi.TrafoGucu) + QStringLiteral(" KVA"));
+        s.alanYaz(QStringLiteral("Kurulu Güç"), qs(v.girdi.KuruluGuc) + QStringLiteral(" W"));
+        s.alanYaz(QStringLiteral("Talep Yüzdesi"), qs(v.girdi.TalepYuzdesi));
+        s.alanYaz(QStringLiteral("Mevcut CosØ1"), qs(v.girdi.Cos1));
+        s.alanYaz(QStringLiteral("İstenen CosØ2"), qs(v.girdi.Cos2));
+
+        s.baslik(QStringLiteral("Hesaplanan Kondansatör Gücü"));
+        s.yazi(qs(v.sonuc.Label2), 16, true);
+        s.alanYaz(QStringLiteral("Trafo Dengevaru"), qs(v.sonuc.LblSabit) + QStringLiteral("KVAR"));
+        s.bosluk(4);
+        s.yazi(QStringLiteral("5, 7, 8 ve 12 Kademeli Röleler için en uygun grup dizilişi:"), 10,
+               true);
+        for (int r = 0; r < RoleSayisi; ++r) {
+            const auto k = static_cast<std::size_t>(r);
+            QString satir = QStringLiteral("%1.Kademeli: %2KVAR = %3")
+                                .arg(Roleler[k])
+                                .arg(qs(v.sonuc.LblUygunSec[k]), qs(v.sonuc.Lbl[k]));
+            if (v.sonuc.LblDenetle[k] == "0")
+                satir += QStringLiteral(" (uygun değil: 100 KVAR'dan büyük kademe)");
+            s.yazi(satir, 10, false, 8);
+        }
+
+        s.baslik(QStringLiteral("Hesap Raporu"));
+        for (const std::string &satir : v.rapor)
+            s.yazi(qs(satir), 10);
+
+        for (int role : IsaretsizRoleler(v.sonuc)) {
+            s.yeniSayfa();
+            s.yazi(QStringLiteral("%1 Kademeli Röle: Tek Hat Şeması").arg(role), 14, true);
+            s.bosluk(6);
+            const QRectF cizimAlani = s.yerAyir(s.alan().height() * 0.5);
+            if (v.cizim) {
+                p.save();
+                const bool cizildi = v.cizim(role, p, cizimAlani);
+                p.restore();
+                if (!cizildi)
+                    s.yazi(QStringLiteral("Şema çizilemedi."), 10);
+            }
+            if (v.malzeme) {
+                s.baslik(QStringLiteral("Malzeme Listesi"));
+                for (const MalzemeSatiri &m : v.malzeme(role))
+                    s.yazi(QStringLiteral("%1 adet  %2").arg(m.adet, 3).arg(m.metin), 10, false, 4);
+            }
+        }
+        if (!p.end())
+            return basarisiz(QStringLiteral("PDF tamamlanamadı"));
+    }
+    if (!dosya.commit())
+        return basarisiz(dosya.errorString());
+    return true;
+}
+
+int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
+           const MalzemeListesi &malzeme)
+{
+    const auto hata = [](const QString &metin) {
+        std::fprintf(stderr, "dengevar: %s\n", metin.toLocal8Bit().constData());
+        return 1;
+    };
+    const TesisDosyasiSonucu okunan = TesisDosyasiniOku(std::filesystem::path(dosya.toStdString()));
+    if (!okunan.dosya)
+        return hata(qs(okunan.hata));
+    // The whole work of one plant, as the command-line calculator does it.
+    const cli::TesisCalismasi calisma = cli::TesisiHesapla(okunan.dosya->tesis);
+    if (calisma.durum != cli::Durum::Tamam) {
+        QString neden;
+        for (const std::string &m : calisma.denetim.mesajlar)
+            neden += qs(m) + QLatin1Char(' ');
+        if (calisma.hata)
+            neden += qs(*calisma.hata);
+        if (calisma.durum == cli::Durum::CokBuyuk || calisma.durum == cli::Durum::GerekYok)
+            neden = QStringLiteral("Hesaplanmadı (gereken güç %1)")
+                        .arg(qs(calisma.sonuc->LblHesaplanan));
+        return hata(QStringLiteral("\"%1\" hesaplanamadı: %2")
+                        .arg(QFileInfo(dosya).fileName(), neden.trimmed()));
+    }
+    ProjePdfVerisi veri;
+    veri.girdi = calisma.girdi;
+    veri.sonuc = *calisma.sonuc;
+    veri.proje = okunan.dosya->proje;
+    veri.rapor = calisma.rapor;
+    veri.cizim = cizim;
+    veri.malzeme = malzeme;
+    QString neden;
+    if (!ProjePdfYaz(veri, cikti, &neden))
+        return hata(neden);
+    return 0;
+}
+
+} // namespace dengevar

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "kayitlar.h"
+#include "tesis_dosyasi.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QPainter;
+class QRectF;
+
+namespace dengevar {
+
+// One row of a relay's parts list: what to order and how many.
+struct MalzemeSatiri
+{
+    QString metin;
+    int adet = 0;
+};
+
+// Paints the single-line diagram of a relay fitted into `alan` (device
+// coordinates of the painter); false when it cannot.
+using CizimCizici = std::function<bool(int role, QPainter &p, const QRectF &alan)>;
+// The parts list of a relay.
+using MalzemeListesi = std::function<std::vector<MalzemeSatiri>(int role)>;
+
+// Everything the project PDF shows. The results are the texts the main
+// window shows after a complete run; the report lines are RaporSatirlari of
+// the same texts.
+struct ProjePdfVerisi
+{
+    TTesisBilgileri girdi;
+    THesapSonucu sonuc;
+    ProjeBilgileri proje;
+    std::vector<std::string> rapor;
+    CizimCizici cizim;      // may be empty: the diagram's place stays blank
+    MalzemeListesi malzeme; // may be empty: no parts list
+    QDateTime zaman = QDateTime::currentDateTime();
+};
+
+// The relays whose diagram pages the PDF holds: those the run did not mark.
+std::vector<int> IsaretsizRoleler(const THesapSonucu &sonuc);
+
+// Writes the project as one A4 PDF with vector drawing and real text: title
+// block, inputs, results, the 32 report lines, then a page per unmarked
+// relay with its diagram and parts list. Written atomically: on failure the
+// old file at `cikti` is left as it was and `hata` says why (in Turkish).
+bool ProjePdfYaz(const ProjePdfVerisi &veri, const QString &cikti, QString *hata = nullptr);
+
+// `dengevar --pdf CIKTI.pdf fabrika.dengevar`: reads the plant file, computes
+// it as "Hesapla" would and writes its PDF, showing no window. Messages go to
+// standard error. Returns the exit status: 0 written, 1 otherwise.
+int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim = {},
+           const MalzemeListesi &malzeme = {});
+
+} // namespace dengevar
