@@ -22,41 +22,53 @@ bool gosterilebilir(long double x)
     return std::isfinite(x) && std::fabs(x) <= std::numeric_limits<double>::max();
 }
 
+// Why an input value cannot be used, after the field's name; empty when it can.
+std::string sayiSorunu(long double x)
+{
+    if (!std::isfinite(x))
+        return " sonlu bir sayı olmalı";
+    if (!gosterilebilir(x))
+        return " çok büyük";
+    return {};
+}
+
 std::optional<std::string> girdiHatasi(const RezonansGirdisi &g)
 {
-    const auto sonlu = [](const std::optional<long double> &x) { return !x || gosterilebilir(*x); };
+    const auto sorun = [](const std::optional<long double> &x) {
+        return x ? sayiSorunu(*x) : std::string();
+    };
     if (g.trafoGucuKva && g.skKva)
         return "Trafo gücü ile kısa devre gücü S_k birlikte verilemez; birini seçin";
     if (!g.trafoGucuKva && !g.skKva)
         return "Trafo gücü veya kısa devre gücü S_k gerekli";
     if (g.ukYuzde && !g.trafoGucuKva)
         return "Kısa devre gerilimi u_k yalnız trafo gücüyle birlikte verilir";
-    if (!sonlu(g.trafoGucuKva))
-        return "Trafo gücü sonlu bir sayı olmalı";
+    if (const std::string t = sorun(g.trafoGucuKva); !t.empty())
+        return "Trafo gücü" + t;
     if (g.trafoGucuKva && *g.trafoGucuKva <= 0)
         return "Trafo gücü sıfırdan büyük olmalı";
-    if (!sonlu(g.ukYuzde))
-        return "Kısa devre gerilimi u_k sonlu bir sayı olmalı";
+    if (const std::string t = sorun(g.ukYuzde); !t.empty())
+        return "Kısa devre gerilimi u_k" + t;
     if (g.ukYuzde && (*g.ukYuzde <= 0 || *g.ukYuzde >= 100))
         return "Kısa devre gerilimi u_k yüzde 0 ile 100 arasında olmalı (ikisi de hariç)";
-    if (!sonlu(g.skKva))
-        return "Kısa devre gücü S_k sonlu bir sayı olmalı";
+    if (const std::string t = sorun(g.skKva); !t.empty())
+        return "Kısa devre gücü S_k" + t;
     if (g.skKva && *g.skKva <= 0)
         return "Kısa devre gücü S_k sıfırdan büyük olmalı";
-    if (!gosterilebilir(g.sabitKvar))
-        return "Sabit kondansatör gücü sonlu bir sayı olmalı";
+    if (const std::string t = sayiSorunu(g.sabitKvar); !t.empty())
+        return "Sabit kondansatör gücü" + t;
     if (g.sabitKvar < 0)
         return "Sabit kondansatör gücü negatif olamaz";
     if (g.kademelerKvar.empty())
         return "Kademe gücü yok: en az bir kademe gerekli";
     for (std::size_t i = 0; i < g.kademelerKvar.size(); ++i) {
-        if (!gosterilebilir(g.kademelerKvar[i]))
-            return sira(i) + " gücü sonlu bir sayı olmalı";
+        if (const std::string t = sayiSorunu(g.kademelerKvar[i]); !t.empty())
+            return sira(i) + " gücü" + t;
         if (g.kademelerKvar[i] <= 0)
             return sira(i) + " gücü sıfırdan büyük olmalı";
     }
-    if (!sonlu(g.harmonikYukKva))
-        return "Harmonik yük gücü G_h sonlu bir sayı olmalı";
+    if (const std::string t = sorun(g.harmonikYukKva); !t.empty())
+        return "Harmonik yük gücü G_h" + t;
     if (g.harmonikYukKva && *g.harmonikYukKva < 0)
         return "Harmonik yük gücü G_h negatif olamaz";
     return std::nullopt;
@@ -109,6 +121,7 @@ AyarliSecenek ayarli(long double p, const std::vector<long double> &kademeler)
     const long double gerilimOrani = a.uAnmaV / SebekeGerilimiV;
     for (long double q : kademeler) {
         AyarliKademeDegeri d;
+        d.qKvar = q;
         d.qAnmaKvar = q * (1 - oran) * gerilimOrani * gerilimOrani;
         d.lMh = oran * SebekeGerilimiV * SebekeGerilimiV /
                 ((1 - oran) * q * 1000 * 2 * std::numbers::pi_v<long double> * SebekeFrekansiHz) *

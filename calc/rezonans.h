@@ -53,6 +53,7 @@ struct RezonansKademesi
 
 struct AyarliKademeDegeri
 {
+    long double qKvar = 0;     // the step's power at 400 V, as the relay switches it
     long double qAnmaKvar = 0; // the capacitor's rated power at its rated voltage
     long double lMh = 0;       // the reactor's inductance per phase
     long double iA = 0;        // the step's current at 400 V

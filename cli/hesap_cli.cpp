@@ -4,6 +4,7 @@
 #include "hata.h"
 #include "hesap.h"
 #include "rapor.h"
+#include "rezonans_komutu.h"
 
 #include <istream>
 #include <map>
@@ -105,6 +106,9 @@ std::string kullanim()
            "  dengevar-hesap --kurulu-guc W --talep-yuzdesi YUZDE --cos1 COS --cos2 COS\n"
            "                 [--trafo-gucu KVA] [--json]\n"
            "  dengevar-hesap --batch < satirlar.tsv\n"
+           "  dengevar-hesap rezonans --kademeler \"10;20;20;40\" [--sabit KVAR]\n"
+           "                 (--trafo-gucu KVA [--uk YUZDE] | --sk-kva KVA)\n"
+           "                 [--harmonik-yuk-kva KVA] [--json]\n"
            "\n"
            "Sayılar ondalık virgülle yazılır (0,70). --trafo-gucu verilirse tesis trafoludur.\n"
            "--batch her satırda sekmeyle ayrılmış altı metin okur (KuruluGuc, TalepYuzdesi,\n"
@@ -369,6 +373,8 @@ std::string TopluSatirJson(std::string_view satir, bool *gecerli)
 int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, std::ostream &cikti,
              std::ostream &hataCikti)
 {
+    if (!argumanlar.empty() && argumanlar.front() == "rezonans")
+        return RezonansKomutu({argumanlar.begin() + 1, argumanlar.end()}, cikti, hataCikti);
     const auto kullanimHatasi = [&hataCikti](const std::string &mesaj) {
         hataCikti << "dengevar-hesap: " << mesaj << "\n\n" << kullanim();
         return 2;
