@@ -56,8 +56,8 @@ void RezonansGrafiginiCiz(QPainter *p, const QRectF &alan, const RezonansSonucu 
         p->drawText(QRectF(alan.left(), y(h) - bosluk / 2, cizim.left() - alan.left() - 5, bosluk),
                     Qt::AlignRight | Qt::AlignVCenter, QString::number(h));
     }
-    p->drawText(QRectF(alan.left(), alan.top(), cizim.left() - alan.left() - 5, bosluk),
-                Qt::AlignRight | Qt::AlignTop, QStringLiteral("h"));
+    p->drawText(QRectF(cizim.left() + 4, alan.top(), bosluk * 2, bosluk),
+                Qt::AlignLeft | Qt::AlignTop, QStringLiteral("h"));
 
     const auto n = static_cast<double>(sonuc.kademeler.size());
     const auto x = [&](std::size_t i) { return cizim.left() + (i + 0.5) / n * cizim.width(); };
