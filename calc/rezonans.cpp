@@ -1,5 +1,6 @@
 #include "rezonans.h"
 
+#include "hata.h"
 #include "hesap.h"
 #include "sayi_metni.h"
 
@@ -237,6 +238,20 @@ RoleBataryasi RoleninBataryasi(const THesapSonucu &sonuc, int roleIndex)
     b.sabitKvar = parseNumber(sonuc.LblSabit);
     b.kademelerKvar = KademeGucleri(sonuc, roleIndex);
     return b;
+}
+
+std::optional<long double> TesisTrafoGucu(const TTesisBilgileri &tesis)
+{
+    if (tesis.TrafoDurumu != 1)
+        return std::nullopt;
+    try {
+        const long double g = parseNumber(tesis.TrafoGucu);
+        if (g > 0 && std::isfinite(g))
+            return g;
+    } catch (const ConversionError &) {
+        // the main window's checks refuse such a rating before a run
+    }
+    return std::nullopt;
 }
 
 std::string yuvarlakMetin(long double deger, int ondalik)

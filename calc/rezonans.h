@@ -100,6 +100,11 @@ struct RoleBataryasi
 };
 RoleBataryasi RoleninBataryasi(const THesapSonucu &sonuc, int roleIndex);
 
+// The plant's transformer rating (kVA) for the check: only with "Trafolu
+// Tesis" and a rating text that reads as a number above 0; otherwise the
+// supply's S_k has to be given.
+std::optional<long double> TesisTrafoGucu(const TTesisBilgileri &tesis);
+
 // A value rounded to `ondalik` decimals as a number text ("7,25"): the tables
 // show a few digits, the JSON keeps them all.
 std::string yuvarlakMetin(long double deger, int ondalik);

@@ -23,7 +23,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const fs::path kok = argv[1];
-    for (const char *alt : {"sayi", "tesis", "avi"})
+    for (const char *alt : {"sayi", "tesis", "avi", "rezonans"})
         fs::create_directories(kok / alt);
 
     int sira = 0;
@@ -43,6 +43,16 @@ int main(int argc, char **argv)
                               "18000\t75\t0\t0,95\t0\t0", "18000\t101\t0,3\t0,5\t1\t",
                               "1E4000\t100\t0,44\t1\t0\t0"})
         yaz(kok / "tesis", sira, satir);
+
+    sira = 0;
+    for (const char *argumanlar :
+         {"--kademeler\n100;100;100\n--trafo-gucu\n630",
+          "--kademeler\n12,5;25\n--sabit\n31,5\n--trafo-gucu=1000\n--uk\n4,5\n"
+          "--harmonik-yuk-kva\n94,5",
+          "--kademeler\n10;20\n--sk-kva\n5000\n--harmonik-yuk-kva\n900",
+          "--kademeler\n1E-310\n--sk-kva\n1E4000", "--kademeler\n10;\n--trafo-gucu\n0",
+          "--kademeler\n10\n--sk-kva\n1\n--uk\n4"})
+        yaz(kok / "rezonans", sira, argumanlar);
 
     sira = 0;
     dengevar::avi::PaletteMovie film;

@@ -349,6 +349,21 @@ TEST(Rezonans, RoleBataryasiBosSabitDonusturmeHatasi)
     EXPECT_THROW(RoleninBataryasi(sonuc, 0), ConversionError);
 }
 
+TEST(Rezonans, TesisTrafoGucu)
+{
+    TTesisBilgileri t;
+    t.TrafoDurumu = 1;
+    t.TrafoGucu = "630";
+    EXPECT_EQ(TesisTrafoGucu(t), 630);
+    for (const char *metin : {"0", "", "1.5", "-100"}) {
+        t.TrafoGucu = metin;
+        EXPECT_FALSE(TesisTrafoGucu(t)) << metin;
+    }
+    t.TrafoDurumu = 0;
+    t.TrafoGucu = "630"; // a rating left behind without "Trafolu Tesis" counts for nothing
+    EXPECT_FALSE(TesisTrafoGucu(t));
+}
+
 TEST(Rezonans, YuvarlakMetin)
 {
     EXPECT_EQ(yuvarlakMetin(7.245688373094719L, 2), "7,25");

@@ -102,16 +102,7 @@ void TFrmRezonans::FormActivate()
     if (m_role < 0 || !roleDugmesi(m_role)->isVisibleTo(this))
         m_role = ilkUygun;
 
-    m_trafoGucu.reset();
-    if (tesis.TrafoDurumu == 1) {
-        try {
-            const long double g = parseNumber(tesis.TrafoGucu);
-            if (g > 0)
-                m_trafoGucu = g;
-        } catch (const ConversionError &) {
-            // the main window's checks refuse such a rating before a run
-        }
-    }
+    m_trafoGucu = TesisTrafoGucu(tesis);
     if (m_trafoGucu) {
         ui.LblTrafo->setText(QStringLiteral("Trafo: ") + qs(formatNumber(*m_trafoGucu)) +
                              QStringLiteral(" kVA (ana pencereden)"));
