@@ -59,7 +59,7 @@ TFrmRezonans::TFrmRezonans(AnaPencereVerisi *ana, QWidget *parent) : QDialog(par
     connect(ui.RBtn8, &QRadioButton::clicked, this, &TFrmRezonans::RBtn8Click);
     connect(ui.RBtn12, &QRadioButton::clicked, this, &TFrmRezonans::RBtn12Click);
     connect(ui.BtnHesapla, &QPushButton::clicked, this, &TFrmRezonans::BtnHesaplaClick);
-    connect(ui.BtnKapat, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui.BtnKapat, &QPushButton::clicked, this, &TFrmRezonans::BtnKapatClick);
 }
 
 void TFrmRezonans::showEvent(QShowEvent *event)
@@ -121,11 +121,11 @@ void TFrmRezonans::FormActivate()
     const bool tamam = m_ana->hesapTamam() && m_role >= 0;
     ui.BtnHesapla->setEnabled(tamam);
     if (!m_ana->hesapTamam()) {
-        hataGoster(QStringLiteral("Önce ana pencerede tam bir hesap yapın."));
+        uyariYaz(QStringLiteral("Önce ana pencerede tam bir hesap yapın."));
         return;
     }
     if (m_role < 0) {
-        hataGoster(
+        uyariYaz(
             QStringLiteral("Uygun röle yok: her röle 100 KVAR'dan büyük bir kademe içeriyor."));
         return;
     }
@@ -164,7 +164,13 @@ void TFrmRezonans::BtnHesaplaClick()
     hesapla();
 }
 
-void TFrmRezonans::hataGoster(const QString &metin)
+void TFrmRezonans::BtnKapatClick()
+{
+    accept();
+}
+
+// The reason nothing can be shown, in the window; the tables and the plot empty.
+void TFrmRezonans::uyariYaz(const QString &metin)
 {
     m_sonuc = RezonansSonucu{};
     m_sonuc.hata = ss(metin);
@@ -187,7 +193,7 @@ void TFrmRezonans::hesapla()
         girdi.kademelerKvar = b.kademelerKvar;
     } catch (const Error &e) {
         ui.LblBatarya->clear();
-        hataGoster(QStringLiteral("Röle kademeleri okunamadı: ") + qs(e.what()));
+        uyariYaz(QStringLiteral("Röle kademeleri okunamadı: ") + qs(e.what()));
         return;
     }
     QStringList kademeler;
@@ -206,7 +212,7 @@ void TFrmRezonans::hesapla()
         sk = alanOku(ui.EditSk, QStringLiteral("Kısa devre gücü S_k"));
         girdi.skKva = sk.deger;
         if (!sk.deger && sk.hata.isEmpty()) {
-            hataGoster(QStringLiteral("Kısa devre gücü S_k girin (kVA)."));
+            uyariYaz(QStringLiteral("Kısa devre gücü S_k girin (kVA)."));
             return;
         }
     }
@@ -214,13 +220,13 @@ void TFrmRezonans::hesapla()
     girdi.harmonikYukKva = gh.deger;
     for (const QString &h : {uk.hata, sk.hata, gh.hata})
         if (!h.isEmpty()) {
-            hataGoster(h);
+            uyariYaz(h);
             return;
         }
 
     m_sonuc = RezonansHesapla(girdi);
     if (!m_sonuc.tamam()) {
-        hataGoster(qs(*m_sonuc.hata));
+        uyariYaz(qs(*m_sonuc.hata));
         return;
     }
     ui.LblHata->clear();

@@ -33,6 +33,7 @@ public Q_SLOTS:
     void RBtn8Click();
     void RBtn12Click();
     void BtnHesaplaClick();
+    void BtnKapatClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -40,7 +41,7 @@ protected:
 private:
     void roleSec(int roleIndex);
     void hesapla();
-    void hataGoster(const QString &metin);
+    void uyariYaz(const QString &metin);
     void tablolariDoldur();
     QRadioButton *roleDugmesi(int roleIndex) const;
 

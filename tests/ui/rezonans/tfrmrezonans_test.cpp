@@ -245,6 +245,27 @@ private Q_SLOTS:
         QCOMPARE(asamalar(f)->rowCount(), 0);
     }
 
+    // A typed u_k stays for the same transformer; a new rating brings its default.
+    void ikinciAcilis()
+    {
+        SahteAnaPencere ana("800000", "100");
+        ana.trafoSec("1000");
+        TFrmRezonans f(&ana);
+        ac(f);
+        yaz(f, "EditUk", "5");
+        QTest::mouseClick(bul<QPushButton>(f, "BtnKapat"), Qt::LeftButton);
+        QVERIFY(!f.isVisible());
+        ac(f);
+        QCOMPARE(bul<QLineEdit>(f, "EditUk")->text(), QStringLiteral("5"));
+        QVERIFY(bul<QLabel>(f, "LblSkSonuc")->text().startsWith(QStringLiteral("S_k = 20000 kVA")));
+        f.reject();
+        ana.trafoSec("630");
+        ac(f);
+        QCOMPARE(bul<QLineEdit>(f, "EditUk")->text(), QStringLiteral("4"));
+        QCOMPARE(bul<QLabel>(f, "LblTrafo")->text(),
+                 QStringLiteral("Trafo: 630 kVA (ana pencereden)"));
+    }
+
     void grafikBosSonuctaCizer()
     {
         QImage resim(200, 150, QImage::Format_ARGB32);
