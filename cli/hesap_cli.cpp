@@ -6,6 +6,7 @@
 #include "rapor.h"
 #include "sayac_komutu.h"
 #include "tesis_dosyasi.h"
+#include "rezonans_komutu.h"
 
 #include <istream>
 #include <map>
@@ -109,6 +110,9 @@ std::string kullanim()
            "  dengevar-hesap --dosya fabrika.dengevar [--json]\n"
            "  dengevar-hesap --batch < satirlar.tsv\n"
            "  dengevar-hesap sayac --help  (sayaç değerlerinden reaktif enerji sınırları)\n"
+           "  dengevar-hesap rezonans --kademeler \"10;20;20;40\" [--sabit KVAR]\n"
+           "                 (--trafo-gucu KVA [--uk YUZDE] | --sk-kva KVA)\n"
+           "                 [--harmonik-yuk-kva KVA] [--json]\n"
            "\n"
            "Sayılar ondalık virgülle yazılır (0,70). --trafo-gucu verilirse tesis trafoludur.\n"
            "--batch her satırda sekmeyle ayrılmış altı metin okur (KuruluGuc, TalepYuzdesi,\n"
@@ -377,6 +381,8 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
 {
     if (!argumanlar.empty() && argumanlar.front() == "sayac")
         return SayacKomutu({argumanlar.begin() + 1, argumanlar.end()}, cikti, hataCikti);
+    if (!argumanlar.empty() && argumanlar.front() == "rezonans")
+        return RezonansKomutu({argumanlar.begin() + 1, argumanlar.end()}, cikti, hataCikti);
     const auto kullanimHatasi = [&hataCikti](const std::string &mesaj) {
         hataCikti << "dengevar-hesap: " << mesaj << "\n\n" << kullanim();
         return 2;

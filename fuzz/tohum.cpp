@@ -24,7 +24,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const fs::path kok = argv[1];
-    for (const char *alt : {"sayi", "tesis", "tesis_dosyasi", "avi"})
+    for (const char *alt : {"sayi", "tesis", "tesis_dosyasi", "avi", "rezonans"})
         fs::create_directories(kok / alt);
 
     int sira = 0;
@@ -73,6 +73,14 @@ int main(int argc, char **argv)
     yaz(kok / "tesis_dosyasi", sira,
         R"({"bicim":"dengevar-tesis","surum":1,"tesis":{"KuruluGuc":"","TalepYuzdesi":"",)"
         R"("Cos1":",","Cos2":"1","TrafoDurumu":0,"TrafoGucu":"0"},"a":[[[{"b":1}]]]})");
+    for (const char *argumanlar :
+         {"--kademeler\n100;100;100\n--trafo-gucu\n630",
+          "--kademeler\n12,5;25\n--sabit\n31,5\n--trafo-gucu=1000\n--uk\n4,5\n"
+          "--harmonik-yuk-kva\n94,5",
+          "--kademeler\n10;20\n--sk-kva\n5000\n--harmonik-yuk-kva\n900",
+          "--kademeler\n1E-310\n--sk-kva\n1E4000", "--kademeler\n10;\n--trafo-gucu\n0",
+          "--kademeler\n10\n--sk-kva\n1\n--uk\n4"})
+        yaz(kok / "rezonans", sira, argumanlar);
 
     sira = 0;
     dengevar::avi::PaletteMovie film;

@@ -1,5 +1,6 @@
 // dengevar-hesap run as a program: output, exit status and robustness.
 #include "json_denetci.h"
+#include "program_calistir.h"
 
 #include <gtest/gtest.h>
 
@@ -14,54 +15,8 @@
 
 namespace {
 
-struct Sonuc
-{
-    int kod = -1;
-    std::string cikti;
-    std::string hata;
-};
-
-std::string tirnakla(const std::string &s)
-{
-    std::string t = "'";
-    for (char c : s)
-        t += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return t + "'";
-}
-
-std::string oku(const std::string &yol)
-{
-    std::ifstream f(yol, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// Runs the program with the arguments and the standard input given.
-Sonuc calistir(const std::vector<std::string> &argumanlar, const std::string &girdi = "")
-{
-    char sablon[] = "/tmp/dengevar-hesap-testXXXXXX";
-    const char *klasor = mkdtemp(sablon);
-    if (!klasor)
-        return {};
-    const std::string k = klasor;
-    {
-        std::ofstream(k + "/girdi", std::ios::binary) << girdi;
-    }
-    std::string komut = tirnakla(DENGEVAR_HESAP);
-    for (const std::string &a : argumanlar)
-        komut += " " + tirnakla(a);
-    komut += " <" + k + "/girdi >" + k + "/cikti 2>" + k + "/hata";
-    const int durum = std::system(komut.c_str());
-    Sonuc s;
-    s.kod = WIFEXITED(durum) ? WEXITSTATUS(durum) : -1;
-    s.cikti = oku(k + "/cikti");
-    s.hata = oku(k + "/hata");
-    for (const char *ad : {"/girdi", "/cikti", "/hata"})
-        std::remove((k + ad).c_str());
-    rmdir(k.c_str());
-    return s;
-}
+using dengevar::test::calistir;
+using dengevar::test::Sonuc;
 
 std::vector<std::string> tesis(const char *guc, const char *talep, const char *cos1,
                                const char *cos2)

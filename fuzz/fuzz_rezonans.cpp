@@ -1,0 +1,67 @@
+// `dengevar-hesap rezonans` from arbitrary arguments (one per line): the exit
+// status is 0, 1 or 2, nothing written holds "nan" or "inf", and with --json
+// a computed or refused input gives one valid JSON object with every key.
+#include "rezonans_komutu.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// "nan" or "inf" standing as a word of its own; Turkish words may hold the letters.
+static bool sayiDisiVar(std::string_view metin)
+{
+    std::string kucuk(metin);
+    std::transform(kucuk.begin(), kucuk.end(), kucuk.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    auto harf = [&](std::size_t i) {
+        return std::isalpha(static_cast<unsigned char>(kucuk[i])) != 0;
+    };
+    for (const char *kelime : {"nan", "inf"})
+        for (std::size_t i = kucuk.find(kelime); i != std::string::npos;
+             i = kucuk.find(kelime, i + 1))
+            if ((i == 0 || !harf(i - 1)) && (i + 3 >= kucuk.size() || !harf(i + 3)))
+                return true;
+    return false;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view girdi(reinterpret_cast<const char *>(data), size);
+    std::vector<std::string> argumanlar;
+    for (std::size_t bas = 0; bas <= girdi.size();) {
+        const std::size_t son = std::min(girdi.find('\n', bas), girdi.size());
+        argumanlar.emplace_back(girdi.substr(bas, son - bas));
+        bas = son + 1;
+    }
+    // a user's own text echoed in a message may spell "inf"; only computed texts count
+    const bool girdideSayiDisi = sayiDisiVar(girdi);
+
+    for (const bool json : {false, true}) {
+        std::vector<std::string> a = argumanlar;
+        if (json)
+            a.push_back("--json");
+        std::ostringstream cikti, hata;
+        const int kod = dengevar::cli::RezonansKomutu(a, cikti, hata);
+        if (kod < 0 || kod > 2)
+            std::abort();
+        if (!girdideSayiDisi && (sayiDisiVar(cikti.str()) || sayiDisiVar(hata.str())))
+            std::abort();
+        if (json && kod != 2) {
+            const std::string metin = cikti.str();
+            if (metin.rfind("Kullanım:", 0) == 0)
+                continue; // --help among the arguments
+            auto o = nlohmann::ordered_json::parse(metin, nullptr, false);
+            if (o.is_discarded() || !o.is_object() || o.size() != 6 ||
+                (kod == 0) != o["hata"].is_null())
+                std::abort();
+        }
+    }
+    return 0;
+}
