@@ -1,5 +1,6 @@
 #include "uygulama.h"
 
+#include "dengevar_surum.h"
 #include "svgsimge.h"
 
 #include <QAbstractButton>
@@ -67,7 +68,7 @@ void UygulamayiHazirla(QApplication &app)
     // The title is the application name only: a display name would be
     // appended to every window caption on X11.
     QApplication::setApplicationName(QStringLiteral("Dengevar"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
+    QApplication::setApplicationVersion(QStringLiteral(DENGEVAR_SURUM));
     QApplication::setOrganizationName(QStringLiteral("Dengevar"));
 
     // Metric-compatible stand-ins that Debian ships: Liberation Sans has

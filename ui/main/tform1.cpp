@@ -48,9 +48,12 @@ public:
             const qsizetype uzunluk = cift ? 2 : 1;
             char32_t Key = cift ? QChar::surrogateToUcs4(metin.at(i), metin.at(i + 1))
                                 : char32_t(metin.at(i).unicode());
-            if (Key >= 0x20)
+            bool kalir = Key >= 0x20;
+            if (kalir) {
                 suzgec_(Key);
-            if (Key >= 0x20)
+                kalir = Key != 0;
+            }
+            if (kalir)
                 kalan.append(metin.mid(i, uzunluk));
             else if (i < konum)
                 yeniKonum -= int(uzunluk);
