@@ -5,7 +5,7 @@
 // paint; and the peak memory of a process doing either, each in a child
 // process of its own.
 
-#include "baslangic.h"
+#include "pencereler.h"
 #include "tform1.h"
 #include "uygulama.h"
 
@@ -135,22 +135,17 @@ void tepeBelleginiYaz()
 //   empty:   an empty window, nothing after its first paint.
 int cocuk(int argc, char **argv, const std::string &tur)
 {
-    if (tur == "program") {
-        dengevar::Baslangic baslangic(argc, argv);
-        IlkBoyamaBekcisi ilk;
-        TForm1 &form1 = baslangic.pencereleriAc();
-        ilk.bekle();
-        yaz("P\n");
-        while (!baslangic.hazir())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        form1.findChild<QPushButton *>(QStringLiteral("BtnHesapla"))->click();
-        tepeBelleginiYaz();
-        return 0;
-    }
     QApplication app(argc, argv);
     dengevar::UygulamayiHazirla(app);
     IlkBoyamaBekcisi ilk;
-    if (tur == "minimal") {
+    if (tur == "program") {
+        // The program's own start-up, as main runs it.
+        dengevar::Pencereler pencereler;
+        pencereler.Form1->show();
+        ilk.bekle();
+        yaz("P\n");
+        pencereler.Form1->BtnHesaplaClick();
+    } else if (tur == "minimal") {
         YalinPencere y;
         y.show();
         ilk.bekle();

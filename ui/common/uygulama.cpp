@@ -1,5 +1,6 @@
 #include "uygulama.h"
 
+#include "dengevar_surum.h"
 #include "svgsimge.h"
 
 #include <QAbstractButton>
@@ -12,97 +13,36 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionFrame>
 
 namespace dengevar {
 
 namespace {
 
-// Qt's raster engine hands every fill of 96 spans or more (a span is one
-// run of pixels on one row) to its global thread pool and waits for it. For
-// the long thin lines and faint frames of a window that costs more than the
-// fill itself; the first time, it also starts the pool's threads, and with
-// them around every later page fault of the process costs more. Drawn in
-// tiles of at most 90 columns and 30 rows, no single fill of a line or of a
-// shape with up to three runs a row reaches that size, and the pixels are
-// the same: a clip does not change any pixel's coverage.
-template <class Ciz>
-void parcaParcaCiz(QPainter *p, const QRect &alan, int en, int boy, const Ciz &ciz)
-{
-    if (alan.width() <= en && alan.height() <= boy) {
-        ciz();
-        return;
-    }
-    en = qMax(en, 1);
-    boy = qMax(boy, 1);
-    for (int y = alan.top(); y <= alan.bottom(); y += boy) {
-        for (int x = alan.left(); x <= alan.right(); x += en) {
-            p->save();
-            p->setClipRect(QRect(x, y, en, boy), Qt::IntersectClip);
-            ciz();
-            p->restore();
-        }
-    }
-}
-
-constexpr int parcaEni = 90;
-constexpr int parcaBoyu = 30;
-
-// The user's style, with our own drawing of the menu bar's overflow arrow
-// and of Fusion's group box frame: the style's own are PNG files whose
-// loading pulls in every image plug-in before the first paint is done.
+// The user's style, with our own menu-bar overflow arrow (the style's own is
+// a PNG file, which pulls in the image plug-ins) and a flat group box drawn
+// flat: Fusion draws every group box as a rounded frame.
 class UygulamaStili : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
 
-    // Fusion's frame as its picture has it: a faint rounded border one pixel
-    // in, a lighter line inside it and an almost clear fill, below the title.
-    void fusionCercevesi(const QStyleOption *secenek, QPainter *p, const QWidget *pencere) const
-    {
-        constexpr int baslikPayi = 3;
-        int ust = baslikPayi;
-        const auto *kutu = qobject_cast<const QGroupBox *>(pencere);
-        if (!kutu || kutu->isCheckable() || !kutu->title().isEmpty())
-            ust += qMax(pixelMetric(PM_ExclusiveIndicatorHeight), secenek->fontMetrics.height());
-        const QRectF r = QRectF(secenek->rect.adjusted(1, ust + 1, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5);
-        // Every row of the frame is at most three runs wide, however wide
-        // the box: bands of rows are enough.
-        const QRect alan = secenek->rect.adjusted(0, ust, 0, 0);
-        parcaParcaCiz(p, alan, alan.width(), parcaBoyu, [&] {
-            p->save();
-            p->setRenderHint(QPainter::Antialiasing, true);
-            p->setPen(QColor(0, 0, 0, 7));
-            p->setBrush(QColor(0, 0, 0, 3));
-            p->drawRect(r.adjusted(1, 1, -1, -1));
-            p->setPen(QColor(0x75, 0x75, 0x75, 0x32));
-            p->setBrush(Qt::NoBrush);
-            p->drawRoundedRect(r, 2, 2);
-            p->restore();
-        });
-    }
-
-    // Fusion's progress bar groove has two faint lines as long as the bar,
-    // drawn a pixel at a time. (Its bar sets a clip of its own, so it is
-    // left whole.)
-    void drawControl(ControlElement oge, const QStyleOption *secenek, QPainter *p,
-                     const QWidget *pencere) const override
-    {
-        if (oge == CE_ProgressBarGroove && fusion()) {
-            // Fusion draws the upper line a row above the groove's rectangle.
-            parcaParcaCiz(p, secenek->rect.adjusted(-2, -2, 2, 2), parcaEni, parcaBoyu,
-                          [&] { QProxyStyle::drawControl(oge, secenek, p, pencere); });
-            return;
-        }
-        QProxyStyle::drawControl(oge, secenek, p, pencere);
-    }
-
-    bool fusion() const { return baseStyle()->name() == QLatin1String("fusion"); }
-
     void drawPrimitive(PrimitiveElement oge, const QStyleOption *secenek, QPainter *p,
                        const QWidget *pencere) const override
     {
-        if (oge == PE_FrameGroupBox && fusion()) {
-            fusionCercevesi(secenek, p, pencere);
+        const auto *cerceve = qstyleoption_cast<const QStyleOptionFrame *>(secenek);
+        if (oge == PE_FrameGroupBox && cerceve && (cerceve->features & QStyleOptionFrame::Flat)) {
+            // One square line below the title, where Fusion puts its frame.
+            const auto *kutu = qobject_cast<const QGroupBox *>(pencere);
+            int ust = 3;
+            if (!kutu || kutu->isCheckable() || !kutu->title().isEmpty())
+                ust +=
+                    qMax(pixelMetric(PM_ExclusiveIndicatorHeight), secenek->fontMetrics.height());
+            p->save();
+            p->setPen(secenek->palette.color(QPalette::WindowText));
+            p->setBrush(Qt::NoBrush);
+            p->drawRect(secenek->rect.adjusted(0, ust, -1, -1));
+            p->restore();
             return;
         }
         QProxyStyle::drawPrimitive(oge, secenek, p, pencere);
@@ -128,7 +68,7 @@ void UygulamayiHazirla(QApplication &app)
     // The title is the application name only: a display name would be
     // appended to every window caption on X11.
     QApplication::setApplicationName(QStringLiteral("Dengevar"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
+    QApplication::setApplicationVersion(QStringLiteral(DENGEVAR_SURUM));
     QApplication::setOrganizationName(QStringLiteral("Dengevar"));
 
     // Metric-compatible stand-ins that Debian ships: Liberation Sans has

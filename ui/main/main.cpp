@@ -1,8 +1,12 @@
 // Start-up: the application, then the four windows in their order; the main
 // window's closing ends the program.
 
-#include "baslangic.h"
 #include "komut_satiri.h"
+#include "pencereler.h"
+#include "tform1.h"
+#include "uygulama.h"
+
+#include <QApplication>
 
 int main(int argc, char **argv)
 {
@@ -10,7 +14,9 @@ int main(int argc, char **argv)
     const dengevar::KomutSatiri komutSatiri = dengevar::KomutSatiriniOku(argc, argv);
     if (komutSatiri.cikis)
         return *komutSatiri.cikis;
-    dengevar::Baslangic baslangic(argc, argv);
-    baslangic.pencereleriAc();
+    QApplication app(argc, argv);
+    dengevar::UygulamayiHazirla(app);
+    dengevar::Pencereler pencereler;
+    pencereler.Form1->show();
     return QApplication::exec();
 }

@@ -34,9 +34,34 @@ void saniyeKaleminiKur(QPainter *p)
 
 } // namespace
 
-TSaat::TSaat(ZamanKaynagi zaman)
+TSaat::TSaat(QWidget *parent) : TSaat(ZamanKaynagi{}, parent) {}
+
+TSaat::TSaat(ZamanKaynagi zaman, QWidget *parent) : QWidget(parent)
 {
+    setObjectName(QStringLiteral("Saat"));
+    // A picture only: clicks reach the window beneath.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setZamanKaynagi(std::move(zaman));
+    // A child, so it is found by name like every part of the window; as a
+    // member it is gone before the clock deletes its children.
+    m_timer1.setParent(this);
+    m_timer1.setObjectName(QStringLiteral("Timer1"));
+    m_timer1.setInterval(1000);
+    connect(&m_timer1, &QTimer::timeout, this, &TSaat::Timer1Timer);
+    m_timer1.start();
+}
+
+QSize TSaat::istemciBoyutu() const
+{
+    return parentWidget() ? parentWidget()->size() : size();
+}
+
+void TSaat::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    // The dial is laid out in the client area's coordinates.
+    p.translate(-pos());
+    FormPaint(&p, istemciBoyutu());
 }
 
 void TSaat::setZamanKaynagi(ZamanKaynagi zaman)
@@ -155,5 +180,12 @@ bool TSaat::Timer1Timer()
         Dakika = static_cast<std::uint16_t>(simdi.minute());
         Saniye = static_cast<std::uint16_t>(simdi.second());
     }
-    return Dakika != EskiDakika;
+    if (Dakika != EskiDakika) {
+        repaint();
+        return true;
+    }
+    // Within the minute only the second hand moves: the clock's area is
+    // painted anew, which draws the hand at its new place.
+    update(Alan(istemciBoyutu()).translated(-pos()));
+    return false;
 }

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QSize>
 #include <QTime>
+#include <QTimer>
+#include <QWidget>
 
 #include <array>
 #include <cstdint>
@@ -25,14 +27,20 @@ struct TSaatCizimi
     QLine SaniyeKolu; // second hand
 };
 
-// The analog clock painted on the main window's background. The fields are
-// the main window's clock fields; the time source can be replaced in tests.
-class TSaat
+// The analog clock on the main window's background: its time source, its
+// one-second timer and its picture. It is placed in the window's free
+// upper-left corner and lets the background show around the dial; the
+// dial's centre and size follow the client area it sits in, in that area's
+// coordinates. The fields are the clock fields of the main window.
+class TSaat : public QWidget
 {
+    Q_OBJECT
+
 public:
     using ZamanKaynagi = std::function<QTime()>;
 
-    explicit TSaat(ZamanKaynagi zaman = {});
+    explicit TSaat(QWidget *parent = nullptr);
+    explicit TSaat(ZamanKaynagi zaman, QWidget *parent = nullptr);
 
     std::uint16_t Saat = 0;
     std::uint16_t Dakika = 0;
@@ -49,9 +57,14 @@ public:
     // and hour hands, then the second hand in not-xor mode.
     void FormPaint(QPainter *p, QSize istemci);
 
-    // One tick: reads the time. Returns true when the minute changed and the
-    // whole window must be repainted; false when only the second hand moves.
+    // One tick: reads the time, then repaints the whole clock at once when the
+    // minute changed (returns true), else only the second hand's area.
     bool Timer1Timer();
+
+    // The timer that ticks once a second from the clock's creation on.
+    QTimer &Timer1() { return m_timer1; }
+    // The client area the dial is laid out in: the parent's, else the clock's own.
+    QSize istemciBoyutu() const;
 
     // On a surface that keeps its pixels (an image), removes the second hand
     // drawn at EskiSaniye and draws it at Saniye: both in not-xor, so the
@@ -73,6 +86,10 @@ public:
     static long double SaniyeAcisi(int saniye);
     static long double SaatAcisi(int saat, int dakika);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     ZamanKaynagi m_zaman;
+    QTimer m_timer1;
 };

@@ -1,7 +1,9 @@
 #include "tform1.h"
+#include "ui_tform1.h"
 
 #include "denetim.h"
 #include "hata.h"
+#include "saat.h"
 #include "svgsimge.h"
 #include "uygulama.h"
 
@@ -9,7 +11,9 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QPainter>
+#include <QValidator>
+
+#include <functional>
 
 using namespace dengevar;
 
@@ -23,25 +27,67 @@ bool sabitBoyutlu(const QLabel *l)
     return adlar.contains(l->objectName());
 }
 
+// Drops from a field's new text every character its key filter refuses, so
+// that pasting or dropping brings in nothing that typing could not. A control
+// character is an editing key when typed, never a character of the text.
+class TusSuzgeci : public QValidator
+{
+public:
+    using Suzgec = std::function<void(char32_t &)>;
+
+    TusSuzgeci(Suzgec suzgec, QObject *parent) : QValidator(parent), suzgec_(std::move(suzgec)) {}
+
+    State validate(QString &metin, int &konum) const override
+    {
+        QString kalan;
+        kalan.reserve(metin.size());
+        int yeniKonum = konum;
+        for (qsizetype i = 0; i < metin.size();) {
+            const bool cift = metin.at(i).isHighSurrogate() && i + 1 < metin.size() &&
+                              metin.at(i + 1).isLowSurrogate();
+            const qsizetype uzunluk = cift ? 2 : 1;
+            char32_t Key = cift ? QChar::surrogateToUcs4(metin.at(i), metin.at(i + 1))
+                                : char32_t(metin.at(i).unicode());
+            bool kalir = Key >= 0x20;
+            if (kalir) {
+                suzgec_(Key);
+                kalir = Key != 0;
+            }
+            if (kalir)
+                kalan.append(metin.mid(i, uzunluk));
+            else if (i < konum)
+                yeniKonum -= int(uzunluk);
+            i += uzunluk;
+        }
+        metin = kalan;
+        konum = yeniKonum;
+        return Acceptable;
+    }
+
+private:
+    Suzgec suzgec_;
+};
+
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+TForm1::~TForm1() = default;
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     setObjectName(QStringLiteral("Form1"));
-    ui.setupUi(this);
+    ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(SvgSimgesi(QStringLiteral(":/main/dengevar.svg")));
     // The client area is fixed; the menu bar comes on top of it.
-    ui.centralwidget->setFixedSize(666, 517);
+    ui->centralwidget->setFixedSize(666, 517);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(212, 120);
-    ui.BtnHesapla->setIcon(SvgSimgesi(QStringLiteral(":/main/kosan.svg")));
-    ui.BtnHesap->setIcon(SvgSimgesi(QStringLiteral(":/main/hesapmakinesi.svg")));
-    ui.BtnCizim->setIcon(SvgSimgesi(QStringLiteral(":/main/disliler.svg")));
-    ui.BtnCikis->setIcon(SvgSimgesi(QStringLiteral(":/ortak/kapat.svg")));
-    ui.centralwidget->setBoyayici([this](QPainter *p) { FormPaint(p); });
+    ui->BtnHesapla->setIcon(SvgSimgesi(QStringLiteral(":/main/kosan.svg")));
+    ui->BtnHesap->setIcon(SvgSimgesi(QStringLiteral(":/main/hesapmakinesi.svg")));
+    ui->BtnCizim->setIcon(SvgSimgesi(QStringLiteral(":/main/disliler.svg")));
+    ui->BtnCikis->setIcon(SvgSimgesi(QStringLiteral(":/ortak/kapat.svg")));
 
     for (QLabel *l : findChildren<QLabel *>()) {
         if (!sabitBoyutlu(l))
@@ -51,10 +97,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
         sonucEtiketleri_.insert(qs(alan.ad), findChild<QLabel *>(qs(alan.ad)));
 
     radioGroup1_ = new QButtonGroup(this);
-    radioGroup1_->addButton(ui.RBtnTrafosuz, 0);
-    radioGroup1_->addButton(ui.RBtnTrafolu, 1);
+    radioGroup1_->addButton(ui->RBtnTrafosuz, 0);
+    radioGroup1_->addButton(ui->RBtnTrafolu, 1);
     // Other windows read the chosen item by name, as the radio group's index.
-    ui.RadioGroup1->setProperty("ItemIndex", 0);
+    ui->RadioGroup1->setProperty("ItemIndex", 0);
 
     connect(radioGroup1_, &QButtonGroup::idClicked, this, &TForm1::RadioGroup1Click);
     // The radio group is one tab stop, at its chosen item.
@@ -64,35 +110,37 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     };
     connect(radioGroup1_, &QButtonGroup::idToggled, this, sekme);
     sekme();
-    connect(ui.CmbBoxTrGucu, &QComboBox::currentTextChanged, this, &TForm1::CmbBoxTrGucuChange);
-    connect(ui.EditKuruluGuc, &QLineEdit::textChanged, this, &TForm1::EditKuruluGucChange);
-    connect(ui.EditTlpYuz, &QLineEdit::textChanged, this, &TForm1::EditTlpYuzChange);
-    connect(ui.EditCos1, &QLineEdit::textChanged, this, &TForm1::EditCos1Change);
-    connect(ui.EditCos2, &QLineEdit::textChanged, this, &TForm1::EditCos2Change);
-    connect(ui.BtnHesapla, &QPushButton::clicked, this, &TForm1::BtnHesaplaClick);
-    connect(ui.BtnHesap, &QPushButton::clicked, this, &TForm1::BtnHesapClick);
-    connect(ui.BtnCizim, &QPushButton::clicked, this, &TForm1::BtnCizimClick);
-    connect(ui.BtnCikis, &QPushButton::clicked, this, &TForm1::close);
-    connect(ui.cizim, &QAction::triggered, this, &TForm1::cizimClick);
-    connect(ui.Hesap, &QAction::triggered, this, &TForm1::HesapClick);
-    connect(ui.Cikis, &QAction::triggered, this, &TForm1::CikisClick);
-    connect(ui.Hakkinda, &QAction::triggered, this, &TForm1::HakkindaClick);
+    connect(ui->CmbBoxTrGucu, &QComboBox::currentTextChanged, this, &TForm1::CmbBoxTrGucuChange);
+    connect(ui->EditKuruluGuc, &QLineEdit::textChanged, this, &TForm1::EditKuruluGucChange);
+    connect(ui->EditTlpYuz, &QLineEdit::textChanged, this, &TForm1::EditTlpYuzChange);
+    connect(ui->EditCos1, &QLineEdit::textChanged, this, &TForm1::EditCos1Change);
+    connect(ui->EditCos2, &QLineEdit::textChanged, this, &TForm1::EditCos2Change);
+    connect(ui->BtnHesapla, &QPushButton::clicked, this, &TForm1::BtnHesaplaClick);
+    connect(ui->BtnHesap, &QPushButton::clicked, this, &TForm1::BtnHesapClick);
+    connect(ui->BtnCizim, &QPushButton::clicked, this, &TForm1::BtnCizimClick);
+    connect(ui->BtnCikis, &QPushButton::clicked, this, &TForm1::close);
+    connect(ui->cizim, &QAction::triggered, this, &TForm1::cizimClick);
+    connect(ui->Hesap, &QAction::triggered, this, &TForm1::HesapClick);
+    connect(ui->Cikis, &QAction::triggered, this, &TForm1::CikisClick);
+    connect(ui->Hakkinda, &QAction::triggered, this, &TForm1::HakkindaClick);
 
-    ui.BtnHesapla->installEventFilter(this);
+    ui->BtnHesapla->installEventFilter(this);
     for (QObject *alan :
-         {static_cast<QObject *>(ui.EditTlpYuz), static_cast<QObject *>(ui.EditCos1),
-          static_cast<QObject *>(ui.EditCos2), static_cast<QObject *>(ui.CmbBoxTrGucu),
-          static_cast<QObject *>(ui.CmbBoxTrGucu->lineEdit())})
+         {static_cast<QObject *>(ui->EditTlpYuz), static_cast<QObject *>(ui->EditCos1),
+          static_cast<QObject *>(ui->EditCos2), static_cast<QObject *>(ui->CmbBoxTrGucu),
+          static_cast<QObject *>(ui->CmbBoxTrGucu->lineEdit())})
         alan->installEventFilter(this);
+    for (QLineEdit *alan :
+         {ui->EditTlpYuz, ui->EditCos1, ui->EditCos2, ui->CmbBoxTrGucu->lineEdit()})
+        alan->setValidator(
+            new TusSuzgeci([this, alan](char32_t &Key) { tusuSuz(alan, Key); }, alan));
 
-    // A child of the window, so it is found by name like every control; as a
-    // member it is gone before the window deletes its children.
-    Timer1.setParent(this);
-    Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer1.setInterval(1000);
-    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     FormCreate();
-    Timer1.start();
+}
+
+TSaat &TForm1::saat()
+{
+    return *ui->Saat;
 }
 
 void TForm1::pencereleriBagla(QDialog *form2, QDialog *aboutBox, QDialog *frmHesap)
@@ -104,8 +152,8 @@ void TForm1::pencereleriBagla(QDialog *form2, QDialog *aboutBox, QDialog *frmHes
 
 void TForm1::FormCreate()
 {
-    Timer1Timer();
-    ui.Panel5->setText(QString());
+    ui->Saat->Timer1Timer();
+    ui->Panel5->setText(QString());
 }
 
 void TForm1::FormResize()
@@ -120,19 +168,6 @@ void TForm1::resizeEvent(QResizeEvent *event)
     FormResize();
 }
 
-void TForm1::FormPaint(QPainter *p)
-{
-    saat_.FormPaint(p, ui.centralwidget->size());
-}
-
-void TForm1::Timer1Timer()
-{
-    if (saat_.Timer1Timer())
-        repaint();
-    else
-        ui.centralwidget->update(TSaat::Alan(ui.centralwidget->size()));
-}
-
 void TForm1::BtnCizimClick()
 {
     if (form2_)
@@ -141,7 +176,7 @@ void TForm1::BtnCizimClick()
 
 void TForm1::cizimClick()
 {
-    ui.BtnCizim->click();
+    ui->BtnCizim->click();
 }
 
 void TForm1::BtnHesapClick()
@@ -152,7 +187,7 @@ void TForm1::BtnHesapClick()
 
 void TForm1::HesapClick()
 {
-    ui.BtnHesap->click();
+    ui->BtnHesap->click();
 }
 
 void TForm1::HakkindaClick()
@@ -171,7 +206,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     // Enter presses the focused button, else the default button "Hesap".
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         auto *odak = qobject_cast<QPushButton *>(focusWidget());
-        QPushButton *dugme = odak ? odak : ui.BtnHesap;
+        QPushButton *dugme = odak ? odak : ui->BtnHesap;
         if (dugme->isEnabled()) {
             dugme->click();
             return;
@@ -183,12 +218,12 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 TTesisBilgileri TForm1::tesisBilgileri() const
 {
     TTesisBilgileri g;
-    g.KuruluGuc = ss(ui.EditKuruluGuc->text());
-    g.TalepYuzdesi = ss(ui.EditTlpYuz->text());
-    g.Cos1 = ss(ui.EditCos1->text());
-    g.Cos2 = ss(ui.EditCos2->text());
-    g.TrafoDurumu = ui.RBtnTrafolu->isChecked() ? 1 : 0;
-    g.TrafoGucu = ss(ui.CmbBoxTrGucu->currentText());
+    g.KuruluGuc = ss(ui->EditKuruluGuc->text());
+    g.TalepYuzdesi = ss(ui->EditTlpYuz->text());
+    g.Cos1 = ss(ui->EditCos1->text());
+    g.Cos2 = ss(ui->EditCos2->text());
+    g.TrafoDurumu = ui->RBtnTrafolu->isChecked() ? 1 : 0;
+    g.TrafoGucu = ss(ui->CmbBoxTrGucu->currentText());
     return g;
 }
 
@@ -198,6 +233,27 @@ THesapSonucu TForm1::hesapSonucu() const
     for (auto &alan : sonucAlanlari(s))
         *alan.metin = ss(sonucEtiketleri_.value(qs(alan.ad))->text());
     return s;
+}
+
+bool TForm1::hesapTamam() const
+{
+    return ui->BtnCizim->isEnabled() && ui->BtnHesap->isEnabled();
+}
+
+void TForm1::tesisiYaz(const TTesisBilgileri &tesis)
+{
+    // The transformer first, as a user chooses it: the choice sets its start
+    // rating, a different rating then runs the rating's own handler.
+    (tesis.TrafoDurumu == 1 ? ui->RBtnTrafolu : ui->RBtnTrafosuz)->setChecked(true);
+    RadioGroup1Click();
+    if (tesis.TrafoDurumu == 1)
+        ui->CmbBoxTrGucu->setCurrentText(qs(tesis.TrafoGucu));
+    ui->EditKuruluGuc->setText(qs(tesis.KuruluGuc));
+    ui->EditTlpYuz->setText(qs(tesis.TalepYuzdesi));
+    ui->EditCos1->setText(qs(tesis.Cos1));
+    ui->EditCos2->setText(qs(tesis.Cos2));
+    // The shown results no longer belong to these inputs, changed or not.
+    HesapDurumunuSifirla();
 }
 
 void TForm1::metinYaz(QLabel *label, const QString &metin)
@@ -217,17 +273,17 @@ void TForm1::sonucuYaz(const THesapSonucu &sonuc)
 
 void TForm1::HesapDurumunuSifirla()
 {
-    metinYaz(ui.LblCubuk, QStringLiteral("Hesap için HESAPLA butonuna basınız"));
-    metinYaz(ui.Label11, QString());
-    ui.ProgressBar1->setValue(0);
-    ui.BtnCizim->setEnabled(false);
-    ui.cizim->setEnabled(false);
-    ui.BtnHesap->setEnabled(false);
-    ui.Hesap->setEnabled(false);
-    ui.Animate1->setActive(false);
-    ui.Animate1->hide();
-    ui.Animate2->setActive(false);
-    ui.Animate2->hide();
+    metinYaz(ui->LblCubuk, QStringLiteral("Hesap için HESAPLA butonuna basınız"));
+    metinYaz(ui->Label11, QString());
+    ui->ProgressBar1->setValue(0);
+    ui->BtnCizim->setEnabled(false);
+    ui->cizim->setEnabled(false);
+    ui->BtnHesap->setEnabled(false);
+    ui->Hesap->setEnabled(false);
+    ui->Animate1->setActive(false);
+    ui->Animate1->hide();
+    ui->Animate2->setActive(false);
+    ui->Animate2->hide();
 }
 
 void TForm1::EditKuruluGucChange()
@@ -252,26 +308,25 @@ void TForm1::EditCos2Change()
 
 void TForm1::RadioGroup1Click()
 {
-    const int secilen = ui.RBtnTrafolu->isChecked() ? 1 : 0;
-    ui.RadioGroup1->setProperty("ItemIndex", secilen);
+    const int secilen = ui->RBtnTrafolu->isChecked() ? 1 : 0;
+    ui->RadioGroup1->setProperty("ItemIndex", secilen);
     if (secilen == 0) {
-        ui.CmbBoxTrGucu->setCurrentText(QStringLiteral("0"));
-        ui.CmbBoxTrGucu->setEnabled(false);
-        metinYaz(ui.LblSabit, QStringLiteral("0"));
+        ui->CmbBoxTrGucu->setCurrentText(QStringLiteral("0"));
+        ui->CmbBoxTrGucu->setEnabled(false);
     } else {
-        ui.CmbBoxTrGucu->setEnabled(true);
-        ui.CmbBoxTrGucu->setCurrentText(QStringLiteral("100"));
-        metinYaz(ui.LblSabit, QStringLiteral("5"));
+        ui->CmbBoxTrGucu->setEnabled(true);
+        ui->CmbBoxTrGucu->setCurrentText(QStringLiteral("100"));
     }
+    metinYaz(ui->LblSabit, qs(TrafoSabiti(secilen, ss(ui->CmbBoxTrGucu->currentText()))));
 }
 
 void TForm1::CmbBoxTrGucuChange()
 {
-    const QString metin = ui.CmbBoxTrGucu->currentText();
+    const QString metin = ui->CmbBoxTrGucu->currentText();
     if (metin.isEmpty())
         return;
     try {
-        metinYaz(ui.LblSabit, qs(SabitGucuHesapla(ss(metin))));
+        metinYaz(ui->LblSabit, qs(SabitGucuHesapla(ss(metin))));
     } catch (const Error &e) {
         HataGoster(this, qs(e.what()));
     }
@@ -301,10 +356,31 @@ void TForm1::EditCos2KeyPress(QObject *, char32_t &Key)
         Key = 0;
 }
 
+// The key filter of the field the character is typed or pasted into.
+void TForm1::tusuSuz(QObject *alan, char32_t &Key)
+{
+    if (alan == ui->EditTlpYuz)
+        EditTlpYuzKeyPress(alan, Key);
+    else if (alan == ui->EditCos1)
+        EditCos1KeyPress(alan, Key);
+    else if (alan == ui->EditCos2)
+        EditCos2KeyPress(alan, Key);
+    else
+        CmbBoxTrGucuKeyPress(alan, Key);
+}
+
 // True when the key's character is to be discarded before the field sees it.
-// Keys that type no character (arrows, Delete, Tab, Enter) are not filtered.
+// Keys that type no character (arrows, Delete, Tab, Enter) and the clipboard
+// and undo shortcuts are not filtered: what they bring in passes the
+// field's validator, which applies the same filter.
 bool TForm1::tusSuz(QObject *alan, QKeyEvent *event)
 {
+    for (QKeySequence::StandardKey kisayol :
+         {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut,
+          QKeySequence::Undo, QKeySequence::Redo}) {
+        if (event->matches(kisayol))
+            return false;
+    }
     const QString metin = event->text();
     switch (event->key()) {
     case Qt::Key_Delete:
@@ -320,14 +396,7 @@ bool TForm1::tusSuz(QObject *alan, QKeyEvent *event)
     if (metin.isEmpty())
         return false;
     for (char32_t Key : metin.toUcs4()) {
-        if (alan == ui.EditTlpYuz)
-            EditTlpYuzKeyPress(alan, Key);
-        else if (alan == ui.EditCos1)
-            EditCos1KeyPress(alan, Key);
-        else if (alan == ui.EditCos2)
-            EditCos2KeyPress(alan, Key);
-        else
-            CmbBoxTrGucuKeyPress(alan, Key);
+        tusuSuz(alan, Key);
         if (Key == 0)
             return true;
     }
@@ -336,13 +405,13 @@ bool TForm1::tusSuz(QObject *alan, QKeyEvent *event)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui.BtnHesapla) {
+    if (watched == ui->BtnHesapla) {
         if (event->type() == QEvent::MouseButtonPress) {
             // A press during which a box was shown never reaches the button,
             // so its release cannot click it.
             basmaYutuldu_ = BtnHesaplaMouseDown();
             if (basmaYutuldu_)
-                ui.BtnHesapla->setDown(false);
+                ui->BtnHesapla->setDown(false);
             return basmaYutuldu_;
         }
         // The double-click event follows its press; it is no press of its own.

@@ -1,42 +1,46 @@
 #pragma once
 
-#include "ui_tform1.h"
-
+#include "ana_pencere_verisi.h"
 #include "hesap.h"
 #include "kayitlar.h"
-#include "saat.h"
 
 #include <QHash>
 #include <QMainWindow>
-#include <QTimer>
+
+#include <memory>
 
 class QButtonGroup;
 class QDialog;
 class QLabel;
+class TSaat;
+
+namespace Ui {
+class TForm1;
+}
 
 // The main window: plant data, results, the run with its status panel, the
 // buttons and menu that open the other windows, and the clock.
-class TForm1 : public QMainWindow
+class TForm1 : public QMainWindow, public dengevar::AnaPencereVerisi
 {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // The three other windows, opened modally from the buttons and the menu.
     void pencereleriBagla(QDialog *form2, QDialog *aboutBox, QDialog *frmHesap);
 
-    TSaat &saat() { return saat_; }
+    TSaat &saat();
 
-    // The plant data as the controls hold them, and the results as the labels show them.
-    dengevar::TTesisBilgileri tesisBilgileri() const;
-    dengevar::THesapSonucu hesapSonucu() const;
+    dengevar::TTesisBilgileri tesisBilgileri() const override;
+    dengevar::THesapSonucu hesapSonucu() const override;
+    bool hesapTamam() const override;
+    void tesisiYaz(const dengevar::TTesisBilgileri &tesis) override;
 
 public Q_SLOTS:
     void FormCreate();
     void FormResize();
-    void FormPaint(QPainter *p);
-    void Timer1Timer();
 
     void BtnCizimClick();
     void cizimClick();
@@ -72,16 +76,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void tusuSuz(QObject *alan, char32_t &Key);
     bool tusSuz(QObject *alan, QKeyEvent *event);
     void metinYaz(QLabel *label, const QString &metin);
     void sonucuYaz(const dengevar::THesapSonucu &sonuc);
-    void asamaGec(dengevar::Asama asama, const dengevar::THesapSonucu &sonuc);
+    void asamaGec(dengevar::Asama asama);
     void ilerle(int ilk, int son, bool onceBoya);
     void durdur(bool cokBuyuk);
 
-    Ui::TForm1 ui;
-    TSaat saat_;
-    QTimer Timer1;
+    std::unique_ptr<Ui::TForm1> ui;
     QButtonGroup *radioGroup1_ = nullptr;
     bool basmaYutuldu_ = false; // the last press on "Hesapla" showed a box
     QHash<QString, QLabel *> sonucEtiketleri_;

@@ -2,6 +2,7 @@
 // with its progress display.
 
 #include "tform1.h"
+#include "ui_tform1.h"
 
 #include "denetim.h"
 #include "hata.h"
@@ -9,6 +10,17 @@
 #include "uygulama.h"
 
 using namespace dengevar;
+
+namespace {
+
+// A long twelve-step text is set smaller so that it fits the result table:
+// 9 points beyond 70 characters, else its layout size of 11.
+int lbl12YaziBoyutu(const QString &metin)
+{
+    return metin.toUcs4().size() > 70 ? 9 : 11;
+}
+
+} // namespace
 
 bool TForm1::BtnHesaplaMouseDown()
 {
@@ -35,57 +47,56 @@ bool TForm1::BtnHesaplaMouseDown()
 void TForm1::ilerle(int ilk, int son, bool onceBoya)
 {
     for (int p = ilk; p <= son; ++p) {
-        ui.ProgressBar1->setValue(p);
+        ui->ProgressBar1->setValue(p);
         const QString yuzde = QLatin1Char('%') + qs(formatNumber(static_cast<long double>(p) / 50));
         if (onceBoya) {
-            ui.Panel4->repaint();
-            metinYaz(ui.Label11, yuzde);
+            ui->Panel4->repaint();
+            metinYaz(ui->Label11, yuzde);
         } else {
-            metinYaz(ui.Label11, yuzde);
-            ui.Panel4->repaint();
+            metinYaz(ui->Label11, yuzde);
+            ui->Panel4->repaint();
         }
     }
 }
 
-void TForm1::asamaGec(Asama asama, const THesapSonucu &sonuc)
+void TForm1::asamaGec(Asama asama)
 {
     switch (asama) {
     case Asama::Toparlaniyor:
         ilerle(1, 500, true);
         repaint();
-        metinYaz(ui.LblCubuk, QStringLiteral("Veriler toparlanıyor"));
+        metinYaz(ui->LblCubuk, QStringLiteral("Veriler toparlanıyor"));
         break;
     case Asama::Hazirlandi:
         ilerle(501, 1000, true);
-        metinYaz(ui.LblCubuk, QStringLiteral("Veriler hesaplama için hazırlandı"));
+        metinYaz(ui->LblCubuk, QStringLiteral("Veriler hesaplama için hazırlandı"));
         repaint();
         break;
     case Asama::GruplarTesbit:
         ilerle(1001, 1500, false);
-        metinYaz(ui.LblCubuk, QStringLiteral("Gruplar tesbit ediliyor"));
+        metinYaz(ui->LblCubuk, QStringLiteral("Gruplar tesbit ediliyor"));
         repaint();
         break;
     case Asama::AralikGecti:
-        ui.Panel5->setText(QString());
+        ui->Panel5->setText(QString());
         break;
     case Asama::GruplarTesbitEdildi:
         ilerle(1501, 2500, false);
-        metinYaz(ui.LblCubuk, QStringLiteral("Tüm röleler için Gruplar tesbit edildi"));
+        metinYaz(ui->LblCubuk, QStringLiteral("Tüm röleler için Gruplar tesbit edildi"));
         repaint();
         break;
     case Asama::GuclerCekiliyor:
         ilerle(2501, 3500, false);
-        metinYaz(ui.LblCubuk, QStringLiteral("Güçler uygun değerlere çekiliyor"));
+        metinYaz(ui->LblCubuk, QStringLiteral("Güçler uygun değerlere çekiliyor"));
         repaint();
         break;
     case Asama::Tamamlandi: {
-        // A long twelve-step text is set smaller so that it fits the table.
-        QFont yazi = ui.Lbl12->font();
-        yazi.setPointSize(Lbl12YaziBoyutu(sonuc.Lbl[3]));
-        ui.Lbl12->setFont(yazi);
-        ui.Lbl12->adjustSize();
+        QFont yazi = ui->Lbl12->font();
+        yazi.setPointSize(lbl12YaziBoyutu(ui->Lbl12->text()));
+        ui->Lbl12->setFont(yazi);
+        ui->Lbl12->adjustSize();
         ilerle(3501, 5000, false);
-        metinYaz(ui.LblCubuk, QStringLiteral("Son düzenlemeler yapıldı. İşlem tamamlandı."));
+        metinYaz(ui->LblCubuk, QStringLiteral("Son düzenlemeler yapıldı. İşlem tamamlandı."));
         repaint();
         break;
     }
@@ -95,30 +106,30 @@ void TForm1::asamaGec(Asama asama, const THesapSonucu &sonuc)
 // The run stops: the required power is too large (A) or needs no compensation (B).
 void TForm1::durdur(bool cokBuyuk)
 {
-    metinYaz(ui.Label2, QString());
+    metinYaz(ui->Label2, QString());
     if (cokBuyuk) {
-        ui.Animate1->show();
-        ui.Animate1->setActive(true);
-        ui.Panel1->hide();
+        ui->Animate1->show();
+        ui->Animate1->setActive(true);
+        ui->Panel1->hide();
     } else {
-        ui.Panel1->hide();
-        ui.Animate2->show();
-        ui.Animate2->setActive(true);
+        ui->Panel1->hide();
+        ui->Animate2->show();
+        ui->Animate2->setActive(true);
     }
-    ui.ProgressBar1->setValue(0);
-    metinYaz(ui.LblCubuk, QString());
-    metinYaz(ui.Label11, QString());
-    ui.BtnCizim->setEnabled(false);
-    ui.Panel5->setText(QStringLiteral("Hesaplanmadı"));
+    ui->ProgressBar1->setValue(0);
+    metinYaz(ui->LblCubuk, QString());
+    metinYaz(ui->Label11, QString());
+    ui->BtnCizim->setEnabled(false);
+    ui->Panel5->setText(QStringLiteral("Hesaplanmadı"));
 }
 
 void TForm1::BtnHesaplaClick()
 {
-    ui.Animate1->hide();
-    ui.Animate1->setActive(false);
-    ui.Animate2->hide();
-    ui.Animate2->setActive(false);
-    ui.Panel1->show();
+    ui->Animate1->hide();
+    ui->Animate1->setActive(false);
+    ui->Animate2->hide();
+    ui->Animate2->setActive(false);
+    ui->Panel1->show();
 
     const TTesisBilgileri girdi = tesisBilgileri();
     THesapSonucu sonuc = hesapSonucu();
@@ -126,7 +137,7 @@ void TForm1::BtnHesaplaClick()
     try {
         sonucTuru = HesabiCalistir(girdi, sonuc, [&](Asama asama) {
             sonucuYaz(sonuc);
-            asamaGec(asama, sonuc);
+            asamaGec(asama);
         });
     } catch (const Error &e) {
         // The run ends where it failed; what it wrote so far stays on the window.
@@ -145,8 +156,8 @@ void TForm1::BtnHesaplaClick()
     case CalismaSonucu::Tamam:
         break;
     }
-    ui.BtnCizim->setEnabled(true);
-    ui.BtnHesap->setEnabled(true);
-    ui.cizim->setEnabled(true);
-    ui.Hesap->setEnabled(true);
+    ui->BtnCizim->setEnabled(true);
+    ui->BtnHesap->setEnabled(true);
+    ui->cizim->setEnabled(true);
+    ui->Hesap->setEnabled(true);
 }

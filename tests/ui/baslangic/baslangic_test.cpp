@@ -1,21 +1,25 @@
-// The program's start-up as main runs it, the application style and the
-// icons drawn from our SVG files.
+// The program's start-up as main runs it: its four windows in their order,
+// the program ending with the main window, and the icons drawn from our SVG
+// files.
 
-#include "baslangic.h"
+#include "pencereler.h"
 #include "svgsimge.h"
 #include "taboutbox.h"
 #include "tform1.h"
 #include "tform2.h"
 #include "tfrmhesap.h"
+#include "uygulama.h"
 
 #include <QAction>
-#include <QGroupBox>
+#include <QDialog>
 #include <QImage>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
+#include <QMainWindow>
+#include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
+
+#include <vector>
 
 namespace {
 
@@ -30,42 +34,115 @@ int doluPiksel(const QImage &goruntu)
     return n;
 }
 
+// The windows (main window and dialogs) in the order they first receive an
+// event: each gets its title while it is being built.
+class PencereSirasi : public QObject
+{
+public:
+    std::vector<const QObject *> sira;
+    PencereSirasi() { qApp->installEventFilter(this); }
+    ~PencereSirasi() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *nesne, QEvent *) override
+    {
+        if ((qobject_cast<QMainWindow *>(nesne) || qobject_cast<QDialog *>(nesne)) &&
+            std::find(sira.begin(), sira.end(), nesne) == sira.end())
+            sira.push_back(nesne);
+        return false;
+    }
+};
+
 } // namespace
 
 class BaslangicTest : public QObject
 {
     Q_OBJECT
 
-public:
-    explicit BaslangicTest(dengevar::Baslangic &b) : b_(b) {}
-
 private Q_SLOTS:
-    void anaPencereOnceGelir()
+    void dortPencereSirayla()
     {
-        TForm1 &form1 = b_.pencereleriAc();
-        QCOMPARE(b_.Form1(), &form1);
-        QVERIFY(form1.isVisible());
-        // Nothing else is built before the main window has been painted.
-        QVERIFY(!b_.hazir());
-        QVERIFY(!b_.Form2() && !b_.AboutBox() && !b_.FrmHesap());
-        QVERIFY(QTest::qWaitForWindowExposed(&form1));
-        QTRY_VERIFY(b_.hazir());
+        PencereSirasi izleyici;
+        dengevar::Pencereler p;
+        const std::vector<const QObject *> beklenen{p.Form1.get(), p.Form2.get(), p.AboutBox.get(),
+                                                    p.FrmHesap.get()};
+        QCOMPARE(izleyici.sira, beklenen);
+        // All hidden until main shows the main window.
+        for (const QObject *o : beklenen)
+            QVERIFY(!static_cast<const QWidget *>(o)->isVisible());
+        QCOMPARE(p.Form1->objectName(), QStringLiteral("Form1"));
     }
 
-    void gizliPencerelerHazirVeBagli()
+    void anaPencereDigerleriniAcar_data()
     {
-        QVERIFY(b_.Form2() && b_.AboutBox() && b_.FrmHesap());
-        QVERIFY(!b_.Form2()->isVisible());
-        QVERIFY(!b_.AboutBox()->isVisible());
-        QVERIFY(!b_.FrmHesap()->isVisible());
-        // The main window opens the others: its menu shows the about box.
-        bool acildi = false;
-        QTimer::singleShot(0, this, [&] {
-            acildi = QApplication::activeModalWidget() == b_.AboutBox();
-            b_.AboutBox()->reject();
+        QTest::addColumn<QString>("eylem");
+        QTest::addColumn<QString>("pencere");
+        QTest::newRow("menu Hakkında → AboutBox") << "Hakkinda"
+                                                  << "AboutBox";
+        QTest::newRow("menu Çizim → Form2") << "cizim"
+                                            << "Form2";
+        QTest::newRow("menu Hesap → FrmHesap") << "Hesap"
+                                               << "FrmHesap";
+    }
+    void anaPencereDigerleriniAcar()
+    {
+        QFETCH(QString, eylem);
+        QFETCH(QString, pencere);
+        dengevar::Pencereler p;
+        p.Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.Form1.get()));
+        p.Form1->BtnHesaplaClick();
+        QVERIFY(p.Form1->hesapTamam());
+        QWidget *beklenen = pencere == "AboutBox" ? static_cast<QWidget *>(p.AboutBox.get())
+                            : pencere == "Form2"  ? static_cast<QWidget *>(p.Form2.get())
+                                                  : static_cast<QWidget *>(p.FrmHesap.get());
+        QWidget *acilan = nullptr;
+        // Closes whatever opens on top (the diagram window asks for a relay
+        // first), then the window itself.
+        QTimer kapatici;
+        connect(&kapatici, &QTimer::timeout, this, [&] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m)
+                return;
+            if (m == beklenen || m->parentWidget() == beklenen || m->parent() == beklenen)
+                acilan = beklenen;
+            if (auto *d = qobject_cast<QDialog *>(m))
+                d->reject();
         });
-        b_.Form1()->findChild<QAction *>(QStringLiteral("Hakkinda"))->trigger();
-        QVERIFY(acildi);
+        kapatici.start(20);
+        p.Form1->findChild<QAction *>(eylem)->trigger();
+        QCOMPARE(acilan, beklenen);
+        QVERIFY(p.Form1->isVisible());
+    }
+
+    // Closing the main window ends the program: the event loop returns, by
+    // each of the three ways, also before any calculation.
+    void kapanincaProgramBiter_data()
+    {
+        QTest::addColumn<QString>("yol");
+        QTest::newRow("title bar") << "title bar";
+        QTest::newRow("menu Çıkış") << "Cikis";
+        QTest::newRow("close button") << "BtnCikis";
+    }
+    void kapanincaProgramBiter()
+    {
+        QFETCH(QString, yol);
+        dengevar::Pencereler p;
+        p.Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.Form1.get()));
+        QTimer::singleShot(0, p.Form1.get(), [&] {
+            if (yol == "title bar")
+                p.Form1->windowHandle()->close();
+            else if (yol == "Cikis")
+                p.Form1->findChild<QAction *>(yol)->trigger();
+            else
+                QTest::mouseClick(p.Form1->findChild<QPushButton *>(yol), Qt::LeftButton);
+        });
+        // A loop the closing does not end is stopped with a code of its own.
+        QTimer bekci;
+        bekci.setSingleShot(true);
+        connect(&bekci, &QTimer::timeout, qApp, [] { QCoreApplication::exit(3); });
+        bekci.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!p.Form1->isVisible());
     }
 
     void simgeIstenenBoyuttaCizilir_data()
@@ -105,36 +182,13 @@ private Q_SLOTS:
         QVERIFY(simge.isNull());
         QVERIFY(simge.pixmap(QSize(16, 16)).isNull());
     }
-
-    void stilinKendiCizimleri()
-    {
-        QStyle *stil = QApplication::style();
-        const QIcon ok = stil->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-        QVERIFY(doluPiksel(ok.pixmap(QSize(16, 16), 1.0).toImage()) > 0);
-
-        // A titled group box's frame starts below its title and is visible.
-        QGroupBox kutu(QStringLiteral("Başlık"));
-        kutu.resize(200, 80);
-        QImage resim(kutu.size(), QImage::Format_ARGB32);
-        resim.fill(Qt::transparent);
-        QStyleOptionFrame secenek;
-        secenek.initFrom(&kutu);
-        secenek.rect = kutu.rect();
-        QPainter p(&resim);
-        stil->drawPrimitive(QStyle::PE_FrameGroupBox, &secenek, &p, &kutu);
-        p.end();
-        QVERIFY(doluPiksel(resim) > 0);
-        QCOMPARE(doluPiksel(resim.copy(0, 0, 200, 3)), 0);
-    }
-
-private:
-    dengevar::Baslangic &b_;
 };
 
 int main(int argc, char **argv)
 {
-    dengevar::Baslangic baslangic(argc, argv);
-    BaslangicTest test(baslangic);
+    QApplication app(argc, argv);
+    dengevar::UygulamayiHazirla(app);
+    BaslangicTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

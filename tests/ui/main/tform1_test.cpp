@@ -2,13 +2,16 @@
 // on a press of "Hesapla", the key filters, the resets, the transformer
 // handlers and whole calculation runs with their progress display.
 
+#include "saat.h"
 #include "tanimate.h"
 #include "tform1.h"
 #include "uygulama.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -123,6 +126,15 @@ private:
     }
     QAction *eylem(const char *ad) const { return w<QAction>(ad); }
     QLineEdit *edit(const char *ad) const { return w<QLineEdit>(ad); }
+    // An input field ready for typing; the rating is enabled first.
+    QLineEdit *girisAlani(const QString &ad)
+    {
+        if (ad == "CmbBoxTrGucu") {
+            QTest::mouseClick(w<QRadioButton>("RBtnTrafolu"), Qt::LeftButton);
+            return w<QComboBox>("CmbBoxTrGucu")->lineEdit();
+        }
+        return edit(qPrintable(ad));
+    }
 
     void girdiler(const QString &kurulu, const QString &talep, const QString &cos1,
                   const QString &cos2)
@@ -731,6 +743,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("punto");
         QTest::newRow("81 characters → 9 pt") << "200000" << 81 << 9;
         QTest::newRow("57 characters → 11 pt") << "100000" << 57 << 11;
+        QTest::newRow("69 characters → 11 pt") << "8907" << 69 << 11;
     }
     void lbl12Yazisi()
     {
@@ -796,23 +809,238 @@ private Q_SLOTS:
         QCOMPARE(acilan, pencere);
     }
 
-    void kapanis_data()
+    // The inputs written through the interface the other windows hold, as a
+    // user would set them: the fixed capacitor follows, the run display
+    // resets, no run starts and the last results stay.
+    void tesisiYaz_data()
     {
-        QTest::addColumn<QString>("yol");
-        QTest::newRow("title bar") << "close";
-        QTest::newRow("menu Çıkış") << "Cikis";
-        QTest::newRow("close button") << "BtnCikis";
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<QString>("guc");
+        QTest::addColumn<QString>("gorunenGuc");
+        QTest::addColumn<QString>("sabit");
+        QTest::newRow("Trafosuz Tesis → rating 0, fixed 0") << 0 << "315"
+                                                            << "0"
+                                                            << "0";
+        QTest::newRow("Trafolu Tesis 315 → fixed 16") << 1 << "315"
+                                                      << "315"
+                                                      << "16";
+        QTest::newRow("Trafolu Tesis 100, the choice's own rating → fixed 5") << 1 << "100"
+                                                                              << "100"
+                                                                              << "5";
+        QTest::newRow("Trafolu Tesis 2001 → fixed empty") << 1 << "2001"
+                                                          << "2001"
+                                                          << "";
     }
-    void kapanis()
+    void tesisiYaz()
     {
-        QFETCH(QString, yol);
-        if (yol == "close")
-            f->close();
-        else if (yol == "Cikis")
-            eylem("Cikis")->trigger();
-        else
-            QTest::mouseClick(w<QPushButton>("BtnCikis"), Qt::LeftButton);
-        QVERIFY(!f->isVisible());
+        QFETCH(int, durum);
+        QFETCH(QString, guc);
+        QFETCH(QString, gorunenGuc);
+        QFETCH(QString, sabit);
+        tikla();
+        tamHesapYapildi();
+        dengevar::AnaPencereVerisi &veri = *f;
+        QVERIFY(veri.hesapTamam());
+
+        dengevar::TTesisBilgileri tesis;
+        tesis.KuruluGuc = "25000";
+        tesis.TalepYuzdesi = "80";
+        tesis.Cos1 = "0,65";
+        tesis.Cos2 = "0,9";
+        tesis.TrafoDurumu = durum;
+        tesis.TrafoGucu = guc.toStdString();
+        veri.tesisiYaz(tesis);
+
+        QCOMPARE(metin("EditKuruluGuc"), QStringLiteral("25000"));
+        QCOMPARE(metin("EditTlpYuz"), QStringLiteral("80"));
+        QCOMPARE(metin("EditCos1"), QStringLiteral("0,65"));
+        QCOMPARE(metin("EditCos2"), QStringLiteral("0,9"));
+        QCOMPARE(w<QRadioButton>("RBtnTrafolu")->isChecked(), durum == 1);
+        QCOMPARE(w("CmbBoxTrGucu")->isEnabled(), durum == 1);
+        QCOMPARE(metin("CmbBoxTrGucu"), gorunenGuc);
+        QCOMPARE(metin("LblSabit"), sabit);
+        const dengevar::TTesisBilgileri okunan = veri.tesisBilgileri();
+        QCOMPARE(okunan.TrafoDurumu, durum);
+        QCOMPARE(QString::fromStdString(okunan.TrafoGucu), gorunenGuc);
+        QCOMPARE(okunan.KuruluGuc, tesis.KuruluGuc);
+
+        QVERIFY(!veri.hesapTamam());
+        QVERIFY(girisler(false));
+        QCOMPARE(w<QProgressBar>("ProgressBar1")->value(), 0);
+        QCOMPARE(metin("Label11"), QString());
+        QCOMPARE(metin("LblCubuk"), ilkDurumMetni);
+        QCOMPARE(metin("Label2"), QStringLiteral("9,5KVAR"));
+    }
+
+    void tesisiYazDegismeyenMetinlerdeSifirlar()
+    {
+        tikla();
+        tamHesapYapildi();
+        f->tesisiYaz(f->tesisBilgileri());
+        QVERIFY(!f->hesapTamam());
+        QVERIFY(girisler(false));
+        QCOMPARE(w<QProgressBar>("ProgressBar1")->value(), 0);
+        QCOMPARE(metin("Label11"), QString());
+    }
+
+    // Plants whose results are the widest texts a run writes (every total is
+    // at most five characters, digits are all of one width): every result
+    // label holds its text, stays inside the table and keeps a gap to its
+    // neighbour on the same row.
+    void sonucMetinleriSigar_data()
+    {
+        QTest::addColumn<QString>("kurulu");
+        QTest::newRow("7-step 556,5 beside 79,5 × 7, 5-step 553,5 beside the notice") << "394408";
+        QTest::newRow("5-step 598,5 beside the notice") << "426474";
+        QTest::newRow("7-step 571,5 beside the notice") << "407234";
+        QTest::newRow("8-step 382,5 beside the notice") << "272558";
+        QTest::newRow("every total five characters wide") << "400821";
+        QTest::newRow("12-step text of 69 characters at 11 pt") << "8907";
+        QTest::newRow("12-step text of 81 characters at 9 pt") << "85864";
+        QTest::newRow("largest power, 600 and 602") << "427543";
+    }
+    void sonucMetinleriSigar()
+    {
+        QFETCH(QString, kurulu);
+        girdiler(kurulu, "100", "0,5", "0,95");
+        tikla();
+        tamHesapYapildi();
+        const QWidget *tablo = w("Panel1");
+        const QList<QStringList> satirlar{
+            {"Label6", "LblSabit"},
+            {"Label3", "LblUygunSec5", "Lbl5"},
+            {"Label7", "LblUygunSec7", "Lbl7"},
+            {"Label8", "LblUygunSec8", "Lbl8"},
+            {"Label9", "LblUygunSec12", "Lbl12"},
+        };
+        constexpr int enAzBosluk = 4;
+        for (const QStringList &satir : satirlar) {
+            const QLabel *onceki = nullptr;
+            for (const QString &ad : satir) {
+                const auto *l = w<QLabel>(qPrintable(ad));
+                const QString yer = ad + ": " + l->text();
+                QVERIFY2(l->isVisible(), qPrintable(yer));
+                QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(yer));
+                QVERIFY2(l->geometry().right() < tablo->width() - 1, qPrintable(yer));
+                if (onceki) {
+                    const int bosluk = l->x() - (onceki->geometry().right() + 1);
+                    QVERIFY2(bosluk >= enAzBosluk,
+                             qPrintable(onceki->text() + " | " + l->text() + ": " +
+                                        QString::number(bosluk) + " px"));
+                }
+                onceki = l;
+            }
+        }
+    }
+
+    // The transformer radio group is flat: one square line, no nested or
+    // rounded frame inside it.
+    void radyoGrubuDuz()
+    {
+        auto *grup = w("RadioGroup1");
+        const QImage resim = grup->grab().toImage();
+        const QRgb cizgi = grup->palette().color(QPalette::WindowText).rgb();
+        const QRgb krem = qRgb(255, 251, 240);
+        const int alt = resim.height() - 1;
+        const int sag = resim.width() - 1;
+        auto renk = [&](int x, int y) { return resim.pixel(x, y) | 0xff000000u; };
+        QCOMPARE(renk(0, alt), cizgi);
+        QCOMPARE(renk(sag, alt), cizgi);
+        for (int i = 1; i <= 4; ++i) {
+            QCOMPARE(renk(i, alt - i), krem);
+            QCOMPARE(renk(sag - i, alt - i), krem);
+            QCOMPARE(renk(i, alt - 5), krem);
+        }
+    }
+
+    // The clipboard and undo shortcuts work in every input field.
+    void kisayollar_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("deger");
+        QTest::newRow("installed power") << "EditKuruluGuc"
+                                         << "18000";
+        QTest::newRow("demand") << "EditTlpYuz"
+                                << "75";
+        QTest::newRow("cos φ1") << "EditCos1"
+                                << "0,70";
+        QTest::newRow("cos φ2") << "EditCos2"
+                                << "0,95";
+        QTest::newRow("rating") << "CmbBoxTrGucu"
+                                << "125";
+    }
+    void kisayollar()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, deger);
+        QLineEdit *e = girisAlani(alan);
+        e->setText(deger);
+        e->setFocus();
+        QClipboard *pano = QApplication::clipboard();
+        pano->clear();
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(e->selectedText(), deger);
+        QTest::keyClick(e, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(pano->text(), deger);
+        QTest::keyClick(e, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(e->text(), QString());
+        QCOMPARE(pano->text(), deger);
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e->text(), deger + deger);
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), deger);
+    }
+
+    // Pasted text passes the field's key filter: refused characters are dropped,
+    // by the shortcut and by the context menu's paste alike.
+    void yapistirma_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("yapistirilan");
+        QTest::addColumn<QString>("sonuc");
+        QTest::newRow("installed power: everything") << "EditKuruluGuc"
+                                                     << "a1,2.3 kW"
+                                                     << "a1,2.3 kW";
+        QTest::newRow("demand: digits only") << "EditTlpYuz"
+                                             << "a1,2.3 kW"
+                                             << "123";
+        QTest::newRow("cos φ1: digits and comma") << "EditCos1"
+                                                  << "a1,2.3 kW"
+                                                  << "1,23";
+        QTest::newRow("cos φ2: digits and comma") << "EditCos2"
+                                                  << "0.9,5x"
+                                                  << "09,5";
+        QTest::newRow("rating: digits only") << "CmbBoxTrGucu"
+                                             << "1 250 kVA"
+                                             << "1250";
+        QTest::newRow("demand: tab, line break and emoji dropped") << "EditTlpYuz"
+                                                                   << "7\t5\n😀"
+                                                                   << "75";
+    }
+    void yapistirma()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, yapistirilan);
+        QFETCH(QString, sonuc);
+        QLineEdit *e = girisAlani(alan);
+        QApplication::clipboard()->setText(yapistirilan);
+        for (bool kisayol : {true, false}) {
+            e->clear();
+            e->setFocus();
+            if (kisayol)
+                QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            else
+                e->paste();
+            QCOMPARE(e->text(), sonuc);
+            QCOMPARE(e->cursorPosition(), sonuc.size());
+        }
+        // Pasted between two characters, the cursor ends after what was kept.
+        e->setText(QStringLiteral("99"));
+        e->setCursorPosition(1);
+        e->paste();
+        QCOMPARE(e->text(), QStringLiteral("9") + sonuc + QStringLiteral("9"));
+        QCOMPARE(e->cursorPosition(), 1 + sonuc.size());
     }
 };
 

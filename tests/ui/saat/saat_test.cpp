@@ -80,6 +80,8 @@ private Q_SLOTS:
     void alanTumSaatiKapsar_data();
     void alanTumSaatiKapsar();
     void kirpilmisBoyamaAlaniYeniler();
+    void pencereIcindeKendiResmi_data();
+    void pencereIcindeKendiResmi();
 };
 
 void SaatTesti::kadran_data()
@@ -349,6 +351,39 @@ void SaatTesti::kirpilmisBoyamaAlaniYeniler()
         s.saat.FormPaint(&p, pencere);
     }
     QCOMPARE(resim, ciz(QTime(16, 37, 24)));
+}
+
+void SaatTesti::pencereIcindeKendiResmi_data()
+{
+    QTest::addColumn<QPoint>("yer");
+    QTest::newRow("upper-left corner") << QPoint(0, 0);
+    QTest::newRow("moved inside the client area") << QPoint(10, 5);
+}
+
+// The widget in a client area paints the same dial as the picture routine,
+// in the client area's coordinates wherever it sits, and ticks by itself.
+void SaatTesti::pencereIcindeKendiResmi()
+{
+    QFETCH(QPoint, yer);
+    QWidget istemci;
+    istemci.setFixedSize(pencere);
+    QPalette zemin = istemci.palette();
+    zemin.setColor(QPalette::Window, QColor(beyaz));
+    istemci.setPalette(zemin);
+    istemci.setAutoFillBackground(true);
+    QTime zaman(9, 41, 17);
+    auto *saat = new TSaat([&] { return zaman; }, &istemci);
+    saat->setGeometry(QRect(yer, QSize(152, 152)));
+    saat->Timer1Timer();
+    QCOMPARE(saat->Timer1().interval(), 1000);
+    QVERIFY(saat->Timer1().isActive());
+    QCOMPARE(saat->istemciBoyutu(), pencere);
+
+    const QRect alan = TSaat::Alan(pencere);
+    const QImage resim = istemci.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(resim.copy(alan), ciz(zaman).copy(alan));
+    QCOMPARE(saat->MerkezX, 74);
+    QCOMPARE(saat->MerkezY, 57);
 }
 
 int main(int argc, char **argv)
