@@ -200,6 +200,24 @@ THesapSonucu TForm1::hesapSonucu() const
     return s;
 }
 
+bool TForm1::hesapTamam() const
+{
+    return ui.BtnCizim->isEnabled();
+}
+
+void TForm1::tesisiYaz(const TTesisBilgileri &tesis)
+{
+    (tesis.TrafoDurumu == 1 ? ui.RBtnTrafolu : ui.RBtnTrafosuz)->setChecked(true);
+    RadioGroup1Click();
+    if (tesis.TrafoDurumu == 1)
+        ui.CmbBoxTrGucu->setCurrentText(qs(tesis.TrafoGucu));
+    ui.EditKuruluGuc->setText(qs(tesis.KuruluGuc));
+    ui.EditTlpYuz->setText(qs(tesis.TalepYuzdesi));
+    ui.EditCos1->setText(qs(tesis.Cos1));
+    ui.EditCos2->setText(qs(tesis.Cos2));
+    HesapDurumunuSifirla();
+}
+
 void TForm1::metinYaz(QLabel *label, const QString &metin)
 {
     if (label->text() == metin)

@@ -2,6 +2,7 @@
 
 #include "ui_tform1.h"
 
+#include "ana_pencere_verisi.h"
 #include "hesap.h"
 #include "kayitlar.h"
 #include "saat.h"
@@ -16,7 +17,7 @@ class QLabel;
 
 // The main window: plant data, results, the run with its status panel, the
 // buttons and menu that open the other windows, and the clock.
-class TForm1 : public QMainWindow
+class TForm1 : public QMainWindow, public dengevar::AnaPencereVerisi
 {
     Q_OBJECT
 
@@ -29,8 +30,10 @@ public:
     TSaat &saat() { return saat_; }
 
     // The plant data as the controls hold them, and the results as the labels show them.
-    dengevar::TTesisBilgileri tesisBilgileri() const;
-    dengevar::THesapSonucu hesapSonucu() const;
+    dengevar::TTesisBilgileri tesisBilgileri() const override;
+    dengevar::THesapSonucu hesapSonucu() const override;
+    bool hesapTamam() const override;
+    void tesisiYaz(const dengevar::TTesisBilgileri &tesis) override;
 
 public Q_SLOTS:
     void FormCreate();

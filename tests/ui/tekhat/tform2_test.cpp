@@ -7,11 +7,15 @@
 #include "yazdir.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -422,8 +426,16 @@ private Q_SLOTS:
         QVERIFY2(pdf.cizgiSayisi > 20, qPrintable(QString::number(pdf.cizgiSayisi)));
         QVERIFY(pdf.yaziSayisi > 20);
         QCOMPARE(f.baskiOlcegi(), BaskiOlcegi::Orantili);
-        // physical screen size: 96 window pixels to the printer's inch
-        QCOMPARE(pdf.olcek, f.yazici()->resolution() / 96.0);
+        // physical screen size (96 window pixels to the printer's inch), unless
+        // the window is wider than the upright page: then reduced to fit
+        const QSize kagit =
+            f.yazici()->pageLayout().paintRectPixels(f.yazici()->resolution()).size();
+        const QSize pencere = bul<QWidget>(f, QStringLiteral("IstemciAlani"))->size();
+        const double beklenen =
+            qMin(f.yazici()->resolution() / 96.0, qMin(double(kagit.width()) / pencere.width(),
+                                                       double(kagit.height()) / pencere.height()));
+        QVERIFY2(qAbs(pdf.olcek - beklenen) < beklenen * 1e-6,
+                 qPrintable(QStringLiteral("%1 / %2").arg(pdf.olcek).arg(beklenen)));
         QVERIFY(bul<QWidget>(f, QStringLiteral("GroupBox1"))->isVisible());
         QCOMPARE(kutular.metinler, QStringList{roleSeciniz});
     }
