@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 // Stands in for the main window: the plant and the texts of a real
 // calculation run, offered through the windows' interface.
 class SahteAnaPencere : public dengevar::AnaPencereVerisi
@@ -76,6 +78,8 @@ public:
             auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!kutu || !kutu->isVisible())
                 return;
+            if (kutuGelince)
+                kutuGelince(kutu);
             metinler << kutu->text();
             hatalar << (kutu->icon() == QMessageBox::Critical);
             kutu->button(QMessageBox::Ok)->click();
@@ -85,6 +89,8 @@ public:
 
     QStringList metinler;
     QList<bool> hatalar;
+    // Runs while a box is up, before it is answered.
+    std::function<void(QMessageBox *)> kutuGelince;
 
 private:
     QTimer m_zamanlayici;
