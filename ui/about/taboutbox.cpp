@@ -1,14 +1,15 @@
 #include "taboutbox.h"
+#include "ui_taboutbox.h"
 
-#include "yazar.h"
+#include "dengevar_surum.h"
 
-#include <QPixmap>
 #include <QShowEvent>
+#include <QtGlobal>
 
 #include <algorithm>
-#include <utility>
 
-TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
+TAboutBox::TAboutBox(QWidget *parent)
+    : QDialog(parent), m_form(std::make_unique<Ui::TAboutBox>()), ui(*m_form)
 {
     setObjectName(QStringLiteral("AboutBox"));
     ui.setupUi(this);
@@ -17,7 +18,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     // A dialog border: the user cannot resize the box, only Button1 slides it.
     setFixedSize(257, 302);
 
-    yazarBilgileriniYaz();
+    metinleriYaz();
     // The stand-in fonts run wider than the originals: let the titles grow, never clip.
     for (QLabel *l : {ui.ProductName, ui.Label2})
         l->resize(l->size().expandedTo(l->sizeHint()));
@@ -26,28 +27,22 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     connect(ui.Button1, &QPushButton::clicked, this, &TAboutBox::Button1Click);
 }
 
-void TAboutBox::yazarBilgileriniYaz()
+TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::metinleriYaz()
 {
-    const TYazarBilgileri &y = YazarBilgileri;
-    const std::pair<QLabel *, const char *> metinler[] = {
-        {ui.Copyright, y.Haklar},    {ui.Comments, y.Aciklama},   {ui.Label5, y.IsEpostasi},
-        {ui.Label1, y.OzelEpostasi}, {ui.Label3, y.Ad},           {ui.Label4, y.Meslek},
-        {ui.Label7, y.IsYeri},       {ui.Label8, y.Bolum},        {ui.Label9, y.IsTelefonu},
-        {ui.Label10, y.EvTelefonu},  {ui.Label11, y.CepTelefonu},
-    };
-    for (const auto &[etiket, metin] : metinler)
-        etiket->setText(QString::fromUtf8(metin));
+    // The version comes from the project; the Qt version is the one running.
+    ui.Version->setText(QStringLiteral("Version " DENGEVAR_SURUM));
+    // The part slid open: who makes the program, under which licence, which
+    // version it is and on which Qt it runs.
+    ui.Label3->setText(QStringLiteral("Dengevar geliştiricileri"));
+    ui.Label4->setText(QStringLiteral("Lisans: GNU GPL 3 veya sonrası"));
+    ui.Label7->setText(QStringLiteral("Dengevar sürümü " DENGEVAR_SURUM));
+    ui.Label8->setText(QStringLiteral("Qt sürümü ") + QString::fromLatin1(qVersion()));
 
     // Labels without a fixed size grow with their text.
-    for (QLabel *l : {ui.Version, ui.Copyright, ui.Label5, ui.Label1, ui.Label3, ui.Label4,
-                      ui.Label7, ui.Label8, ui.Label9, ui.Label10, ui.Label11})
+    for (QLabel *l : {ui.Version, ui.Label3, ui.Label4, ui.Label7, ui.Label8})
         l->adjustSize();
-
-    const QPixmap fotograf(QString::fromUtf8(y.Fotograf));
-    if (!fotograf.isNull()) {
-        ui.Image1->setPixmap(fotograf);
-        ui.Image1->resize(fotograf.size());
-    }
 }
 
 void TAboutBox::showEvent(QShowEvent *event)

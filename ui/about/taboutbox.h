@@ -1,17 +1,22 @@
 #pragma once
 
-#include "ui_taboutbox.h"
-
 #include <QDialog>
 
+#include <memory>
+
+namespace Ui {
+class TAboutBox;
+}
+
 // The about box: the program's name, version and animation, and beyond its
-// width at start the author's part, shown when slid open with Button1.
+// width at start the part about who makes it, shown when slid open with Button1.
 class TAboutBox : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit TAboutBox(QWidget *parent = nullptr);
+    ~TAboutBox() override;
 
     // Outer widths (frame included) of the box slid shut and slid open.
     static constexpr int DarGenislik = 265;
@@ -26,7 +31,9 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void yazarBilgileriniYaz();
+    void metinleriYaz();
 
-    Ui::TAboutBox ui;
+    // Declared by name only: users of this header never see the generated code.
+    const std::unique_ptr<Ui::TAboutBox> m_form;
+    Ui::TAboutBox &ui;
 };

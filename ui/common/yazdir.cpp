@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRect>
+#include <QRectF>
 #include <QWidget>
 
 namespace dengevar {
@@ -40,19 +41,10 @@ QString YaziciHatasi(const QPrinter &yazici)
     return {};
 }
 
-void PencereResminiCiz(QWidget *pencere, QPainter &p, const QRect &sayfa, int cozunurluk,
-                       BaskiOlcegi olcek)
+void ResmiYerlestir(QWidget *pencere, const QRect &kaynak, QPainter &p, const QRectF &hedef)
 {
-    const QSize kaynak = pencere->size();
-    if (kaynak.isEmpty())
+    if (kaynak.isEmpty() || hedef.isEmpty())
         return;
-    QSize hedef;
-    if (olcek == BaskiOlcegi::Orantili) {
-        hedef = QSize(kaynak.width() * cozunurluk / ekranCozunurlugu,
-                      kaynak.height() * cozunurluk / ekranCozunurlugu);
-    } else {
-        hedef = kaynak.scaled(sayfa.size(), Qt::KeepAspectRatio);
-    }
     // Rendered straight onto a printer, Qt paints the widgets into one huge
     // bitmap; recorded as a picture and played back they stay vectors.
     QPicture resim;
@@ -62,15 +54,31 @@ void PencereResminiCiz(QWidget *pencere, QPainter &p, const QRect &sayfa, int co
                         QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
     p.save();
-    p.setViewport(QRect(sayfa.topLeft(), hedef));
-    p.setWindow(QRect(QPoint(0, 0), kaynak));
-    p.setClipRect(QRect(QPoint(0, 0), kaynak));
+    p.translate(hedef.topLeft());
+    p.scale(hedef.width() / kaynak.width(), hedef.height() / kaynak.height());
+    p.translate(-kaynak.topLeft());
+    p.setClipRect(kaynak, Qt::IntersectClip);
     // A picture played back scales itself by the device's resolution; the
-    // window/viewport mapping already does that.
+    // mapping above already does that.
     p.scale(qreal(resim.logicalDpiX()) / p.device()->logicalDpiX(),
             qreal(resim.logicalDpiY()) / p.device()->logicalDpiY());
     p.drawPicture(0, 0, resim);
     p.restore();
+}
+
+void PencereResminiCiz(QWidget *pencere, QPainter &p, const QRect &sayfa, int cozunurluk,
+                       BaskiOlcegi olcek)
+{
+    const QSize kaynak = pencere->size();
+    if (kaynak.isEmpty())
+        return;
+    QSizeF hedef = QSizeF(kaynak) * (qreal(cozunurluk) / ekranCozunurlugu);
+    // A page that loses part of the picture loses data: what does not fit at
+    // its physical size is reduced until it does.
+    const bool sigmaz = hedef.width() > sayfa.width() || hedef.height() > sayfa.height();
+    if (olcek == BaskiOlcegi::SayfayaSigdir || sigmaz)
+        hedef = QSizeF(kaynak).scaled(QSizeF(sayfa.size()), Qt::KeepAspectRatio);
+    ResmiYerlestir(pencere, pencere->rect(), p, QRectF(sayfa.topLeft(), hedef));
 }
 
 void PencereyiYazdir(QWidget *pencere, QPrinter &yazici, BaskiOlcegi olcek)

@@ -5,13 +5,16 @@
 class QPainter;
 class QPrinter;
 class QRect;
+class QRectF;
 class QWidget;
 
 namespace dengevar {
 
 // How a window's image is laid on the page.
 enum class BaskiOlcegi {
-    Orantili,      // physical screen size: 96 pixels per inch mapped to the device
+    // physical screen size: 96 pixels per inch mapped to the device; reduced,
+    // proportions kept, only where that image would not fit the page
+    Orantili,
     SayfayaSigdir, // enlarged or reduced, proportions kept, to fill the page
 };
 
@@ -30,6 +33,11 @@ QString YaziciHatasi(const QPrinter &yazici);
 // PDF files and printers.
 void PencereResminiCiz(QWidget *pencere, QPainter &p, const QRect &sayfa, int cozunurluk,
                        BaskiOlcegi olcek);
+
+// Paints the part `kaynak` (widget coordinates) of `pencere` and its visible
+// children into `hedef` (painter coordinates), stretched to it: callers keep
+// the proportions. Vector painting, for screen images, PDF files and printers.
+void ResmiYerlestir(QWidget *pencere, const QRect &kaynak, QPainter &p, const QRectF &hedef);
 
 // Prints `pencere`'s image on one page of `yazici`. Throws dengevar::Error
 // with the platform's wording when there is no usable printer or the job

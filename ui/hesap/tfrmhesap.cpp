@@ -1,5 +1,7 @@
 #include "tfrmhesap.h"
+#include "ui_tfrmhesap.h"
 
+#include "ana_pencere_verisi.h"
 #include "hata.h"
 #include "kayitlar.h"
 #include "rapor.h"
@@ -8,22 +10,59 @@
 #include "yazdir.h"
 
 #include <QPrinter>
-#include <QRadioButton>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QSizeGrip>
+#include <QStyledItemDelegate>
 
 using namespace dengevar;
 
 namespace {
+
 constexpr int satirYuksekligi = 20;
+
+// The report's lines as plain text: 20 pixels high, as wide as their text,
+// never elided, and without the marks of a current or selected line, which
+// would only say that the first line has the keyboard focus.
+class RaporSatiri : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), satirYuksekligi};
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+        option->textElideMode = Qt::ElideNone;
+    }
+};
+
+void listeyiHazirla(QListWidget *liste)
+{
+    liste->setItemDelegate(new RaporSatiri(liste));
+    liste->setTextElideMode(Qt::ElideNone);
+    liste->setSelectionMode(QAbstractItemView::NoSelection);
+    liste->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
-TFrmHesap::TFrmHesap(QWidget *form1, QWidget *parent) : QDialog(parent), m_form1(form1)
+} // namespace
+
+TFrmHesap::TFrmHesap(AnaPencereVerisi *anaPencere, QWidget *parent)
+    : QDialog(parent), m_form(std::make_unique<Ui::TFrmHesap>()), ui(*m_form), m_ana(anaPencere)
 {
     ui.setupUi(this);
     ui.SpeedButton1->setIcon(SvgSimgesi(QStringLiteral(":/hesap/yazici.svg")));
     ui.SpeedButton2->setIcon(SvgSimgesi(QStringLiteral(":/ortak/kapat.svg")));
     move(265, 123);
-    setSizeGripEnabled(true);
+    listeyiHazirla(ui.ListBox1);
+    // The grip sits in the corner between the scroll bars, never on an arrow.
+    ui.ListBox1->setCornerWidget(new QSizeGrip(ui.ListBox1));
     // Ctrl+P wherever the focus is in the window.
     addAction(ui.YazdirKisayolu);
 
@@ -31,6 +70,8 @@ TFrmHesap::TFrmHesap(QWidget *form1, QWidget *parent) : QDialog(parent), m_form1
     connect(ui.SpeedButton2, &QToolButton::clicked, this, &TFrmHesap::SpeedButton2Click);
     connect(ui.YazdirKisayolu, &QAction::triggered, ui.SpeedButton1, &QToolButton::click);
 }
+
+TFrmHesap::~TFrmHesap() = default;
 
 QPrinter *TFrmHesap::yazici() const
 {
@@ -47,8 +88,7 @@ void TFrmHesap::showEvent(QShowEvent *event)
 
 void TFrmHesap::satirEkle(const QString &satir)
 {
-    auto *oge = new QListWidgetItem(satir, ui.ListBox1);
-    oge->setSizeHint(QSize(0, satirYuksekligi));
+    new QListWidgetItem(satir, ui.ListBox1);
 }
 
 void TFrmHesap::FormActivate()
@@ -57,27 +97,10 @@ void TFrmHesap::FormActivate()
         return;
     ui.ListBox1->clear();
 
-    TTesisBilgileri girdi;
-    girdi.KuruluGuc = ss(KontrolMetni(m_form1, QStringLiteral("EditKuruluGuc")));
-    girdi.TalepYuzdesi = ss(KontrolMetni(m_form1, QStringLiteral("EditTlpYuz")));
-    girdi.Cos1 = ss(KontrolMetni(m_form1, QStringLiteral("EditCos1")));
-    girdi.Cos2 = ss(KontrolMetni(m_form1, QStringLiteral("EditCos2")));
-    girdi.TrafoGucu = ss(KontrolMetni(m_form1, QStringLiteral("CmbBoxTrGucu")));
-    girdi.TrafoDurumu = 0;
-    if (const QWidget *grup =
-            m_form1 ? m_form1->findChild<QWidget *>(QStringLiteral("RadioGroup1")) : nullptr) {
-        const QList<QRadioButton *> secenekler = grup->findChildren<QRadioButton *>();
-        if (secenekler.size() > 1 && secenekler[1]->isChecked())
-            girdi.TrafoDurumu = 1;
-    }
-    THesapSonucu sonuc;
-    for (SonucAlani &alan : sonucAlanlari(sonuc))
-        *alan.metin = ss(KontrolMetni(m_form1, qs(alan.ad)));
-
     std::vector<std::string> satirlar;
     QString hata;
     try {
-        RaporSatirlariniUret(girdi, sonuc, satirlar);
+        RaporSatirlariniUret(m_ana->tesisBilgileri(), m_ana->hesapSonucu(), satirlar);
     } catch (const Error &e) {
         hata = QString::fromUtf8(e.what());
     }
@@ -89,10 +112,24 @@ void TFrmHesap::FormActivate()
 
 void TFrmHesap::SpeedButton1Click()
 {
-    // The page shows the list alone.
     QPrinter &yazici = ProgramYazicisi();
     yazici.setPageOrientation(QPageLayout::Portrait);
-    GizleyerekYazdir(this, ui.ToolBar1, yazici, BaskiOlcegi::Orantili);
+    // The page holds every line whole: a copy of the list as tall and as wide
+    // as its lines, drawn as the list draws them, at the screen's physical
+    // size (reduced only where that would not fit the page).
+    QListWidget sayfa(this);
+    sayfa.hide();
+    sayfa.setFont(ui.ListBox1->font());
+    sayfa.setFrameShape(QFrame::NoFrame);
+    listeyiHazirla(&sayfa);
+    sayfa.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sayfa.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int i = 0; i < ui.ListBox1->count(); ++i)
+        new QListWidgetItem(ui.ListBox1->item(i)->text(), &sayfa);
+    sayfa.resize(std::max(sayfa.sizeHintForColumn(0), 1),
+                 std::max(sayfa.count() * satirYuksekligi, 1));
+    // The page shows the lines alone.
+    GizleyerekYazdir(&sayfa, ui.ToolBar1, yazici, BaskiOlcegi::Orantili);
 }
 
 void TFrmHesap::SpeedButton2Click()

@@ -1,10 +1,18 @@
 #pragma once
 
-#include "ui_tfrmhesap.h"
-
 #include <QDialog>
 
+#include <memory>
+
 class QPrinter;
+
+namespace Ui {
+class TFrmHesap;
+}
+
+namespace dengevar {
+class AnaPencereVerisi;
+}
 
 // The report window: the calculation of the last run, line by line, and its
 // printing.
@@ -13,8 +21,9 @@ class TFrmHesap : public QDialog
     Q_OBJECT
 
 public:
-    // form1: the main window, whose texts are read by control name.
-    explicit TFrmHesap(QWidget *form1, QWidget *parent = nullptr);
+    // anaPencere: the main window's plant and results, read at every opening.
+    explicit TFrmHesap(dengevar::AnaPencereVerisi *anaPencere, QWidget *parent = nullptr);
+    ~TFrmHesap() override;
 
     // The program's current printer; tests point it at a PDF file.
     QPrinter *yazici() const;
@@ -30,6 +39,8 @@ protected:
 private:
     void satirEkle(const QString &satir);
 
-    Ui::TFrmHesap ui;
-    QWidget *m_form1;
+    // Declared by name only: users of this header never see the generated code.
+    const std::unique_ptr<Ui::TFrmHesap> m_form;
+    Ui::TFrmHesap &ui;
+    dengevar::AnaPencereVerisi *m_ana;
 };

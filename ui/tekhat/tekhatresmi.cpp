@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace dengevar {
 
 namespace {
@@ -77,7 +79,7 @@ void kademeKolu(QPainter &p, int x)
     kondansator(p, x, 314, 326);
 }
 
-void roleResmi(QPainter &p, int role)
+void roleResmi(QPainter &p, int role, int baraUzantisi)
 {
     // supply busbar and main breaker with its trip
     p.fillRect(18, 108, 61, 6, Qt::black);
@@ -98,7 +100,9 @@ void roleResmi(QPainter &p, int role)
     // main cable up to the compensation busbar
     p.drawLine(50, 221, 139, 221);
     p.drawLine(139, 221, 139, 114);
-    p.fillRect(119, 111, TTekHatResmi::baraSonu(role) - 119 + 1, 4, Qt::black);
+    const int baraSonu = std::max(TTekHatResmi::baraSonu(role), baraUzantisi);
+    p.fillRect(119, TTekHatResmi::BaraUstu, baraSonu - 119 + 1, TTekHatResmi::BaraKalinligi,
+               Qt::black);
     // relay and power-factor meter
     kutuYazisi(p, QRect(171, 42, 264 - 171, 70 - 42), QStringLiteral("RÖLE"));
     kutuYazisi(p, QRect(297, 42, 390 - 297, 70 - 42), QStringLiteral("COSQ"));
@@ -112,8 +116,11 @@ void sabitKolResmi(QPainter &p)
     p.drawLine(23, 15, 23, 391);
     p.drawLine(117, 10, 117, 391);
     p.drawLine(23, 391, 117, 391);
-    const int x = 57;
-    p.drawLine(x, 71, x, 119);
+    const int x = TTekHatResmi::SabitKolX;
+    // the busbar comes in from the left and the branch hangs from it
+    const int baraAlti = TTekHatResmi::SabitBaraUstu + TTekHatResmi::BaraKalinligi;
+    p.fillRect(0, TTekHatResmi::SabitBaraUstu, x + 1, TTekHatResmi::BaraKalinligi, Qt::black);
+    p.drawLine(x, baraAlti, x, 119);
     p.drawRect(49, 119, 66 - 49, 152 - 119);
     for (int y : {130, 136, 141})
         p.drawLine(45, y, 70, y);
@@ -183,7 +190,15 @@ int TTekHatResmi::baraSonu(int role)
     }
 }
 
-void TTekHatResmi::ResmiCiz(QPainter &p, int role)
+void TTekHatResmi::setBaraUzantisi(int x)
+{
+    if (x == m_baraUzantisi)
+        return;
+    m_baraUzantisi = x;
+    update();
+}
+
+void TTekHatResmi::ResmiCiz(QPainter &p, int role, int baraUzantisi)
 {
     p.save();
     QPen kalem(Qt::black);
@@ -195,7 +210,7 @@ void TTekHatResmi::ResmiCiz(QPainter &p, int role)
     if (role == 0)
         sabitKolResmi(p);
     else
-        roleResmi(p, role);
+        roleResmi(p, role, baraUzantisi);
     p.restore();
 }
 
@@ -203,7 +218,7 @@ void TTekHatResmi::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setClipRect(rect());
-    ResmiCiz(p, m_role);
+    ResmiCiz(p, m_role, m_baraUzantisi);
 }
 
 } // namespace dengevar

@@ -27,15 +27,31 @@ public:
     static int kolX(int i) { return 180 + 55 * (i - 1); }
     // Right end of the compensation busbar for a relay.
     static int baraSonu(int role);
+    // Rows of the compensation busbar in the relay pictures.
+    static constexpr int BaraUstu = 111;
+    static constexpr int BaraKalinligi = 4;
+    // The fixed capacitor's branch line and the right side of its frame.
+    static constexpr int SabitKolX = 57;
+    static constexpr int SabitKolSagCerceve = 117;
+
+    // The busbar drawn on to picture x `x` (0: to its own end), where the
+    // fixed capacitor's branch joins it.
+    void setBaraUzantisi(int x);
+    int baraUzantisi() const { return m_baraUzantisi; }
 
     // The drawing, on any painter, in picture pixels.
-    static void ResmiCiz(QPainter &p, int role);
+    // `baraUzantisi` as above. The fixed branch (relay 0) starts with its own
+    // piece of busbar at SabitBaraUstu, where the relay picture's busbar lies
+    // seen from the branch's panel (16 pixels lower in the diagram panel).
+    static void ResmiCiz(QPainter &p, int role, int baraUzantisi = 0);
+    static constexpr int SabitBaraUstu = BaraUstu - 16;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     int m_role = 5;
+    int m_baraUzantisi = 0;
 };
 
 } // namespace dengevar

@@ -1,23 +1,35 @@
 #include "tform2.h"
+#include "ui_tform2.h"
 
+#include "ana_pencere_verisi.h"
 #include "boyutlandirma.h"
 #include "hata.h"
 #include "kayitlar.h"
+#include "sayi_metni.h"
+#include "tekhatresmi.h"
 #include "uygulama.h"
 
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QShowEvent>
+
+#include <algorithm>
 
 using namespace dengevar;
 
 namespace {
 // Height of the diagram panel, which keeps to the bottom of the window.
 constexpr int panel2Yuksekligi = 644;
+// Picture pixel (x, y) lies at (x - 8, y + 24) in the diagram panel.
+constexpr int resimSolu = -8;
+// Room kept between a rating and the line beside it, so no text touches a line.
+constexpr int cizgiAraligi = 4;
 } // namespace
 
-TForm2::TForm2(QWidget *form1, QWidget *parent) : QDialog(parent), m_form1(form1)
+TForm2::TForm2(AnaPencereVerisi *anaPencere, QWidget *parent)
+    : QDialog(parent), m_form(std::make_unique<Ui::TForm2>()), ui(*m_form), m_ana(anaPencere)
 {
     ui.setupUi(this);
     ui.IstemciDuzeni->setMenuBar(ui.MainMenu1);
@@ -26,11 +38,15 @@ TForm2::TForm2(QWidget *form1, QWidget *parent) : QDialog(parent), m_form1(form1
     addAction(ui.N7Kademeli1);
     addAction(ui.YazdirY);
     ui.IstemciAlani->installEventFilter(this);
-    // Ratings sit on white over the drawing, readable where they touch a line.
+    // The fixed branch joins the busbar wherever it stands.
+    ui.Panel3->installEventFilter(this);
+    // Ratings sit on white over the drawing; they are kept beside the lines.
     for (QLabel *l : ui.Panel2->findChildren<QLabel *>()) {
         l->setAutoFillBackground(true);
         l->adjustSize();
     }
+    roleSeciciyiYerlestir();
+    etiketleriYerlestir();
 
     m_yazdirmaPenceresi = [this](QPrinter *y) {
         QPrintDialog pencere(y, this);
@@ -48,6 +64,8 @@ TForm2::TForm2(QWidget *form1, QWidget *parent) : QDialog(parent), m_form1(form1
     connect(ui.BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
 }
 
+TForm2::~TForm2() = default;
+
 QPrinter *TForm2::yazici() const
 {
     return &ProgramYazicisi();
@@ -60,6 +78,9 @@ void TForm2::setYazdirmaPenceresi(std::function<bool(QPrinter *)> pencere)
 
 void TForm2::showEvent(QShowEvent *event)
 {
+    // The previous opening's drawing must not show behind the first box.
+    if (!event->spontaneous())
+        ui.Panel2->hide();
     QDialog::showEvent(event);
     // Once per opening; restoring a minimized window is spontaneous. Queued so
     // that the window is on screen under the message boxes.
@@ -81,6 +102,10 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         const QSize s = ui.IstemciAlani->size();
         ui.Panel2->setGeometry(0, s.height() - panel2Yuksekligi, s.width(), panel2Yuksekligi);
     }
+    if (watched == ui.Panel3 &&
+        (event->type() == QEvent::Move || event->type() == QEvent::ShowToParent ||
+         event->type() == QEvent::HideToParent))
+        baraUzantisiniGuncelle();
     return QDialog::eventFilter(watched, event);
 }
 
@@ -89,16 +114,44 @@ QList<QRadioButton *> TForm2::roleDugmeleri() const
     return {ui.RBtn5, ui.RBtn7, ui.RBtn8, ui.RBtn12};
 }
 
+void TForm2::roleSeciciyiYerlestir()
+{
+    // The stand-in font runs wider than the original: each caption keeps a
+    // visible gap before the next radio circle; the group box grows to hold them.
+    constexpr int bosluk = 8;
+    int sol = ui.RBtn5->x();
+    for (QRadioButton *dugme : roleDugmeleri()) {
+        const int genislik = std::max(dugme->width(), dugme->sizeHint().width());
+        dugme->setGeometry(sol, dugme->y(), genislik, dugme->height());
+        sol = std::max(sol + genislik + bosluk, sol + dugme->width());
+    }
+    const int sag = ui.RBtn12->geometry().right() + bosluk;
+    if (sag > ui.GroupBox1->width())
+        ui.GroupBox1->resize(sag, ui.GroupBox1->height());
+}
+
+void TForm2::kopyalariYaz(const THesapSonucu &sonuc)
+{
+    for (int r = 0; r < RoleSayisi; ++r) {
+        etiketYaz(qs(lblUygunSecAdi(r)), qs(sonuc.LblUygunSec[size_t(r)]));
+        for (int k = 0; k < SemaSayisi; ++k)
+            etiketYaz(qs(lblSecAdi(r, k)), qs(sonuc.LblSec[size_t(r)][size_t(k)]));
+    }
+}
+
 void TForm2::FormActivate()
 {
     if (!isVisible())
         return;
+    const THesapSonucu sonuc = m_ana->hesapSonucu();
     const QList<QRadioButton *> dugmeler = roleDugmeleri();
+    // No drawing behind a refusal.
+    ui.Panel2->hide();
     // Every marked relay is refused at every opening, and a relay whose mark
     // is gone can be chosen again.
     for (int r = 0; r < RoleSayisi; ++r) {
         QRadioButton *dugme = dugmeler[r];
-        const bool isaretli = KontrolMetni(m_form1, qs(lblDenetleAdi(r))) == QLatin1String("0");
+        const bool isaretli = sonuc.LblDenetle[size_t(r)] == "0";
         if (!isaretli) {
             dugme->setEnabled(true);
             continue;
@@ -114,16 +167,10 @@ void TForm2::FormActivate()
         ui.Panel2->hide();
     }
 
-    for (int r = 0; r < RoleSayisi; ++r) {
-        const QString uygun = qs(lblUygunSecAdi(r));
-        etiketYaz(uygun, KontrolMetni(m_form1, uygun));
-        for (int k = 0; k < SemaSayisi; ++k) {
-            const QString sec = qs(lblSecAdi(r, k));
-            etiketYaz(sec, KontrolMetni(m_form1, sec));
-        }
-    }
+    kopyalariYaz(sonuc);
 
     ui.Button1->click();
+    etiketleriYerlestir();
     if (m_boyutlandirmaHatasi)
         return;
     ui.Panel3->setVisible(trafoluTesis());
@@ -141,12 +188,7 @@ void TForm2::FormDeactivate()
 
 bool TForm2::trafoluTesis() const
 {
-    const QWidget *grup =
-        m_form1 ? m_form1->findChild<QWidget *>(QStringLiteral("RadioGroup1")) : nullptr;
-    if (!grup)
-        return false;
-    const QList<QRadioButton *> secenekler = grup->findChildren<QRadioButton *>();
-    return secenekler.size() > 1 && secenekler[1]->isChecked();
+    return m_ana->tesisBilgileri().TrafoDurumu == 1;
 }
 
 void TForm2::etiketYaz(const QString &ad, const QString &metin)
@@ -157,16 +199,59 @@ void TForm2::etiketYaz(const QString &ad, const QString &metin)
     }
 }
 
+QString TForm2::kopyaMetni(const QString &ad) const
+{
+    const auto *l = ui.Panel1->findChild<QLabel *>(ad);
+    return l ? l->text() : QString();
+}
+
+void TForm2::etiketleriYerlestir()
+{
+    // A rating stands right of its branch line, never on it, and ends before
+    // the next line; where the layout's place would touch a line it moves right.
+    auto yerlestir = [](QLabel *l, int cizgi, int sonraki) {
+        int sol = std::max(l->x(), cizgi + cizgiAraligi);
+        if (sol + l->width() > sonraki - cizgiAraligi)
+            sol = std::max(cizgi + cizgiAraligi, sonraki - cizgiAraligi - l->width());
+        l->move(sol, l->y());
+    };
+    const QStringList aileler = {QStringLiteral("LblKS"), QStringLiteral("LblKON"),
+                                 QStringLiteral("LblKB"), QStringLiteral("LblKKAB")};
+    for (int i = 1; i <= 12; ++i) {
+        const int cizgi = TTekHatResmi::kolX(i) + resimSolu;
+        const int sonraki = TTekHatResmi::kolX(i + 1) + resimSolu;
+        for (const QString &aile : aileler) {
+            if (auto *l = ui.Panel2->findChild<QLabel *>(aile + QString::number(i)))
+                yerlestir(l, cizgi, sonraki);
+        }
+    }
+    // the fixed branch: its line on x = 57 of its picture, its frame at 117
+    for (QLabel *l : {ui.LblSbSig, ui.LblSbKon, ui.LblSbKab})
+        yerlestir(l, TTekHatResmi::SabitKolX, TTekHatResmi::SabitKolSagCerceve);
+}
+
+void TForm2::baraUzantisiniGuncelle()
+{
+    // The busbar runs on under the fixed branch's panel when that is shown.
+    const int uzanti = ui.Panel3->isHidden() ? 0 : ui.Panel3->x() - resimSolu;
+    for (auto *resim : {ui.ImageR5, ui.ImageR7, ui.ImageR8, ui.ImageR12}) {
+        resim->setBaraUzantisi(uzanti);
+        // the picture reaches the panel's left edge (835 for relay 12)
+        if (resim->width() < uzanti)
+            resim->resize(uzanti, resim->height());
+    }
+}
+
 void TForm2::Button1Click()
 {
     m_boyutlandirmaHatasi = false;
     BoyutlandirmaGirdisi girdi;
     for (int r = 0; r < RoleSayisi; ++r) {
-        girdi.LblUygunSec[r] = ss(KontrolMetni(ui.Panel1, qs(lblUygunSecAdi(r))));
+        girdi.LblUygunSec[r] = ss(kopyaMetni(qs(lblUygunSecAdi(r))));
         for (int k = 0; k < SemaSayisi; ++k)
-            girdi.LblSec[r][k] = ss(KontrolMetni(ui.Panel1, qs(lblSecAdi(r, k))));
+            girdi.LblSec[r][k] = ss(kopyaMetni(qs(lblSecAdi(r, k))));
     }
-    girdi.LblSabit = ss(KontrolMetni(m_form1, QStringLiteral("LblSabit")));
+    girdi.LblSabit = m_ana->hesapSonucu().LblSabit;
     const QList<QRadioButton *> dugmeler = roleDugmeleri();
     for (int r = 0; r < RoleSayisi; ++r) {
         if (dugmeler[r]->isChecked()) {
@@ -207,11 +292,71 @@ void TForm2::Button1Click()
 void TForm2::roleSecildi(int role)
 {
     ui.Button1->click();
+    etiketleriYerlestir();
     if (m_boyutlandirmaHatasi)
         return;
     ui.Panel2->show();
     ui.Label31->setText(QStringLiteral("%1 Kademeli").arg(role));
     ui.Label31->adjustSize();
+}
+
+QRect TForm2::cizimAlani() const
+{
+    // What is drawn in the panel: the visible picture as far as its drawing
+    // goes, the ratings and the fixed branch, with a small white margin.
+    QRect alan;
+    for (QWidget *w : ui.Panel2->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden())
+            continue;
+        QRect g = w->geometry();
+        if (auto *resim = qobject_cast<TTekHatResmi *>(w))
+            g.setSize(g.size().boundedTo(TTekHatResmi::resimBoyutu(resim->role())));
+        alan |= g;
+    }
+    constexpr int kenar = 8;
+    return alan.adjusted(-kenar, -kenar, kenar, kenar) & ui.Panel2->rect().adjusted(1, 1, -1, -1);
+}
+
+bool TForm2::cizimiCiz(int role, QPainter &p, const QRectF &alan)
+{
+    const int r = roleIndeksi(role);
+    if (r < 0)
+        return false;
+    const THesapSonucu sonuc = m_ana->hesapSonucu();
+    if (sonuc.LblDenetle[size_t(r)] == "0")
+        return false;
+    // The sizing reports a text that is no number in a box; here it is
+    // checked first, with the same strict reading, and answered quietly.
+    try {
+        parseNumber(sonuc.LblSabit);
+        for (int i = 0; i < RoleSayisi; ++i) {
+            parseNumber(sonuc.LblUygunSec[size_t(i)]);
+            for (const std::string &s : sonuc.LblSec[size_t(i)])
+                parseNumber(s);
+        }
+    } catch (const Error &) {
+        return false;
+    }
+
+    kopyalariYaz(sonuc);
+    // Checked without a click: the sizing reads the choice, no handler runs.
+    roleDugmeleri()[r]->setChecked(true);
+    ui.Button1->click();
+    FormDeactivate();
+    etiketleriYerlestir();
+    if (m_boyutlandirmaHatasi)
+        return false;
+    ui.Label31->setText(QStringLiteral("%1 Kademeli").arg(role));
+    ui.Label31->adjustSize();
+    ui.Panel3->setVisible(trafoluTesis());
+
+    const QRect kaynak = cizimAlani();
+    const QSizeF boyut = QSizeF(kaynak.size()).scaled(alan.size(), Qt::KeepAspectRatio);
+    const QRectF hedef(
+        alan.topLeft() + QPointF(alan.width() - boyut.width(), alan.height() - boyut.height()) / 2,
+        boyut);
+    ResmiYerlestir(ui.Panel2, kaynak, p, hedef);
+    return true;
 }
 
 void TForm2::RBtn5Click()

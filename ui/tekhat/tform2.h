@@ -1,13 +1,25 @@
 #pragma once
 
-#include "ui_tform2.h"
 #include "yazdir.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
+class QPainter;
 class QPrinter;
+class QRadioButton;
+class QRectF;
+
+namespace Ui {
+class TForm2;
+}
+
+namespace dengevar {
+class AnaPencereVerisi;
+struct THesapSonucu;
+} // namespace dengevar
 
 // The single-line diagram window: the relay chooser, the diagram of the chosen
 // relay with the ratings of its parts, and its printing.
@@ -16,8 +28,9 @@ class TForm2 : public QDialog
     Q_OBJECT
 
 public:
-    // form1: the main window, whose result texts are read by control name.
-    explicit TForm2(QWidget *form1, QWidget *parent = nullptr);
+    // anaPencere: the main window's plant and results, read at every opening.
+    explicit TForm2(dengevar::AnaPencereVerisi *anaPencere, QWidget *parent = nullptr);
+    ~TForm2() override;
 
     // The program's current printer; tests point it at a PDF file.
     QPrinter *yazici() const;
@@ -25,6 +38,13 @@ public:
     // Replaceable so that the dialog can be answered without a user.
     void setYazdirmaPenceresi(std::function<bool(QPrinter *)> pencere);
     dengevar::BaskiOlcegi baskiOlcegi() const { return m_olcek; }
+
+    // Sizes relay `role` from the main window's current results as choosing
+    // it would (the same labels), and paints the diagram panel fitted into
+    // `alan`, proportions kept, through the same routine as screen and
+    // printer. No message box: false, with nothing painted, for a relay the
+    // run marked unsuitable, an unknown relay or a result text that is no number.
+    bool cizimiCiz(int role, QPainter &p, const QRectF &alan);
 
 public Q_SLOTS:
     void FormActivate();
@@ -46,13 +66,21 @@ protected:
 
 private:
     void roleSecildi(int role);
+    void roleSeciciyiYerlestir();
+    void kopyalariYaz(const dengevar::THesapSonucu &sonuc);
     void etiketYaz(const QString &ad, const QString &metin);
+    QString kopyaMetni(const QString &ad) const;
     bool trafoluTesis() const;
     void pencereyiYazdir();
+    void etiketleriYerlestir();
+    void baraUzantisiniGuncelle();
+    QRect cizimAlani() const;
     QList<QRadioButton *> roleDugmeleri() const;
 
-    Ui::TForm2 ui;
-    QWidget *m_form1;
+    // Declared by name only: users of this header never see the generated code.
+    const std::unique_ptr<Ui::TForm2> m_form;
+    Ui::TForm2 &ui;
+    dengevar::AnaPencereVerisi *m_ana;
     std::function<bool(QPrinter *)> m_yazdirmaPenceresi;
     dengevar::BaskiOlcegi m_olcek = dengevar::BaskiOlcegi::Orantili;
     bool m_boyutlandirmaHatasi = false;

@@ -1,7 +1,8 @@
 #include "taboutbox.h"
+
+#include "dengevar_surum.h"
 #include "tanimate.h"
 #include "uygulama.h"
-#include "yazar.h"
 
 #include <QApplication>
 #include <QFile>
@@ -71,7 +72,8 @@ private Q_SLOTS:
     void yerlesim_data();
     void yerlesim();
     void metinlerVeYazilar();
-    void yazarMetinleriTekYerden();
+    void yazarBolumu_data();
+    void yazarBolumu();
     void tamamKapatir_data();
     void tamamKapatir();
     void escKapatir();
@@ -161,7 +163,8 @@ void AboutTesti::metinlerVeYazilar()
     QCOMPARE(urun->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(urun->font().pointSize(), 20);
     QVERIFY(urun->font().bold());
-    QCOMPARE(bul<QLabel>(kutu, "Version")->text(), QStringLiteral("Version 1.0.0.1"));
+    // the project's version, not a text of the layout
+    QCOMPARE(bul<QLabel>(kutu, "Version")->text(), QStringLiteral("Version " DENGEVAR_SURUM));
     QCOMPARE(bul<QLabel>(kutu, "Version")->font().pointSize(), 8);
 
     auto *tamam = bul<QPushButton>(kutu, "OKButton");
@@ -182,21 +185,49 @@ void AboutTesti::metinlerVeYazilar()
     QVERIFY(baslik->x() >= kutu.width());
 }
 
-void AboutTesti::yazarMetinleriTekYerden()
+void AboutTesti::yazarBolumu_data()
 {
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("Label3: who makes it") << "Label3"
+                                          << "Dengevar geliştiricileri";
+    QTest::newRow("Label4: the licence") << "Label4"
+                                         << "Lisans: GNU GPL 3 veya sonrası";
+    QTest::newRow("Label7: the program's version")
+        << "Label7" << QStringLiteral("Dengevar sürümü " DENGEVAR_SURUM);
+    QTest::newRow("Label8: the Qt it runs on")
+        << "Label8" << QStringLiteral("Qt sürümü ") + QString::fromLatin1(qVersion());
+}
+
+// Slid open, each line of the author's part stands in its place, whole,
+// inside the box, apart from its neighbours, and is drawn.
+void AboutTesti::yazarBolumu()
+{
+    QFETCH(QString, ad);
+    QFETCH(QString, metin);
+
     TAboutBox kutu;
-    const TYazarBilgileri &y = YazarBilgileri;
-    const std::pair<const char *, const char *> metinler[] = {
-        {"Copyright", y.Haklar},    {"Comments", y.Aciklama},   {"Label5", y.IsEpostasi},
-        {"Label1", y.OzelEpostasi}, {"Label3", y.Ad},           {"Label4", y.Meslek},
-        {"Label7", y.IsYeri},       {"Label8", y.Bolum},        {"Label9", y.IsTelefonu},
-        {"Label10", y.EvTelefonu},  {"Label11", y.CepTelefonu},
-    };
-    for (const auto &[ad, metin] : metinler)
-        QCOMPARE(dengevar::KontrolMetni(&kutu, QString::fromLatin1(ad)), QString::fromUtf8(metin));
-    // Without a picture the photograph's area stays empty.
-    if (!*y.Fotograf)
-        QVERIFY(bul<QLabel>(kutu, "Image1")->pixmap().isNull());
+    gosterVeBekle(kutu);
+    QTest::mouseClick(button1(kutu), Qt::LeftButton);
+    auto *etiket = bul<QLabel>(kutu, qPrintable(ad));
+    QCOMPARE(etiket->text(), metin);
+    QVERIFY(etiket->isVisible());
+    const QRect yer = etiket->geometry();
+    QVERIFY(yer.width() >= etiket->fontMetrics().horizontalAdvance(metin));
+    QVERIFY2(kutu.rect().contains(yer),
+             qPrintable(
+                 QStringLiteral("%1 ends at %2 of %3").arg(ad).arg(yer.right()).arg(kutu.width())));
+    for (QLabel *komsu : kutu.findChildren<QLabel *>()) {
+        if (komsu != etiket && komsu->parentWidget() == &kutu && !komsu->text().isEmpty())
+            QVERIFY2(!komsu->geometry().intersects(yer), qPrintable(komsu->objectName()));
+    }
+    // ink on the label's place in the box as shown
+    const QImage resim = kutu.grab(yer).toImage();
+    int koyu = 0;
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x)
+            koyu += qGray(resim.pixel(x, y)) < 128;
+    QVERIFY(koyu > 10);
 }
 
 void AboutTesti::tamamKapatir_data()

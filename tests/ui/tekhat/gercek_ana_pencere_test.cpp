@@ -4,12 +4,14 @@
 #include "tform2.h"
 #include "tfrmhesap.h"
 
-#include "rapor.h"
 #include "sahte_ana_pencere.h"
 #include "uygulama.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -42,10 +44,10 @@ private Q_SLOTS:
             auto *secenek = form1.findChild<QRadioButton *>(QStringLiteral("RBtnTrafolu"));
             QVERIFY(secenek);
             QTest::mouseClick(secenek, Qt::LeftButton);
-            QCOMPARE(KontrolMetni(&form1, QStringLiteral("LblSabit")), QStringLiteral("5"));
+            QCOMPARE(form1.hesapSonucu().LblSabit, std::string("5"));
         }
         form1.BtnHesaplaClick();
-        QCOMPARE(KontrolMetni(&form1, QStringLiteral("Label2")), QStringLiteral("9,5KVAR"));
+        QCOMPARE(form1.hesapSonucu().Label2, std::string("9,5KVAR"));
 
         TForm2 form2(&form1);
         KutuKapatici kutular;
@@ -68,13 +70,19 @@ private Q_SLOTS:
         frmHesap.show();
         auto *liste = frmHesap.findChild<QListWidget *>(QStringLiteral("ListBox1"));
         QTRY_COMPARE(liste->count(), 32);
-        const std::vector<std::string> beklenen =
-            RaporSatirlari(form1.tesisBilgileri(), form1.hesapSonucu());
-        for (int i = 0; i < 32; ++i)
-            QCOMPARE(liste->item(i)->text(), qs(beklenen[size_t(i)]));
+        // the main window's texts as they stand, and values of the run at start
         QCOMPARE(liste->item(0)->text(), QStringLiteral("Trafo Gücü :") + (trafolu ? "100" : "0"));
+        QCOMPARE(liste->item(1)->text(),
+                 QStringLiteral("Trafo Dengevar Gücü :") + (trafolu ? "5" : "0"));
+        QCOMPARE(liste->item(7)->text(), QStringLiteral("CosQ1 = 0,70"));
+        QCOMPARE(liste->item(24)->text(), QStringLiteral("Qc = 9335,51940656085"));
+        QCOMPARE(liste->item(25)->text(),
+                 QStringLiteral("Hesaplanan Kondansatör Gücü :9,5KVAR(Yuvarlama)"));
         QCOMPARE(liste->item(28)->text(),
                  QStringLiteral("5 Kademeli Röle İçin Grup dizilişi :2 + 2 + 2 + 2 + 2 = 10"));
+        QCOMPARE(liste->item(31)->text(),
+                 QStringLiteral("12 Kademeli Röle İçin Grup dizilişi :0,5 + 1 + 1 + 1 + 1 + 1 + 1 "
+                                "+ 1 + 1 + 1 + 1 + 1 = 11,5"));
     }
 
     void cizimVeHesapAnaPenceredenAcilir()
@@ -90,7 +98,8 @@ private Q_SLOTS:
         form2.setWindowState(Qt::WindowNoState);
 
         KutuKapatici kutular;
-        int satirSayisi = -1;
+        QList<int> satirSayilari; // the list's length at each opening
+        QElapsedTimer acikKalma;
         QTimer kapatici;
         connect(&kapatici, &QTimer::timeout, this, [&] {
             QWidget *modal = QApplication::activeModalWidget();
@@ -99,9 +108,17 @@ private Q_SLOTS:
                                   Qt::LeftButton);
                 form2.reject();
             } else if (modal == &frmHesap) {
+                if (!acikKalma.isValid())
+                    acikKalma.start();
                 auto *liste = frmHesap.findChild<QListWidget *>(QStringLiteral("ListBox1"));
-                if (liste->count() > 0) {
-                    satirSayisi = liste->count();
+                // an opening that builds nothing is closed after a while
+                if (liste->count() > 0 || acikKalma.elapsed() > 3000) {
+                    // a second activation would add its lines after a moment
+                    QTest::qWait(50);
+                    satirSayilari << liste->count();
+                    // so that the next opening must build its lines anew
+                    liste->clear();
+                    acikKalma.invalidate();
                     frmHesap.reject();
                 }
             }
@@ -113,9 +130,10 @@ private Q_SLOTS:
         QCOMPARE(metin(form2, "LblR7"), QStringLiteral("1,5"));
         QVERIFY(!form2.findChild<QRadioButton *>(QStringLiteral("RBtn7"))->isChecked());
         form1.HesapClick();
-        QCOMPARE(satirSayisi, 32);
+        QCOMPARE(satirSayilari, QList<int>{32});
+        // the second opening builds its own 32 lines, never 64
         form1.HesapClick();
-        QCOMPARE(satirSayisi, 32);
+        QCOMPARE(satirSayilari, (QList<int>{32, 32}));
     }
 };
 

@@ -2,9 +2,13 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QPrinter>
-#include <QTemporaryDir>
+#include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <memory>
@@ -108,4 +112,76 @@ inline std::unique_ptr<QTemporaryDir> pdfeYazdirmayaHazirla(QPrinter &yazici, co
     yazici.setOutputFormat(QPrinter::PdfFormat);
     yazici.setOutputFileName(dizin->filePath(dosya));
     return dizin;
+}
+
+// A word of a PDF page as poppler's pdftotext places it, in points from the
+// page's top-left corner.
+struct PdfKelimesi
+{
+    QString metin;
+    QRectF kutu;
+};
+
+struct PdfMetni
+{
+    bool okundu = false;
+    QSizeF sayfa;         // the first page, in points
+    QStringList satirlar; // the text laid out in lines, blanks folded
+    QList<PdfKelimesi> kelimeler;
+};
+
+// The text of a PDF file as a reader extracts it (poppler-utils' pdftotext).
+inline PdfMetni pdfMetniniOku(const QString &yol)
+{
+    PdfMetni m;
+    QProcess duz;
+    duz.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), yol, QStringLiteral("-")});
+    if (!duz.waitForFinished(30000) || duz.exitCode() != 0)
+        return m;
+    static const QRegularExpression bosluklar(QStringLiteral("\\s+"));
+    for (const QString &s : QString::fromUtf8(duz.readAllStandardOutput()).split('\n')) {
+        const QString satir = s.simplified().replace(bosluklar, QStringLiteral(" "));
+        if (!satir.isEmpty())
+            m.satirlar << satir;
+    }
+    QProcess kutulu;
+    kutulu.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), yol, QStringLiteral("-")});
+    if (!kutulu.waitForFinished(30000) || kutulu.exitCode() != 0)
+        return m;
+    const QString html = QString::fromUtf8(kutulu.readAllStandardOutput());
+    static const QRegularExpression sayfa(
+        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
+    const auto s = sayfa.match(html);
+    if (s.hasMatch())
+        m.sayfa = QSizeF(s.captured(1).toDouble(), s.captured(2).toDouble());
+    static const QRegularExpression kelime(
+        QStringLiteral("<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" "
+                       "yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    for (auto it = kelime.globalMatch(html); it.hasNext();) {
+        const auto k = it.next();
+        const QPointF ust(k.captured(1).toDouble(), k.captured(2).toDouble());
+        const QPointF alt(k.captured(3).toDouble(), k.captured(4).toDouble());
+        QString metin = k.captured(5);
+        metin.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        m.kelimeler << PdfKelimesi{metin, QRectF(ust, alt)};
+    }
+    m.okundu = true;
+    return m;
+}
+
+// The first page as a reader shows it (poppler-utils' pdftoppm), `dpi` dots per inch.
+inline QImage pdfSayfaResmi(const QString &yol, int dpi)
+{
+    QTemporaryDir dizin;
+    const QString kok = dizin.filePath(QStringLiteral("sayfa"));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),
+             QStringLiteral("-png"), yol, kok});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QImage(kok + QStringLiteral(".png"));
 }

@@ -1,110 +1,70 @@
 #pragma once
 
+#include "ana_pencere_verisi.h"
 #include "hesap.h"
 #include "kayitlar.h"
 #include "uygulama.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
-#include <QWidget>
 
-// Stands in for the main window: the controls that the diagram and report
-// windows read by name, holding the texts of a real calculation run.
-class SahteAnaPencere : public QWidget
+#include <functional>
+
+// Stands in for the main window: the plant and the texts of a real
+// calculation run, offered through the windows' interface.
+class SahteAnaPencere : public dengevar::AnaPencereVerisi
 {
 public:
-    SahteAnaPencere()
-    {
-        setObjectName(QStringLiteral("Form1"));
-        const dengevar::TTesisBilgileri girdi;
-        duzenle(QStringLiteral("EditKuruluGuc"), girdi.KuruluGuc);
-        duzenle(QStringLiteral("EditTlpYuz"), girdi.TalepYuzdesi);
-        duzenle(QStringLiteral("EditCos1"), girdi.Cos1);
-        duzenle(QStringLiteral("EditCos2"), girdi.Cos2);
-        auto *trafo = new QComboBox(this);
-        trafo->setObjectName(QStringLiteral("CmbBoxTrGucu"));
-        trafo->setEditable(true);
-        trafo->setEditText(QStringLiteral("0"));
-        auto *grup = new QGroupBox(this);
-        grup->setObjectName(QStringLiteral("RadioGroup1"));
-        m_trafosuz = new QRadioButton(QStringLiteral("Trafosuz Tesis"), grup);
-        m_trafolu = new QRadioButton(QStringLiteral("Trafolu Tesis"), grup);
-        m_trafosuz->setChecked(true);
-        dengevar::THesapSonucu sonuc;
-        for (const auto &alan : dengevar::sonucAlanlari(sonuc)) {
-            auto *l = new QLabel(dengevar::qs(*alan.metin), this);
-            l->setObjectName(dengevar::qs(alan.ad));
-        }
-        hesapla();
-    }
+    SahteAnaPencere() { hesapla(); }
 
-    // A complete run on the current inputs, its texts written into the labels.
-    void hesapla()
-    {
-        dengevar::THesapSonucu sonuc = this->sonuc();
-        dengevar::HesabiCalistir(girdi(), sonuc);
-        for (const auto &alan : dengevar::sonucAlanlari(sonuc))
-            yaz(dengevar::qs(alan.ad), dengevar::qs(*alan.metin));
-    }
+    dengevar::TTesisBilgileri tesisBilgileri() const override { return m_girdi; }
+    dengevar::THesapSonucu hesapSonucu() const override { return m_sonuc; }
+    bool hesapTamam() const override { return true; }
+    void tesisiYaz(const dengevar::TTesisBilgileri &tesis) override { m_girdi = tesis; }
 
+    // A complete run on the current inputs.
+    void hesapla() { dengevar::HesabiCalistir(m_girdi, m_sonuc); }
+
+    // Sets one input ("EditCos2", "CmbBoxTrGucu", …) or result ("LblSabit",
+    // "LblDenetle7", …) by the name of the main window's control.
     void yaz(const QString &ad, const QString &metin)
     {
-        QWidget *w = findChild<QWidget *>(ad);
-        if (auto *l = qobject_cast<QLabel *>(w))
-            l->setText(metin);
-        else if (auto *e = qobject_cast<QLineEdit *>(w))
-            e->setText(metin);
-        else if (auto *c = qobject_cast<QComboBox *>(w))
-            c->setEditText(metin);
+        const std::string m = dengevar::ss(metin);
+        const std::pair<const char *, std::string *> girdiler[] = {
+            {"EditKuruluGuc", &m_girdi.KuruluGuc}, {"EditTlpYuz", &m_girdi.TalepYuzdesi},
+            {"EditCos1", &m_girdi.Cos1},           {"EditCos2", &m_girdi.Cos2},
+            {"CmbBoxTrGucu", &m_girdi.TrafoGucu},
+        };
+        for (const auto &[girdiAdi, alan] : girdiler) {
+            if (ad == QLatin1String(girdiAdi)) {
+                *alan = m;
+                return;
+            }
+        }
+        for (const auto &alan : dengevar::sonucAlanlari(m_sonuc)) {
+            if (ad == dengevar::qs(alan.ad)) {
+                *alan.metin = m;
+                return;
+            }
+        }
+        qFatal("no control %s", qPrintable(ad));
     }
 
     // "Trafolu Tesis" with a rating, or "Trafosuz Tesis" with "0".
     void trafoSec(bool trafolu, const QString &guc = QStringLiteral("0"))
     {
-        (trafolu ? m_trafolu : m_trafosuz)->setChecked(true);
-        yaz(QStringLiteral("CmbBoxTrGucu"), trafolu ? guc : QStringLiteral("0"));
+        m_girdi.TrafoDurumu = trafolu ? 1 : 0;
+        m_girdi.TrafoGucu = dengevar::ss(trafolu ? guc : QStringLiteral("0"));
     }
 
-    dengevar::TTesisBilgileri girdi() const
-    {
-        dengevar::TTesisBilgileri g;
-        g.KuruluGuc = metin("EditKuruluGuc");
-        g.TalepYuzdesi = metin("EditTlpYuz");
-        g.Cos1 = metin("EditCos1");
-        g.Cos2 = metin("EditCos2");
-        g.TrafoDurumu = m_trafolu->isChecked() ? 1 : 0;
-        g.TrafoGucu = metin("CmbBoxTrGucu");
-        return g;
-    }
-
-    dengevar::THesapSonucu sonuc() const
-    {
-        dengevar::THesapSonucu s;
-        for (auto &alan : dengevar::sonucAlanlari(s))
-            *alan.metin = metin(alan.ad.c_str());
-        return s;
-    }
+    const dengevar::TTesisBilgileri &girdi() const { return m_girdi; }
+    const dengevar::THesapSonucu &sonuc() const { return m_sonuc; }
 
 private:
-    void duzenle(const QString &ad, const std::string &metin)
-    {
-        auto *e = new QLineEdit(dengevar::qs(metin), this);
-        e->setObjectName(ad);
-    }
-    std::string metin(const char *ad) const
-    {
-        return dengevar::ss(dengevar::KontrolMetni(this, QString::fromUtf8(ad)));
-    }
-
-    QRadioButton *m_trafosuz;
-    QRadioButton *m_trafolu;
+    dengevar::TTesisBilgileri m_girdi;
+    dengevar::THesapSonucu m_sonuc;
 };
 
 // Answers every message box that comes up with OK, keeping its text and
@@ -118,6 +78,8 @@ public:
             auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!kutu || !kutu->isVisible())
                 return;
+            if (kutuGelince)
+                kutuGelince(kutu);
             metinler << kutu->text();
             hatalar << (kutu->icon() == QMessageBox::Critical);
             kutu->button(QMessageBox::Ok)->click();
@@ -127,6 +89,8 @@ public:
 
     QStringList metinler;
     QList<bool> hatalar;
+    // Runs while a box is up, before it is answered.
+    std::function<void(QMessageBox *)> kutuGelince;
 
 private:
     QTimer m_zamanlayici;

@@ -7,11 +7,16 @@
 #include "yazdir.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +35,31 @@ QString uygunsuzMesaji(int role)
 }
 
 } // namespace
+
+// Whether the diagram panel was on screen when its window was first painted.
+class IlkBoyamaIzi : public QObject
+{
+public:
+    IlkBoyamaIzi(QWidget *pencere, QWidget *panel) : m_panel(panel)
+    {
+        pencere->installEventFilter(this);
+    }
+    bool boyandi = false;
+    bool panelGorunurdu = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && !boyandi) {
+            boyandi = true;
+            panelGorunurdu = m_panel->isVisible();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_panel;
+};
 
 class TForm2Testi : public QObject
 {
@@ -422,8 +452,16 @@ private Q_SLOTS:
         QVERIFY2(pdf.cizgiSayisi > 20, qPrintable(QString::number(pdf.cizgiSayisi)));
         QVERIFY(pdf.yaziSayisi > 20);
         QCOMPARE(f.baskiOlcegi(), BaskiOlcegi::Orantili);
-        // physical screen size: 96 window pixels to the printer's inch
-        QCOMPARE(pdf.olcek, f.yazici()->resolution() / 96.0);
+        // physical screen size (96 window pixels to the printer's inch), unless
+        // the window is wider than the upright page: then reduced to fit
+        const QSize kagit =
+            f.yazici()->pageLayout().paintRectPixels(f.yazici()->resolution()).size();
+        const QSize pencere = bul<QWidget>(f, QStringLiteral("IstemciAlani"))->size();
+        const double beklenen =
+            qMin(f.yazici()->resolution() / 96.0, qMin(double(kagit.width()) / pencere.width(),
+                                                       double(kagit.height()) / pencere.height()));
+        QVERIFY2(qAbs(pdf.olcek - beklenen) < beklenen * 1e-6,
+                 qPrintable(QStringLiteral("%1 / %2").arg(pdf.olcek).arg(beklenen)));
         QVERIFY(bul<QWidget>(f, QStringLiteral("GroupBox1"))->isVisible());
         QCOMPARE(kutular.metinler, QStringList{roleSeciniz});
     }
@@ -611,6 +649,261 @@ private Q_SLOTS:
         QVERIFY(siyahMi(resim(TTekHatResmi::kolX(1), 250)));       // first branch line
         QVERIFY(!siyahMi(resim(TTekHatResmi::kolX(1) + 25, 250))); // white between branches
         QVERIFY(!siyahMi(QPointF(20, 20)));                        // the chooser is not printed
+    }
+
+    // The previous opening's drawing is gone before the first box of the
+    // next opening comes up, whether that asks for a relay or refuses one.
+    void ilkKutudaEskiCizimYok_data()
+    {
+        QTest::addColumn<int>("isaretli");
+        QTest::newRow("\"Bir röle seçiniz\" first") << 0;
+        QTest::newRow("relay 7 refused first") << 7;
+    }
+
+    void ilkKutudaEskiCizimYok()
+    {
+        QFETCH(int, isaretli);
+        SahteAnaPencere ana;
+        TForm2 f(&ana);
+        KutuKapatici kutular;
+        ac(f, kutular);
+        roleSec(f, 12);
+        f.reject();
+        if (isaretli)
+            ana.yaz(QStringLiteral("LblDenetle%1").arg(isaretli), QStringLiteral("0"));
+        IlkBoyamaIzi iz(bul<QWidget>(f, QStringLiteral("IstemciAlani")),
+                        bul<QWidget>(f, QStringLiteral("Panel2")));
+        QImage ilkKutuda;
+        kutular.kutuGelince = [&](QMessageBox *) {
+            if (ilkKutuda.isNull())
+                ilkKutuda = f.grab().toImage();
+        };
+        const QStringList mesajlar = ac(f, kutular);
+        QCOMPARE(mesajlar.first(), isaretli ? uygunsuzMesaji(isaretli) : roleSeciniz);
+        QVERIFY(!ilkKutuda.isNull());
+        auto *panel2 = bul<QWidget>(f, QStringLiteral("Panel2"));
+        const QRect alan(panel2->mapTo(&f, QPoint(0, 0)), panel2->size());
+        int koyu = 0;
+        for (int y = alan.top(); y <= qMin(alan.bottom(), ilkKutuda.height() - 1); ++y)
+            for (int x = alan.left(); x <= qMin(alan.right(), ilkKutuda.width() - 1); ++x)
+                koyu += qGray(ilkKutuda.pixel(x, y)) < 128;
+        QCOMPARE(koyu, 0);
+        // nor for a moment before it, when the window first comes up
+        QVERIFY(iz.boyandi);
+        QVERIFY(!iz.panelGorunurdu);
+    }
+
+    // Every line of the drawing is unbroken in the rendered panel: no rating
+    // lies on a branch, the busbar, the main cable or the fixed branch, with
+    // the widest ratings each relay can show.
+    void cizgilerKesilmez_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<bool>("trafolu");
+        QTest::addColumn<QStringList>("kopyalar");
+        const std::pair<int, QStringList> roleler[] = {
+            {5, {"LblUygunSec5=500", "LblSec5S1=100"}},   // five "250A NH"
+            {7, {"LblUygunSec7=560", "LblSec7S1=80"}},    // seven "200A NH"
+            {8, {"LblUygunSec8=560", "LblSec8S1=70"}},    // eight "200A NH"
+            {12, {"LblUygunSec12=598", "LblSec12S2=26"}}, // 26 and eleven "160A NH"
+        };
+        for (bool trafolu : {false, true})
+            for (const auto &[n, kopyalar] : roleler)
+                QTest::addRow("relay %d, %s", n,
+                              trafolu ? "1000 kVA transformer" : "no transformer")
+                    << n << trafolu << kopyalar;
+    }
+
+    void cizgilerKesilmez()
+    {
+        QFETCH(int, role);
+        QFETCH(bool, trafolu);
+        QFETCH(QStringList, kopyalar);
+        SahteAnaPencere ana;
+        ana.trafoSec(trafolu, QStringLiteral("1000"));
+        ana.hesapla();
+        for (const QString &k : kopyalar)
+            ana.yaz(k.section('=', 0, 0), k.section('=', 1));
+        TForm2 f(&ana);
+        KutuKapatici kutular;
+        ac(f, kutular);
+        roleSec(f, role);
+        QCOMPARE(kutular.metinler, QStringList{roleSeciniz});
+        auto *panel2 = bul<QWidget>(f, QStringLiteral("Panel2"));
+        const QImage resim = panel2->grab().toImage();
+        if (qEnvironmentVariableIsSet("TEKHAT_RESIM"))
+            resim.save(qEnvironmentVariable("TEKHAT_RESIM"));
+        QStringList kopuk;
+        auto dikey = [&](const QString &ad, int x, int ust, int alt) {
+            for (int y = ust; y < alt; ++y)
+                if (qGray(resim.pixel(x, y)) >= 128) {
+                    kopuk << QStringLiteral("%1 at %2, %3").arg(ad).arg(x).arg(y);
+                    return;
+                }
+        };
+        auto yatay = [&](const QString &ad, int y, int sol, int sag) {
+            for (int x = sol; x < sag; ++x)
+                if (qGray(resim.pixel(x, y)) >= 128) {
+                    kopuk << QStringLiteral("%1 at %2, %3").arg(ad).arg(x).arg(y);
+                    return;
+                }
+        };
+        // picture pixel (x, y) lies at (x − 8, y + 24) in Panel2
+        const int dx = -8, dy = 24;
+        for (int i = 1; i <= role; ++i) {
+            const int x = TTekHatResmi::kolX(i) + dx;
+            const QString ad = QStringLiteral("branch %1").arg(i);
+            dikey(ad, x, 115 + dy, 147 + dy);
+            dikey(ad, x, 180 + dy, 196 + dy);
+            dikey(ad, x, 230 + dy, 314 + dy);
+        }
+        auto *panel3 = bul<QWidget>(f, QStringLiteral("Panel3"));
+        const int baraSonu =
+            trafolu ? panel3->x() + TTekHatResmi::SabitKolX : TTekHatResmi::baraSonu(role) + dx;
+        yatay(QStringLiteral("busbar"), 112 + dy, 119 + dx, baraSonu);
+        dikey(QStringLiteral("main cable"), 139 + dx, 115 + dy, 221 + dy);
+        yatay(QStringLiteral("main cable"), 221 + dy, 50 + dx, 139 + dx);
+        dikey(QStringLiteral("main breaker"), 50 + dx, 114 + dy, 147 + dy);
+        dikey(QStringLiteral("main breaker"), 50 + dx, 180 + dy, 221 + dy);
+        QCOMPARE(panel3->isVisible(), trafolu);
+        if (trafolu) {
+            const int x = panel3->x() + TTekHatResmi::SabitKolX;
+            const int y = panel3->y();
+            const int baraAlti = TTekHatResmi::SabitBaraUstu + TTekHatResmi::BaraKalinligi;
+            dikey(QStringLiteral("fixed branch"), x, y + baraAlti, y + 119);
+            dikey(QStringLiteral("fixed branch"), x, y + 152, y + 184);
+            dikey(QStringLiteral("fixed branch"), x, y + 220, y + 248);
+            dikey(QStringLiteral("fixed branch"), x, y + 295, y + 333);
+        }
+        QVERIFY2(kopuk.isEmpty(), qPrintable(kopuk.join(QStringLiteral("; "))));
+    }
+
+    // The relay chooser's captions end before the next radio circle, with a
+    // gap one can see, and the last one inside the group box.
+    void seciciAraliklari()
+    {
+        SahteAnaPencere ana;
+        TForm2 f(&ana);
+        KutuKapatici kutular;
+        ac(f, kutular);
+        QList<QRadioButton *> dugmeler;
+        for (int n : Roleler)
+            dugmeler << bul<QRadioButton>(f, QStringLiteral("RBtn%1").arg(n));
+        auto yaziSonu = [](QRadioButton *d) {
+            QStyleOptionButton o;
+            o.initFrom(d);
+            o.text = d->text();
+            const QRect yazi = d->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, d);
+            return d->x() + yazi.left() + d->fontMetrics().horizontalAdvance(d->text());
+        };
+        auto daireBasi = [](QRadioButton *d) {
+            QStyleOptionButton o;
+            o.initFrom(d);
+            return d->x() +
+                   d->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, d).left();
+        };
+        for (int i = 0; i + 1 < dugmeler.size(); ++i) {
+            QVERIFY2(daireBasi(dugmeler[i + 1]) - yaziSonu(dugmeler[i]) >= 6,
+                     qPrintable(dugmeler[i]->objectName()));
+            // the whole caption is inside its own button
+            QVERIFY(dugmeler[i]->width() >= dugmeler[i]->sizeHint().width());
+        }
+        auto *grup = bul<QGroupBox>(f, QStringLiteral("GroupBox1"));
+        QVERIFY(dugmeler.last()->geometry().right() < grup->width());
+        QVERIFY(dugmeler.last()->width() >= dugmeler.last()->sizeHint().width());
+    }
+
+    // Upright, the 12-step diagram is reduced to the page: every rating of
+    // the twelve branches and of the fixed branch is on it.
+    void dikeyOnIkiKademe()
+    {
+        SahteAnaPencere ana;
+        ana.trafoSec(true, QStringLiteral("630"));
+        ana.hesapla();
+        TForm2 f(&ana);
+        f.setYazdirmaPenceresi([](QPrinter *) { return true; });
+        KutuKapatici kutular;
+        ac(f, kutular);
+        roleSec(f, 12);
+        bul<QAction>(f, QStringLiteral("N7Kademeli1"))->trigger();
+        QVERIFY(!pdfOku(pdfYolu()).yatay);
+        const PdfMetni pdf = pdfMetniniOku(pdfYolu());
+        QVERIFY(pdf.okundu);
+        QMap<QString, int> sayilar;
+        for (const PdfKelimesi &k : pdf.kelimeler) {
+            QVERIFY2(QRectF(QPointF(0, 0), pdf.sayfa).contains(k.kutu), qPrintable(k.metin));
+            ++sayilar[k.metin];
+        }
+        // at start: 0,5 and eleven steps of 1, each with "16A", "9A", "3x2,5"
+        QCOMPARE(sayilar.value(QStringLiteral("16A")), 12);
+        QCOMPARE(sayilar.value(QStringLiteral("9A")), 12);
+        QCOMPARE(sayilar.value(QStringLiteral("3x2,5")), 12);
+        QCOMPARE(sayilar.value(QStringLiteral("0,5")), 1);
+        QCOMPARE(sayilar.value(QStringLiteral("1")), 11);
+        for (const char *sabit : {"100A", "63A", "10", "31,5"})
+            QCOMPARE(sayilar.value(QString::fromLatin1(sabit)), 1);
+    }
+
+    // The diagram for the project's PDF: sized as choosing the relay would,
+    // painted into a given rectangle of a PDF page, no box shown.
+    void cizimiCizPdf_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("degisiklik");
+        QTest::addColumn<bool>("cizildi");
+        QTest::newRow("relay 5 → five branches of 2 kVAR") << 5 << QString() << true;
+        QTest::newRow("relay 12 → 0,5 and eleven of 1") << 12 << QString() << true;
+        QTest::newRow("relay 8 marked unsuitable → false") << 8 << "LblDenetle8=0" << false;
+        QTest::newRow("empty LblSabit → false, no error box") << 5 << "LblSabit=" << false;
+        QTest::newRow("relay 6 does not exist → false") << 6 << QString() << false;
+    }
+
+    void cizimiCizPdf()
+    {
+        QFETCH(int, role);
+        QFETCH(QString, degisiklik);
+        QFETCH(bool, cizildi);
+        SahteAnaPencere ana;
+        ana.trafoSec(true, QStringLiteral("100"));
+        ana.hesapla();
+        if (!degisiklik.isEmpty())
+            ana.yaz(degisiklik.section('=', 0, 0), degisiklik.section('=', 1));
+        TForm2 f(&ana); // never shown, as for the project's PDF
+        KutuKapatici kutular;
+        const QString yol = m_dizin->filePath(QStringLiteral("proje.pdf"));
+        QRectF alan;
+        bool sonuc = false;
+        {
+            QPdfWriter yazici(yol);
+            yazici.setResolution(300);
+            QPainter p(&yazici);
+            // the lower half of an upright page, as a project page might give it
+            const QRect sayfa = p.viewport();
+            alan = QRectF(sayfa.left(), sayfa.center().y(), sayfa.width(), sayfa.height() / 2.0);
+            sonuc = f.cizimiCiz(role, p, alan);
+        }
+        QCOMPARE(sonuc, cizildi);
+        QTest::qWait(50);
+        QVERIFY(kutular.metinler.isEmpty());
+        const PdfMetni pdf = pdfMetniniOku(yol);
+        QVERIFY(pdf.okundu);
+        QMap<QString, int> sayilar;
+        for (const PdfKelimesi &k : pdf.kelimeler)
+            ++sayilar[k.metin];
+        if (!cizildi) {
+            QVERIFY(pdf.kelimeler.isEmpty());
+            return;
+        }
+        QCOMPARE(sayilar.value(QStringLiteral("9A")), role + 1); // steps and fixed branch
+        QCOMPARE(sayilar.value(QStringLiteral("Kademeli")), 1);
+        QVERIFY(sayilar.value(QStringLiteral("RÖLE")) == 1);
+        // inside the lower half of the page
+        const double olcek = pdf.sayfa.height() / 2;
+        for (const PdfKelimesi &k : pdf.kelimeler)
+            QVERIFY2(k.kutu.top() >= olcek - 1, qPrintable(k.metin));
+        QVERIFY(!f.isVisible());
+        for (int n : Roleler)
+            QVERIFY(!bul<QRadioButton>(f, QStringLiteral("RBtn%1").arg(n))->isChecked());
     }
 
 private:
