@@ -270,15 +270,6 @@ std::vector<long double> KademeGucleri(const THesapSonucu &sonuc, int roleIndex)
     return kademeler;
 }
 
-int Lbl12YaziBoyutu(std::string_view metin)
-{
-    std::size_t karakter = 0;
-    for (unsigned char c : metin)
-        if ((c & 0xC0) != 0x80)
-            ++karakter;
-    return karakter > 70 ? 9 : 11;
-}
-
 CalismaSonucu HesabiCalistir(const TTesisBilgileri &girdi, THesapSonucu &sonuc,
                              const std::function<void(Asama)> &asama)
 {

@@ -79,10 +79,6 @@ std::vector<long double> KademeGucleri(const THesapSonucu &sonuc, int roleIndex)
 
 inline constexpr std::string_view UygunOlmayanMetin = "Uygun olmayan batarya değeri içeriyor";
 
-// Font size (points) of Lbl12 after a run: 9 when its text is longer than
-// 70 characters, otherwise 11.
-int Lbl12YaziBoyutu(std::string_view metin);
-
 // The points of a run at which the window advances its progress bar. The
 // callback runs with the record as written so far.
 enum class Asama {

@@ -423,47 +423,5 @@ TEST(Kademeler, HataOlursaHicbirSeyYazilmaz)
     EXPECT_EQ(s.LblDenetle[0], "0") << "the marks are reset only after every field converted";
 }
 
-struct YaziDurumu
-{
-    const char *ad;
-    std::string metin;
-    int boyut;
-};
-
-class Lbl12Yazi : public ::testing::TestWithParam<YaziDurumu>
-{
-};
-
-TEST_P(Lbl12Yazi, Boyut)
-{
-    EXPECT_EQ(Lbl12YaziBoyutu(GetParam().metin), GetParam().boyut);
-}
-
-std::string tekrar(const std::string &parca, int kez)
-{
-    std::string s;
-    for (int i = 0; i < kez; ++i)
-        s += parca;
-    return s;
-}
-
-std::string oniki(const char *adim)
-{
-    std::string s = adim;
-    for (int i = 1; i < 12; ++i)
-        s += std::string(" + ") + adim;
-    return s;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tablo, Lbl12Yazi,
-    ::testing::Values(YaziDurumu{"yetmis_karakter", std::string(70, 'x'), 11},
-                      YaziDurumu{"yetmis_bir_karakter", std::string(71, 'x'), 9},
-                      YaziDurumu{"on_iki_kere_46_5", oniki("46,5"), 9},
-                      YaziDurumu{"uyari_metni", std::string(UygunOlmayanMetin), 11},
-                      YaziDurumu{"turkce_harfler_tek_karakter", tekrar("ş", 70), 11},
-                      YaziDurumu{"turkce_71", tekrar("ğ", 71), 9}),
-    [](const auto &bilgi) { return std::string(bilgi.param.ad); });
-
 } // namespace
 } // namespace dengevar
