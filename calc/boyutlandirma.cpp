@@ -33,8 +33,6 @@ constexpr std::array<long double, 23> anaSinirlar{0,   5,   10,  15,  20,  25,  
                                                   50,  60,  80,  100, 125, 150, 200, 250,
                                                   300, 350, 400, 450, 500, 550, 600};
 
-constexpr const char *BaraGerekYok = "Baraya gerek yok";
-
 constexpr std::array<AnaSatir, 22> anaTablo{{
     {16, "3x2,5", BaraGerekYok},       {25, "3x4", BaraGerekYok},
     {40, "3x6", BaraGerekYok},         {63, "3x6", BaraGerekYok},

@@ -33,6 +33,8 @@ const std::array<AnaSatir, 22> &AnaTablo();
 
 // Every rating of a value that lies above the last bound: the tables give none.
 inline constexpr const char *TabloDisi = "Tablo dışı";
+// The busbar text of the main table's lower rows: no busbar is needed.
+inline constexpr const char *BaraGerekYok = "Baraya gerek yok";
 
 // Inputs of the sizing: the diagram window's copies of the run's results,
 // LblSabit and the chosen relay (0 when none is chosen).

@@ -1,5 +1,7 @@
 #include "hesap_cli.h"
 
+#include "malzeme.h"
+
 #include "dengevar_surum.h"
 
 #include <nlohmann/json.hpp>
@@ -63,6 +65,37 @@ Json cizimJson(const Boyutlandirma &b)
     return j;
 }
 
+Json kalemlerJson(const std::vector<MalzemeKalemi> &kalemler)
+{
+    Json j = Json::array();
+    for (const MalzemeKalemi &k : kalemler)
+        j.push_back({{"deger", k.deger}, {"adet", k.adet}});
+    return j;
+}
+
+// The parts list of one relay's panel.
+Json malzemeJson(const MalzemeListesi &m)
+{
+    Json j;
+    j["role"] = m.role;
+    j["kondansatorler"] = kalemlerJson(m.kondansatorler);
+    j["sigortalar"] = kalemlerJson(m.sigortalar);
+    j["kontaktorler"] = kalemlerJson(m.kontaktorler);
+    j["kablolar"] = kalemlerJson(m.kablolar);
+    j["kademeBaralari"] = kalemlerJson(m.kademeBaralari);
+    j["anaSalter"] = m.anaSalter;
+    j["anaKablo"] = m.anaKablo;
+    j["bara"] = m.bara ? Json(*m.bara) : Json(nullptr);
+    if (m.sabitKol)
+        j["sabitKol"] = {{"kondansator", m.sabitKol->kondansator},
+                         {"sigorta", m.sabitKol->sigorta},
+                         {"kontaktor", m.sabitKol->kontaktor},
+                         {"kablo", m.sabitKol->kablo}};
+    else
+        j["sabitKol"] = nullptr;
+    return j;
+}
+
 // One line, no blanks; a byte that is no UTF-8 becomes U+FFFD.
 std::string tekSatir(const Json &j)
 {
@@ -108,6 +141,10 @@ std::string JsonYaz(const TesisCalismasi &c)
         Json &cizim = j["cizim"] = Json::object();
         for (const Boyutlandirma &b : c.cizim)
             cizim[std::to_string(b.role)] = cizimJson(b);
+        // After every older key, so that they stay as they were.
+        Json &malzeme = j["malzeme"] = Json::object();
+        for (const Boyutlandirma &b : c.cizim)
+            malzeme[std::to_string(b.role)] = malzemeJson(MalzemeListesiCikar(b));
     }
     return tekSatir(j);
 }

@@ -103,8 +103,8 @@ TEST_P(JsonSekli, AnahtarlarVeDegerler)
         EXPECT_EQ(j.at(Json::json_pointer(isaret)), deger) << isaret;
 }
 
-const std::vector<std::string> TamAnahtarlar = {"girdi", "mesajlar", "hata", "durum",
-                                                "sonuc", "rapor",    "cizim"};
+const std::vector<std::string> TamAnahtarlar = {"girdi", "mesajlar", "hata",  "durum",
+                                                "sonuc", "rapor",    "cizim", "malzeme"};
 const std::vector<std::string> CalismaAnahtarlari = {"girdi", "mesajlar", "hata", "durum", "sonuc"};
 const std::vector<std::string> RetAnahtarlari = {"girdi", "mesajlar", "hata", "durum"};
 
@@ -124,7 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {"/sonuc/LblDenetle12", "LblDenetle12"},
                      {"/rapor/24", "Qc = 9335,51940656085"},
                      {"/cizim/5/LblATMS", "25"},
-                     {"/cizim/12/LblR1", "0,5"}}},
+                     {"/cizim/12/LblR1", "0,5"},
+                     {"/malzeme/5/role", 5},
+                     {"/malzeme/5/kondansatorler", Json::array({{{"deger", "2"}, {"adet", 5}}})},
+                     {"/malzeme/5/sigortalar", Json::array({{{"deger", "16A"}, {"adet", 5}}})},
+                     {"/malzeme/5/kademeBaralari", Json::array()},
+                     {"/malzeme/5/anaSalter", "25"},
+                     {"/malzeme/5/anaKablo", "3x4"},
+                     {"/malzeme/5/bara", nullptr},
+                     {"/malzeme/5/sabitKol", nullptr}}},
         SekilDurumu{"reddedildi",
                     tesis("18000", "0,43"),
                     RetAnahtarlari,
@@ -180,6 +188,15 @@ TEST(JsonSekli, CizimEtiketleriPencereninYazdigiSirada)
     EXPECT_EQ(j["cizim"]["5"]["LblSbBat"], "31,5");
     EXPECT_EQ(j["cizim"]["5"]["LblR6"], "");
     EXPECT_EQ(j["cizim"]["5"]["LblKS6"], "");
+    EXPECT_EQ(anahtarlar(j["malzeme"]), anahtarlar(j["cizim"]));
+    EXPECT_EQ(anahtarlar(j["malzeme"]["5"]),
+              (std::vector<std::string>{"role", "kondansatorler", "sigortalar", "kontaktorler",
+                                        "kablolar", "kademeBaralari", "anaSalter", "anaKablo",
+                                        "bara", "sabitKol"}));
+    EXPECT_EQ(
+        j["malzeme"]["5"]["sabitKol"],
+        (Json{
+            {"kondansator", "31,5"}, {"sigorta", "100A"}, {"kontaktor", "63A"}, {"kablo", "10"}}));
 
     const Json trafosuz = oku(JsonYaz(TesisiHesapla(Tesis{})));
     EXPECT_FALSE(trafosuz["cizim"]["5"].contains("LblSbSig"));
