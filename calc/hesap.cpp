@@ -182,6 +182,40 @@ void UygunToplamlariSec(const Toplamlar &toplamlar, THesapSonucu &sonuc)
     }
 }
 
+bool SemaUyar(long double toplam, long double birim, int roleIndex, int sema)
+{
+    return toplam / birim == BirimSayisi(roleIndex, sema);
+}
+
+int UyanSonSema(long double toplam, const std::array<long double, SemaSayisi> &birimler,
+                int roleIndex)
+{
+    int son = -1;
+    for (int k = 0; k < SemaSayisi; ++k)
+        if (SemaUyar(toplam, birimler[ri(k)], roleIndex, k))
+            son = k;
+    return son;
+}
+
+std::vector<std::string> KademeMetinleri(long double toplam, int roleIndex, int sema)
+{
+    const int n = Roleler.at(ri(roleIndex));
+    const int d = BirimSayisi(roleIndex, sema);
+    std::vector<std::string> metinler;
+    metinler.reserve(ri(n));
+    int oncekiCarpan = 0;
+    for (int i = 0; i < n; ++i) {
+        const int m = Carpan(roleIndex, sema, i);
+        // Equal multipliers follow each other; their text is written once.
+        if (m == oncekiCarpan)
+            metinler.push_back(metinler.back());
+        else
+            metinler.push_back(formatNumber(toplam * m / d));
+        oncekiCarpan = m;
+    }
+    return metinler;
+}
+
 void GucleriUygunDegerlereCek(THesapSonucu &sonuc)
 {
     std::array<long double, RoleSayisi> u{};
@@ -197,36 +231,25 @@ void GucleriUygunDegerlereCek(THesapSonucu &sonuc)
         sonuc.LblDenetle[ri(r)] = lblDenetleAdi(r);
 
     for (int r = 0; r < RoleSayisi; ++r) {
-        const int n = Roleler[ri(r)];
-        const long double toplam = u[ri(r)];
         for (int k = 0; k < SemaSayisi; ++k) {
-            const int d = BirimSayisi(r, k);
-            if (toplam / s[ri(r)][ri(k)] != d)
+            if (!SemaUyar(u[ri(r)], s[ri(r)][ri(k)], r, k))
                 continue;
-
-            // The distinct step powers in increasing multiplier: one text each.
-            const int farkliSayisi = k == 0 ? 1 : (k == 1 ? 2 : n);
-            std::array<std::string, 12> metinler;
+            const std::vector<std::string> metinler = KademeMetinleri(u[ri(r)], r, k);
+            // The steps rise along the list; the first one above 100 kVAR marks the relay.
             bool uygunDegil = false;
-            for (int j = 0; j < farkliSayisi; ++j) {
-                const int m = k == 2 ? (1 << j) : j + 1;
-                metinler[ri(j)] = formatNumber(toplam * m / d);
-                if (parseNumber(metinler[ri(j)]) > 100) {
-                    uygunDegil = true;
-                    break;
-                }
-            }
+            for (std::size_t i = 0; i < metinler.size() && !uygunDegil; ++i)
+                if (i == 0 || metinler[i] != metinler[i - 1])
+                    uygunDegil = parseNumber(metinler[i]) > 100;
             if (uygunDegil) {
                 sonuc.Lbl[ri(r)] = std::string(UygunOlmayanMetin);
                 sonuc.LblDenetle[ri(r)].assign(1, '0'); // the mark
                 continue;
             }
             std::string grup;
-            for (int i = 0; i < n; ++i) {
-                if (i > 0)
+            for (const std::string &m : metinler) {
+                if (!grup.empty())
                     grup += " + ";
-                const int j = k == 0 ? 0 : (k == 1 ? (i == 0 ? 0 : 1) : i);
-                grup += metinler[ri(j)];
+                grup += m;
             }
             sonuc.Lbl[ri(r)] = std::move(grup);
         }
@@ -237,25 +260,14 @@ std::vector<long double> KademeGucleri(const THesapSonucu &sonuc, int roleIndex)
 {
     const auto r = ri(roleIndex);
     const long double toplam = parseNumber(sonuc.LblUygunSec.at(r));
+    std::array<long double, SemaSayisi> birimler{};
+    for (int k = 0; k < SemaSayisi; ++k)
+        birimler[ri(k)] = parseNumber(sonuc.LblSec[r][ri(k)]);
     std::vector<long double> kademeler;
-    for (int k = 0; k < SemaSayisi; ++k) {
-        const int d = BirimSayisi(roleIndex, k);
-        if (toplam / parseNumber(sonuc.LblSec[r][ri(k)]) != d)
-            continue;
-        kademeler.clear();
-        for (int i = 0; i < Roleler[r]; ++i)
-            kademeler.push_back(parseNumber(formatNumber(toplam * Carpan(roleIndex, k, i) / d)));
-    }
+    if (const int k = UyanSonSema(toplam, birimler, roleIndex); k >= 0)
+        for (const std::string &metin : KademeMetinleri(toplam, roleIndex, k))
+            kademeler.push_back(parseNumber(metin));
     return kademeler;
-}
-
-int Lbl12YaziBoyutu(std::string_view metin)
-{
-    std::size_t karakter = 0;
-    for (unsigned char c : metin)
-        if ((c & 0xC0) != 0x80)
-            ++karakter;
-    return karakter > 70 ? 9 : 11;
 }
 
 CalismaSonucu HesabiCalistir(const TTesisBilgileri &girdi, THesapSonucu &sonuc,

@@ -41,6 +41,19 @@ std::string TrafoSabiti(int trafoDurumu, std::string_view trafoGucu);
 int BirimSayisi(int roleIndex, int sema);        // sema 0, 1, 2
 int Carpan(int roleIndex, int sema, int kademe); // kademe 0 … n-1
 
+// Whether scheme k gives relay roleIndex's grouping of total U with unit step
+// S_k: U / S_k equals d_k exactly (the values are multiples of 0.5).
+bool SemaUyar(long double toplam, long double birim, int roleIndex, int sema);
+
+// The last of the three schemes that gives the grouping, or -1: among equal
+// totals the last one decides what the main window and the diagram show.
+int UyanSonSema(long double toplam, const std::array<long double, SemaSayisi> &birimler,
+                int roleIndex);
+
+// The step powers U × m_i / d_k of scheme k as number texts, first step first:
+// the one source of step powers for the run, the diagram and the parts list.
+std::vector<std::string> KademeMetinleri(long double toplam, int roleIndex, int sema);
+
 enum class AralikSonucu { Devam, CokBuyuk, GerekYok };
 
 // Range check on Qc in kVAR: > 600 CokBuyuk, < 9 GerekYok, else Devam.
@@ -65,10 +78,6 @@ void GucleriUygunDegerlereCek(THesapSonucu &sonuc);
 std::vector<long double> KademeGucleri(const THesapSonucu &sonuc, int roleIndex);
 
 inline constexpr std::string_view UygunOlmayanMetin = "Uygun olmayan batarya değeri içeriyor";
-
-// Font size (points) of Lbl12 after a run: 9 when its text is longer than
-// 70 characters, otherwise 11.
-int Lbl12YaziBoyutu(std::string_view metin);
 
 // The points of a run at which the window advances its progress bar. The
 // callback runs with the record as written so far.

@@ -25,6 +25,8 @@ struct TTesisBilgileri
     int TrafoDurumu = 0; // 0 "Trafosuz Tesis", 1 "Trafolu Tesis"
     std::string TrafoGucu = "0";
 };
+// The plant: one type under both names.
+using Tesis = TTesisBilgileri;
 
 // Results of the last run: the texts of the main window's result labels,
 // each starting with its layout text.

@@ -42,6 +42,10 @@ bool rakam(char c)
     return c >= '0' && c <= '9';
 }
 
+// The two shortcuts below keep the whole work of one plant above 50,000 plants
+// per second on one core (bench/calc); the general conversions alone give
+// about 30,000. fuzz_sayi checks that what one writes the other reads back.
+//
 // Multiples of 0.5 below 1e14 (every capacitor power) need at most 15 digits,
 // so they are written exactly without the general conversion. Twice the value
 // is an integer then; adding 2^63 moves it into the binade whose unit is 1, so
@@ -120,57 +124,6 @@ bool hizliOku(std::string_view metin, long double &deger)
     return true;
 }
 
-// The 15 significant digits of 1e-4 ≤ x < 1e15, correctly rounded (ties to
-// even, as printf does), from exact integer arithmetic on the significand:
-// x = M × 2^-s, so x × 10^k rounds to (M × 10^k) >> s.
-bool hizliBasamaklar(long double mutlak, std::string &rakamlar, int &us)
-{
-    if (!(mutlak >= 1e-4L && mutlak < 1e15L))
-        return false;
-    int ikiUs = 0;
-    std::frexp(mutlak, &ikiUs); // mutlak = f × 2^ikiUs, 0.5 ≤ f < 1
-    unsigned long long anlamli;
-    std::memcpy(&anlamli, &mutlak, sizeof anlamli);
-    const int kayma = 64 - ikiUs;                          // 14 … 77
-    constexpr unsigned long long Alt = 100000000000000ULL; // 10^14
-    // floor((ikiUs - 1) × log10 2), at most one too small or too large
-    int e = ((ikiUs - 1) * 78913) >> 18;
-    for (int deneme = 0; deneme < 4; ++deneme) {
-        const int k = 14 - e;
-        if (k < 0 || k > 19)
-            return false;
-        unsigned __int128 carpim = anlamli;
-        for (int i = 0; i < k; ++i)
-            carpim *= 10;
-        unsigned __int128 q = carpim >> kayma;
-        if (q >= static_cast<unsigned __int128>(Alt) * 10) {
-            ++e;
-            continue;
-        }
-        if (q < Alt) {
-            --e;
-            continue;
-        }
-        const unsigned __int128 kalan = carpim - (q << kayma);
-        const unsigned __int128 yarim = static_cast<unsigned __int128>(1) << (kayma - 1);
-        if (kalan > yarim || (kalan == yarim && (q & 1) != 0))
-            ++q;
-        if (q == static_cast<unsigned __int128>(Alt) * 10) {
-            q = Alt;
-            ++e;
-        }
-        auto basamaklar = static_cast<unsigned long long>(q);
-        rakamlar.assign(15, '0');
-        for (int i = 14; i >= 0; --i) {
-            rakamlar[static_cast<std::size_t>(i)] = static_cast<char>('0' + basamaklar % 10);
-            basamaklar /= 10;
-        }
-        us = e;
-        return true;
-    }
-    return false;
-}
-
 } // namespace
 
 std::string formatNumber(long double value)
@@ -185,22 +138,18 @@ std::string formatNumber(long double value)
         return hizli;
 
     const bool negatif = value < 0;
-    std::string rakamlar;
-    int us = 0;
-    if (!hizliBasamaklar(std::fabs(value), rakamlar, us)) {
-        // "%.14Le" is correctly rounded from the extended value: d.dddddddddddddde±x
-        char tampon[64];
-        {
-            CLocaleKapsami kapsam;
-            std::snprintf(tampon, sizeof tampon, "%.*Le", Basamak - 1, std::fabs(value));
-        }
-        const char *p = tampon;
-        rakamlar.clear();
-        for (; *p && *p != 'e' && *p != 'E'; ++p)
-            if (rakam(*p))
-                rakamlar += *p;
-        us = *p ? std::atoi(p + 1) : 0;
+    // "%.14Le" is correctly rounded from the extended value: d.dddddddddddddde±x
+    char tampon[64];
+    {
+        CLocaleKapsami kapsam;
+        std::snprintf(tampon, sizeof tampon, "%.*Le", Basamak - 1, std::fabs(value));
     }
+    const char *p = tampon;
+    std::string rakamlar;
+    for (; *p && *p != 'e' && *p != 'E'; ++p)
+        if (rakam(*p))
+            rakamlar += *p;
+    const int us = *p ? std::atoi(p + 1) : 0;
 
     if (rakamlar.empty())
         throw ArithmeticError::invalidOperation(); // an encoding that is no number

@@ -1,12 +1,13 @@
 #include "hesap_cli.h"
 
-#include "boyutlandirma.h"
-#include "hata.h"
-#include "hesap.h"
-#include "rapor.h"
+#include "malzeme.h"
+#include "rezonans_komutu.h"
 #include "sayac_komutu.h"
 #include "tesis_dosyasi.h"
-#include "rezonans_komutu.h"
+
+#include "dengevar_surum.h"
+
+#include <nlohmann/json.hpp>
 
 #include <istream>
 #include <map>
@@ -16,40 +17,8 @@ namespace dengevar::cli {
 
 namespace {
 
-// Length of the valid UTF-8 sequence starting at s[i], or 0.
-std::size_t utf8Uzunlugu(std::string_view s, std::size_t i)
-{
-    const auto b = [&s](std::size_t j) { return static_cast<unsigned char>(s[j]); };
-    const unsigned char c = b(i);
-    if (c < 0x80)
-        return 1;
-    std::size_t n;
-    unsigned alt = 0x80, ust = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF)
-        n = 2;
-    else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        if (c == 0xE0)
-            alt = 0xA0;
-        if (c == 0xED)
-            ust = 0x9F; // no surrogates
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        if (c == 0xF0)
-            alt = 0x90;
-        if (c == 0xF4)
-            ust = 0x8F;
-    } else
-        return 0;
-    if (i + n > s.size())
-        return 0;
-    if (b(i + 1) < alt || b(i + 1) > ust)
-        return 0;
-    for (std::size_t j = 2; j < n; ++j)
-        if (b(i + j) < 0x80 || b(i + j) > 0xBF)
-            return 0;
-    return n;
-}
+// Keys keep the order in which they are set.
+using Json = nlohmann::ordered_json;
 
 const char *durumAdi(Durum d)
 {
@@ -68,38 +37,72 @@ const char *durumAdi(Durum d)
     return "hata";
 }
 
-// What the rating's change handler leaves in LblSabit: choosing "Trafolu
-// Tesis" sets the rating "100" and LblSabit "5", then the rating is typed.
-std::string baslangicSabiti(const TTesisBilgileri &girdi)
+// The diagram labels of one relay's sizing with their texts, in the order the
+// window first writes them; what the sizing left unset is left out.
+Json cizimJson(const Boyutlandirma &b)
 {
-    if (girdi.TrafoDurumu != 1)
-        return "0";
-    std::string sabit = "5";
-    if (!girdi.TrafoGucu.empty()) {
-        try {
-            sabit = SabitGucuHesapla(girdi.TrafoGucu);
-        } catch (const Error &) {
-            // The window shows this error and keeps LblSabit; the checks refuse the rating.
+    Json j = Json::object();
+    if (b.sabitKol) {
+        j["LblSbSig"] = b.sabitKol->sigorta;
+        j["LblSbKon"] = b.sabitKol->kontaktor;
+        j["LblSbKab"] = b.sabitKol->kablo;
+        j["LblSbBat"] = b.sabitKol->guc;
+    }
+    if (b.ana) {
+        j["LblATMS"] = b.ana->salter;
+        j["LblAKAB"] = b.ana->kablo;
+        j["LblAB"] = b.ana->bara;
+    }
+    for (std::size_t i = 0; i < b.kademeler.size(); ++i)
+        if (b.kademeler[i].guc)
+            j["LblR" + std::to_string(i + 1)] = *b.kademeler[i].guc;
+    for (std::size_t i = 0; i < b.kademeler.size(); ++i) {
+        if (const auto &p = b.kademeler[i].parcalar) {
+            const std::string no = std::to_string(i + 1);
+            j["LblKS" + no] = p->sigorta;
+            j["LblKON" + no] = p->kontaktor;
+            j["LblKKAB" + no] = p->kablo;
+            j["LblKB" + no] = p->bara;
         }
     }
-    return sabit;
+    return j;
 }
 
-RoleCizimi roleCizimi(const THesapSonucu &sonuc, int role)
+Json kalemlerJson(const std::vector<MalzemeKalemi> &kalemler)
 {
-    BoyutlandirmaCiktisi cikti;
-    Boyutlandir(boyutlandirmaGirdisi(sonuc, role), cikti);
-    RoleCizimi cizim;
-    cizim.role = role;
-    std::map<std::string, std::size_t> yer;
-    for (auto &[ad, metin] : cikti.etiketler) {
-        const auto [it, yeni] = yer.emplace(ad, cizim.etiketler.size());
-        if (yeni)
-            cizim.etiketler.emplace_back(ad, metin);
-        else
-            cizim.etiketler[it->second].second = metin;
-    }
-    return cizim;
+    Json j = Json::array();
+    for (const MalzemeKalemi &k : kalemler)
+        j.push_back({{"deger", k.deger}, {"adet", k.adet}});
+    return j;
+}
+
+// The parts list of one relay's panel.
+Json malzemeJson(const MalzemeListesi &m)
+{
+    Json j;
+    j["role"] = m.role;
+    j["kondansatorler"] = kalemlerJson(m.kondansatorler);
+    j["sigortalar"] = kalemlerJson(m.sigortalar);
+    j["kontaktorler"] = kalemlerJson(m.kontaktorler);
+    j["kablolar"] = kalemlerJson(m.kablolar);
+    j["kademeBaralari"] = kalemlerJson(m.kademeBaralari);
+    j["anaSalter"] = m.anaSalter;
+    j["anaKablo"] = m.anaKablo;
+    j["bara"] = m.bara ? Json(*m.bara) : Json(nullptr);
+    if (m.sabitKol)
+        j["sabitKol"] = {{"kondansator", m.sabitKol->kondansator},
+                         {"sigorta", m.sabitKol->sigorta},
+                         {"kontaktor", m.sabitKol->kontaktor},
+                         {"kablo", m.sabitKol->kablo}};
+    else
+        j["sabitKol"] = nullptr;
+    return j;
+}
+
+// One line, no blanks; a byte that is no UTF-8 becomes U+FFFD.
+std::string tekSatir(const Json &j)
+{
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string kullanim()
@@ -113,6 +116,7 @@ std::string kullanim()
            "  dengevar-hesap rezonans --kademeler \"10;20;20;40\" [--sabit KVAR]\n"
            "                 (--trafo-gucu KVA [--uk YUZDE] | --sk-kva KVA)\n"
            "                 [--harmonik-yuk-kva KVA] [--json]\n"
+           "  dengevar-hesap --version\n"
            "\n"
            "Sayılar ondalık virgülle yazılır (0,70). --trafo-gucu verilirse tesis trafoludur.\n"
            "--batch her satırda sekmeyle ayrılmış altı metin okur (KuruluGuc, TalepYuzdesi,\n"
@@ -125,160 +129,34 @@ std::string kullanim()
 
 } // namespace
 
-std::string jsonMetin(std::string_view metin)
-{
-    static const char onaltilik[] = "0123456789abcdef";
-    std::string j = "\"";
-    j.reserve(metin.size() + 2);
-    for (std::size_t i = 0; i < metin.size();) {
-        const unsigned char c = static_cast<unsigned char>(metin[i]);
-        const std::size_t n = utf8Uzunlugu(metin, i);
-        if (n == 0) {
-            j += "\xEF\xBF\xBD"; // U+FFFD for a byte that is no UTF-8
-            ++i;
-            continue;
-        }
-        if (n > 1) {
-            j.append(metin, i, n);
-            i += n;
-            continue;
-        }
-        switch (c) {
-        case '"':
-            j += "\\\"";
-            break;
-        case '\\':
-            j += "\\\\";
-            break;
-        case '\n':
-            j += "\\n";
-            break;
-        case '\r':
-            j += "\\r";
-            break;
-        case '\t':
-            j += "\\t";
-            break;
-        default:
-            if (c < 0x20 || c == 0x7F) {
-                j += "\\u00";
-                j += onaltilik[c >> 4];
-                j += onaltilik[c & 0xF];
-            } else
-                j += static_cast<char>(c);
-        }
-        ++i;
-    }
-    j += '"';
-    return j;
-}
-
-TTesisBilgileri tesisGirdisi(std::string kuruluGuc, std::string talepYuzdesi, std::string cos1,
-                             std::string cos2, int trafoDurumu, std::string trafoGucu)
-{
-    TTesisBilgileri g;
-    g.KuruluGuc = std::move(kuruluGuc);
-    g.TalepYuzdesi = std::move(talepYuzdesi);
-    g.Cos1 = std::move(cos1);
-    g.Cos2 = std::move(cos2);
-    g.TrafoDurumu = trafoDurumu == 1 ? 1 : 0;
-    g.TrafoGucu = g.TrafoDurumu == 1 ? std::move(trafoGucu) : "0";
-    return g;
-}
-
-TesisCalismasi TesisiHesapla(const TTesisBilgileri &girdi)
-{
-    TesisCalismasi c;
-    c.girdi = girdi;
-    c.denetim = TesisBilgileriniDenetle(girdi);
-    if (!c.denetim.bos()) {
-        c.durum = Durum::Reddedildi;
-        c.hata = c.denetim.hata;
-        return c;
-    }
-
-    THesapSonucu &sonuc = c.sonuc.emplace();
-    sonuc.LblSabit = baslangicSabiti(girdi);
-    try {
-        switch (HesabiCalistir(girdi, sonuc)) {
-        case CalismaSonucu::CokBuyuk:
-            c.durum = Durum::CokBuyuk;
-            return c;
-        case CalismaSonucu::GerekYok:
-            c.durum = Durum::GerekYok;
-            return c;
-        case CalismaSonucu::Tamam:
-            break;
-        }
-        std::vector<std::string> rapor = RaporSatirlari(girdi, sonuc);
-        std::vector<RoleCizimi> cizim;
-        for (int r = 0; r < RoleSayisi; ++r)
-            if (sonuc.LblDenetle[static_cast<std::size_t>(r)] != "0")
-                cizim.push_back(roleCizimi(sonuc, Roleler[static_cast<std::size_t>(r)]));
-        c.rapor = std::move(rapor);
-        c.cizim = std::move(cizim);
-        c.durum = Durum::Tamam;
-    } catch (const Error &e) {
-        c.durum = Durum::Hata;
-        c.hata = e.what();
-    }
-    return c;
-}
-
 std::string JsonYaz(const TesisCalismasi &c)
 {
-    std::string j = "{\"girdi\":{";
-    j += "\"KuruluGuc\":" + jsonMetin(c.girdi.KuruluGuc);
-    j += ",\"TalepYuzdesi\":" + jsonMetin(c.girdi.TalepYuzdesi);
-    j += ",\"Cos1\":" + jsonMetin(c.girdi.Cos1);
-    j += ",\"Cos2\":" + jsonMetin(c.girdi.Cos2);
-    j += ",\"TrafoDurumu\":" + std::to_string(c.girdi.TrafoDurumu);
-    j += ",\"TrafoGucu\":" + jsonMetin(c.girdi.TrafoGucu);
-    j += "},\"mesajlar\":[";
-    for (std::size_t i = 0; i < c.denetim.mesajlar.size(); ++i) {
-        if (i > 0)
-            j += ',';
-        j += jsonMetin(c.denetim.mesajlar[i]);
-    }
-    j += "],\"hata\":";
-    j += c.hata ? jsonMetin(*c.hata) : "null";
-    j += ",\"durum\":";
-    j += jsonMetin(durumAdi(c.durum));
+    Json j;
+    j["girdi"] = {{"KuruluGuc", c.girdi.KuruluGuc},
+                  {"TalepYuzdesi", c.girdi.TalepYuzdesi},
+                  {"Cos1", c.girdi.Cos1},
+                  {"Cos2", c.girdi.Cos2},
+                  {"TrafoDurumu", c.girdi.TrafoDurumu},
+                  {"TrafoGucu", c.girdi.TrafoGucu}};
+    j["mesajlar"] = c.denetim.mesajlar;
+    j["hata"] = c.hata ? Json(*c.hata) : Json(nullptr);
+    j["durum"] = durumAdi(c.durum);
     if (c.sonuc) {
-        j += ",\"sonuc\":{";
-        bool ilk = true;
-        for (const auto &alan : sonucAlanlari(*c.sonuc)) {
-            if (!ilk)
-                j += ',';
-            ilk = false;
-            j += jsonMetin(alan.ad) + ":" + jsonMetin(*alan.metin);
-        }
-        j += '}';
+        Json &sonuc = j["sonuc"] = Json::object();
+        for (const auto &alan : sonucAlanlari(*c.sonuc))
+            sonuc[alan.ad] = *alan.metin;
     }
     if (c.durum == Durum::Tamam) {
-        j += ",\"rapor\":[";
-        for (std::size_t i = 0; i < c.rapor.size(); ++i) {
-            if (i > 0)
-                j += ',';
-            j += jsonMetin(c.rapor[i]);
-        }
-        j += "],\"cizim\":{";
-        for (std::size_t i = 0; i < c.cizim.size(); ++i) {
-            if (i > 0)
-                j += ',';
-            j += jsonMetin(std::to_string(c.cizim[i].role)) + ":{";
-            for (std::size_t k = 0; k < c.cizim[i].etiketler.size(); ++k) {
-                if (k > 0)
-                    j += ',';
-                j += jsonMetin(c.cizim[i].etiketler[k].first) + ":" +
-                     jsonMetin(c.cizim[i].etiketler[k].second);
-            }
-            j += '}';
-        }
-        j += '}';
+        j["rapor"] = c.rapor;
+        Json &cizim = j["cizim"] = Json::object();
+        for (const Boyutlandirma &b : c.cizim)
+            cizim[std::to_string(b.role)] = cizimJson(b);
+        // After every older key, so that they stay as they were.
+        Json &malzeme = j["malzeme"] = Json::object();
+        for (const Boyutlandirma &b : c.cizim)
+            malzeme[std::to_string(b.role)] = malzemeJson(MalzemeListesiCikar(b));
     }
-    j += '}';
-    return j;
+    return tekSatir(j);
 }
 
 std::string DuzYaz(const TesisCalismasi &c)
@@ -370,9 +248,14 @@ std::string TopluSatirJson(std::string_view satir, bool *gecerli)
     const TopluSatir ayrik = TopluSatiriAyir(satir);
     if (gecerli)
         *gecerli = ayrik.girdi.has_value();
-    if (!ayrik.girdi)
-        return "{\"girdi\":null,\"mesajlar\":[],\"hata\":" +
-               jsonMetin("Geçersiz satır: " + ayrik.sorun) + ",\"durum\":\"gecersiz_satir\"}";
+    if (!ayrik.girdi) {
+        Json j;
+        j["girdi"] = nullptr;
+        j["mesajlar"] = Json::array();
+        j["hata"] = "Geçersiz satır: " + ayrik.sorun;
+        j["durum"] = "gecersiz_satir";
+        return tekSatir(j);
+    }
     return JsonYaz(TesisiHesapla(*ayrik.girdi));
 }
 
@@ -397,6 +280,10 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
         const std::string &a = argumanlar[i];
         if (a == "--help" || a == "-h" || a == "--yardim") {
             cikti << kullanim();
+            return 0;
+        }
+        if (a == "--version" || a == "--surum") {
+            cikti << "dengevar-hesap " DENGEVAR_SURUM "\n";
             return 0;
         }
         if (a == "--json") {
@@ -455,8 +342,12 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
         if (!okunan.dosya) {
             hataCikti << "dengevar-hesap: " << okunan.hata << '\n';
             if (json)
-                cikti << "{\"girdi\":null,\"mesajlar\":[],\"hata\":" << jsonMetin(okunan.hata)
-                      << ",\"durum\":\"dosya_okunamadi\"}\n";
+                cikti << nlohmann::ordered_json{{"girdi", nullptr},
+                                                {"mesajlar", nlohmann::ordered_json::array()},
+                                                {"hata", okunan.hata},
+                                                {"durum", "dosya_okunamadi"}}
+                             .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                      << '\n';
             cikti.flush();
             return 1;
         }

@@ -1,7 +1,7 @@
-// The whole work of one plant from six arbitrary texts, through the batch-line
-// path: checks, run, report lines and sizing. No computed text may hold "nan"
-// or "inf", and everything written must be valid UTF-8.
-#include "hesap_cli.h"
+// The whole work of one plant from six arbitrary tab-separated texts: checks,
+// run, report lines and sizing. No computed text may hold "nan" or "inf", and
+// every computed text must be valid UTF-8.
+#include "tesis.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 static bool gecerliUtf8(std::string_view s)
 {
@@ -55,9 +56,12 @@ static bool sayiDisiVar(std::string_view metin)
     std::string kucuk(metin);
     std::transform(kucuk.begin(), kucuk.end(), kucuk.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
-    auto harf = [&](std::size_t i) { return std::isalpha(static_cast<unsigned char>(kucuk[i])) != 0; };
+    auto harf = [&](std::size_t i) {
+        return std::isalpha(static_cast<unsigned char>(kucuk[i])) != 0;
+    };
     for (const char *kelime : {"nan", "inf"}) {
-        for (std::size_t i = kucuk.find(kelime); i != std::string::npos; i = kucuk.find(kelime, i + 1)) {
+        for (std::size_t i = kucuk.find(kelime); i != std::string::npos;
+             i = kucuk.find(kelime, i + 1)) {
             const bool basta = i == 0 || !harf(i - 1);
             const bool sonda = i + 3 >= kucuk.size() || !harf(i + 3);
             if (basta && sonda)
@@ -75,27 +79,39 @@ static void denetle(std::string_view metin)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    using namespace dengevar::cli;
-    const std::string_view satir(reinterpret_cast<const char *>(data), size);
-    if (satir.find('\n') != std::string_view::npos)
-        return 0; // one batch line at a time
+    const std::string_view bayt(reinterpret_cast<const char *>(data), size);
+    std::vector<std::string> alanlar;
+    std::size_t bas = 0;
+    for (std::size_t sekme; (sekme = bayt.find('\t', bas)) != std::string_view::npos;
+         bas = sekme + 1)
+        alanlar.emplace_back(bayt.substr(bas, sekme - bas));
+    alanlar.emplace_back(bayt.substr(bas));
+    alanlar.resize(6);
 
-    bool gecerli = false;
-    if (!gecerliUtf8(TopluSatirJson(satir, &gecerli)))
-        std::abort();
-
-    const TopluSatir ayrik = TopluSatiriAyir(satir);
-    if (!ayrik.girdi)
-        return 0;
-    const TesisCalismasi calisma = TesisiHesapla(*ayrik.girdi);
+    const dengevar::TesisCalismasi calisma = dengevar::TesisiHesapla(dengevar::tesisGirdisi(
+        alanlar[0], alanlar[1], alanlar[2], alanlar[3], alanlar[4] == "1" ? 1 : 0, alanlar[5]));
     if (calisma.sonuc)
         for (const auto &alan : dengevar::sonucAlanlari(*calisma.sonuc))
             if (*alan.metin != alan.ad) // a layout text is the label's own name ("LblHesaplanan")
                 denetle(*alan.metin);
     for (const auto &s : calisma.rapor)
         denetle(s);
-    for (const auto &role : calisma.cizim)
-        for (const auto &[ad, metin] : role.etiketler)
-            denetle(metin);
+    for (const auto &b : calisma.cizim) {
+        if (b.sabitKol)
+            for (const auto *m : {&b.sabitKol->guc, &b.sabitKol->sigorta, &b.sabitKol->kontaktor,
+                                  &b.sabitKol->kablo})
+                denetle(*m);
+        if (b.ana)
+            for (const auto *m : {&b.ana->salter, &b.ana->kablo, &b.ana->bara})
+                denetle(*m);
+        for (const auto &k : b.kademeler) {
+            if (k.guc)
+                denetle(*k.guc);
+            if (k.parcalar)
+                for (const auto *m : {&k.parcalar->sigorta, &k.parcalar->kontaktor,
+                                      &k.parcalar->kablo, &k.parcalar->bara})
+                    denetle(*m);
+        }
+    }
     return 0;
 }

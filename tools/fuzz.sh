@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 
-cmake --preset fuzz
+cmake --preset fuzz -DDENGEVAR_WERROR="${DENGEVAR_WERROR:-OFF}"
 cmake --build --preset fuzz
 
 out=build/fuzz/corpus

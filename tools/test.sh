@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh
 export QT_QPA_PLATFORM=offscreen
 
-cmake --preset dev
+# CI builds with warnings as errors.
+cmake --preset dev -DDENGEVAR_WERROR=ON
 cmake --build --preset dev
 ctest --preset dev --parallel 2
 
@@ -16,8 +17,8 @@ if [ "${DENGEVAR_QUICK:-0}" = 1 ]; then
   exit 0
 fi
 
-cmake --preset asan
+cmake --preset asan -DDENGEVAR_WERROR=ON
 cmake --build --preset asan
 ctest --preset asan --parallel 2
 
-bash tools/fuzz.sh "${DENGEVAR_FUZZ_SECONDS:-60}"
+DENGEVAR_WERROR=ON bash tools/fuzz.sh "${DENGEVAR_FUZZ_SECONDS:-60}"

@@ -13,15 +13,10 @@
 namespace dengevar {
 namespace {
 
-using Etiketler = std::map<std::string, std::string>;
-
-// The last text written into each label.
-Etiketler son(const BoyutlandirmaCiktisi &c)
+// A branch's four ratings, for comparing in one go.
+std::array<std::string, 4> dortlu(const DalParcalari &p)
 {
-    Etiketler e;
-    for (const auto &[ad, metin] : c.etiketler)
-        e[ad] = metin;
-    return e;
+    return {p.sigorta, p.kontaktor, p.kablo, p.bara};
 }
 
 // A relay-5 input with the given total and unit steps; the other relays hold
@@ -41,11 +36,11 @@ BoyutlandirmaGirdisi besKademe(const std::string &toplam, std::array<std::string
     return g;
 }
 
-Etiketler boyutlandir(const BoyutlandirmaGirdisi &g)
+Boyutlandirma boyutlandir(const BoyutlandirmaGirdisi &g)
 {
-    BoyutlandirmaCiktisi c;
+    Boyutlandirma c;
     Boyutlandir(g, c);
-    return son(c);
+    return c;
 }
 
 TEST(BantBul, SinirlarAlttakiBantta)
@@ -77,14 +72,13 @@ TEST_P(KademeBantlari, BesEsitKademe)
 {
     const std::string guc = GetParam().guc;
     const std::string toplam = formatNumber(parseNumber(guc) * 5);
-    const Etiketler e = boyutlandir(besKademe(toplam, {guc, "1000", "1000"}));
-    for (int i = 1; i <= 5; ++i) {
-        const std::string no = std::to_string(i);
-        EXPECT_EQ(e.at("LblR" + no), guc);
-        EXPECT_EQ(e.at("LblKS" + no), GetParam().metinler[0]);
-        EXPECT_EQ(e.at("LblKON" + no), GetParam().metinler[1]);
-        EXPECT_EQ(e.at("LblKKAB" + no), GetParam().metinler[2]);
-        EXPECT_EQ(e.at("LblKB" + no), GetParam().metinler[3]);
+    const Boyutlandirma b = boyutlandir(besKademe(toplam, {guc, "1000", "1000"}));
+    const std::array<std::string, 4> beklenen{GetParam().metinler[0], GetParam().metinler[1],
+                                              GetParam().metinler[2], GetParam().metinler[3]};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(b.kademeler[i].guc, guc);
+        ASSERT_TRUE(b.kademeler[i].parcalar) << i;
+        EXPECT_EQ(dortlu(*b.kademeler[i].parcalar), beklenen) << i;
     }
 }
 
@@ -122,11 +116,15 @@ class AnaBantlar : public ::testing::TestWithParam<AnaBant>
 
 TEST_P(AnaBantlar, AnaSalterKabloBara)
 {
-    const Etiketler e = boyutlandir(besKademe(GetParam().toplam, {"1000", "1000", "1000"}));
-    EXPECT_EQ(e.at("LblATMS"), GetParam().metinler[0]);
-    EXPECT_EQ(e.at("LblAKAB"), GetParam().metinler[1]);
-    EXPECT_EQ(e.at("LblAB"), GetParam().metinler[2]);
-    EXPECT_EQ(e.count("LblR1"), 0u) << "no scheme applies, so no step is written";
+    const Boyutlandirma b = boyutlandir(besKademe(GetParam().toplam, {"1000", "1000", "1000"}));
+    ASSERT_TRUE(b.ana);
+    EXPECT_EQ(b.ana->salter, GetParam().metinler[0]);
+    EXPECT_EQ(b.ana->kablo, GetParam().metinler[1]);
+    EXPECT_EQ(b.ana->bara, GetParam().metinler[2]);
+    for (const KademeBoyutu &k : b.kademeler) {
+        EXPECT_FALSE(k.guc) << "no scheme applies, so no step is written";
+        EXPECT_FALSE(k.parcalar);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,71 +159,60 @@ TEST(Boyutlandirma, BaslangicSonuclari)
         {8, std::vector<std::string>(8, "1,5"), "40", "3x6"},
         {12, {"0,5", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}, "40", "3x6"},
     };
+    const std::array<std::string, 4> satir1{"16A", "9A", "3x2,5", ""};
+    const std::array<std::string, 4> bos{"", "", "", ""};
     for (const Beklenen &b : tablo) {
-        BoyutlandirmaCiktisi c;
+        Boyutlandirma c;
         Boyutlandir(boyutlandirmaGirdisi(s, b.role), c);
-        const Etiketler e = son(c);
-        EXPECT_EQ(c.gorunurResim, b.role);
+        EXPECT_EQ(c.role, b.role);
         EXPECT_FALSE(c.roleSecilmedi);
         for (std::size_t i = 0; i < 12; ++i) {
-            const std::string no = std::to_string(i + 1);
             const bool var = i < b.adimlar.size();
-            EXPECT_EQ(e.at("LblR" + no), var ? b.adimlar[i] : "") << b.role << " " << no;
-            EXPECT_EQ(e.at("LblKS" + no), var ? "16A" : "");
-            EXPECT_EQ(e.at("LblKON" + no), var ? "9A" : "");
-            EXPECT_EQ(e.at("LblKKAB" + no), var ? "3x2,5" : "");
-            EXPECT_EQ(e.at("LblKB" + no), "");
+            EXPECT_EQ(c.kademeler[i].guc, var ? b.adimlar[i] : "") << b.role << " " << i + 1;
+            ASSERT_TRUE(c.kademeler[i].parcalar);
+            EXPECT_EQ(dortlu(*c.kademeler[i].parcalar), var ? satir1 : bos)
+                << b.role << " " << i + 1;
         }
-        EXPECT_EQ(e.at("LblATMS"), b.salter);
-        EXPECT_EQ(e.at("LblAKAB"), b.kablo);
-        EXPECT_EQ(e.at("LblAB"), "Baraya gerek yok");
-        EXPECT_EQ(e.count("LblSbSig"), 0u) << "F = 0 leaves the fixed branch alone";
-    }
-}
-
-TEST(Boyutlandirma, Panel3Konumlari)
-{
-    THesapSonucu s;
-    ASSERT_EQ(HesabiCalistir(TTesisBilgileri{}, s), CalismaSonucu::Tamam);
-    const std::map<int, int> sol = {{5, 450}, {7, 560}, {8, 620}, {12, 835}};
-    for (const auto &[role, x] : sol) {
-        BoyutlandirmaCiktisi c;
-        Boyutlandir(boyutlandirmaGirdisi(s, role), c);
-        EXPECT_EQ(c.panel3Sol, x);
+        ASSERT_TRUE(c.ana);
+        EXPECT_EQ(c.ana->salter, b.salter);
+        EXPECT_EQ(c.ana->kablo, b.kablo);
+        EXPECT_EQ(c.ana->bara, "Baraya gerek yok");
+        EXPECT_FALSE(c.sabitKol) << "F = 0 leaves the fixed branch alone";
     }
 }
 
 TEST(Boyutlandirma, IkiliKademeler62)
 {
-    const Etiketler e = boyutlandir(besKademe("62", {"12,5", "7", "2"}));
+    const Boyutlandirma b = boyutlandir(besKademe("62", {"12,5", "7", "2"}));
     const std::array<const char *, 5> guc{"2", "4", "8", "16", "32"};
     const std::array<const char *, 5> sigorta{"16A", "16A", "25A", "50A", "100A"};
     for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(e.at("LblR" + std::to_string(i + 1)), guc[i]);
-        EXPECT_EQ(e.at("LblKS" + std::to_string(i + 1)), sigorta[i]);
+        EXPECT_EQ(b.kademeler[i].guc, guc[i]);
+        EXPECT_EQ(b.kademeler[i].parcalar->sigorta, sigorta[i]);
     }
-    EXPECT_EQ(e.at("LblKB5"), "25x3Cu");
-    EXPECT_EQ(e.at("LblATMS"), "160");
-    EXPECT_EQ(e.at("LblAKAB"), "3x35");
-    EXPECT_EQ(e.at("LblAB"), "25x3 mm2Cu");
+    EXPECT_EQ(b.kademeler[4].parcalar->bara, "25x3Cu");
+    EXPECT_EQ(b.ana->salter, "160");
+    EXPECT_EQ(b.ana->kablo, "3x35");
+    EXPECT_EQ(b.ana->bara, "25x3 mm2Cu");
 }
 
 TEST(Boyutlandirma, EsitToplamdaSonSemaKalir)
 {
-    const Etiketler e = boyutlandir(besKademe("22,5", {"4,5", "2,5", "1"}));
-    EXPECT_EQ(e.at("LblR1"), "2,5");
-    for (int i = 2; i <= 5; ++i)
-        EXPECT_EQ(e.at("LblR" + std::to_string(i)), "5");
+    const Boyutlandirma b = boyutlandir(besKademe("22,5", {"4,5", "2,5", "1"}));
+    EXPECT_EQ(b.kademeler[0].guc, "2,5");
+    for (std::size_t i = 1; i < 5; ++i)
+        EXPECT_EQ(b.kademeler[i].guc, "5");
+    EXPECT_EQ(b.kademeler[5].guc, "");
 }
 
 TEST(Boyutlandirma, YuzunUstundekiAdimTabloDisi)
 {
     // 232,5 by scheme 3 has a largest step of 120 kVAR.
-    const Etiketler e = boyutlandir(besKademe("232,5", {"46,5", "26", "7,5"}));
-    EXPECT_EQ(e.at("LblR5"), "120");
-    EXPECT_EQ(e.at("LblKS5"), TabloDisi);
-    EXPECT_EQ(e.at("LblKB5"), TabloDisi);
-    EXPECT_EQ(e.at("LblKS4"), "160A NH") << "60 kVAR";
+    const Boyutlandirma b = boyutlandir(besKademe("232,5", {"46,5", "26", "7,5"}));
+    EXPECT_EQ(b.kademeler[4].guc, "120");
+    EXPECT_EQ(dortlu(*b.kademeler[4].parcalar),
+              (std::array<std::string, 4>{TabloDisi, TabloDisi, TabloDisi, TabloDisi}));
+    EXPECT_EQ(b.kademeler[3].parcalar->sigorta, "160A NH") << "60 kVAR";
 }
 
 struct SabitBant
@@ -241,11 +228,12 @@ class SabitKol : public ::testing::TestWithParam<SabitBant>
 
 TEST_P(SabitKol, SabitKondansatorEtiketleri)
 {
-    const Etiketler e = boyutlandir(besKademe("10", {"2", "1000", "1000"}, GetParam().sabit));
-    EXPECT_EQ(e.at("LblSbSig"), GetParam().metinler[0]);
-    EXPECT_EQ(e.at("LblSbKon"), GetParam().metinler[1]);
-    EXPECT_EQ(e.at("LblSbKab"), GetParam().metinler[2]);
-    EXPECT_EQ(e.at("LblSbBat"), GetParam().sabit);
+    const Boyutlandirma b = boyutlandir(besKademe("10", {"2", "1000", "1000"}, GetParam().sabit));
+    ASSERT_TRUE(b.sabitKol);
+    EXPECT_EQ(b.sabitKol->sigorta, GetParam().metinler[0]);
+    EXPECT_EQ(b.sabitKol->kontaktor, GetParam().metinler[1]);
+    EXPECT_EQ(b.sabitKol->kablo, GetParam().metinler[2]);
+    EXPECT_EQ(b.sabitKol->guc, GetParam().sabit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tablo, SabitKol,
@@ -258,44 +246,48 @@ INSTANTIATE_TEST_SUITE_P(Tablo, SabitKol,
 
 TEST(Boyutlandirma, SabitSifirKolaDokunmaz)
 {
-    const Etiketler e = boyutlandir(besKademe("10", {"2", "1000", "1000"}, "0"));
-    for (const char *ad : {"LblSbSig", "LblSbKon", "LblSbKab", "LblSbBat"})
-        EXPECT_EQ(e.count(ad), 0u) << ad;
+    EXPECT_FALSE(boyutlandir(besKademe("10", {"2", "1000", "1000"}, "0")).sabitKol);
 }
 
 TEST(Boyutlandirma, RoleSecilmedi)
 {
     BoyutlandirmaGirdisi g = besKademe("10", {"2", "1000", "1000"}, "5");
     g.secilenRole = 0;
-    BoyutlandirmaCiktisi c;
-    Boyutlandir(g, c);
-    EXPECT_TRUE(c.roleSecilmedi);
-    EXPECT_EQ(c.panel3Sol, -1);
-    EXPECT_EQ(c.gorunurResim, 0);
-    // Only the fixed branch is written.
-    ASSERT_EQ(c.etiketler.size(), 4u);
-    EXPECT_EQ(c.etiketler[0].first, "LblSbSig");
+    const Boyutlandirma b = boyutlandir(g);
+    EXPECT_TRUE(b.roleSecilmedi);
+    EXPECT_EQ(b.role, 0);
+    // Only the fixed branch is decided.
+    EXPECT_TRUE(b.sabitKol);
+    EXPECT_FALSE(b.ana);
+    for (const KademeBoyutu &k : b.kademeler)
+        EXPECT_FALSE(k.guc || k.parcalar);
 }
 
 TEST(Boyutlandirma, BosLblSabitHicbirSeyYazdirmaz)
 {
-    BoyutlandirmaCiktisi c;
-    EXPECT_THROW(Boyutlandir(besKademe("10", {"2", "1000", "1000"}, ""), c), ConversionError);
-    EXPECT_TRUE(c.etiketler.empty());
+    Boyutlandirma b;
+    EXPECT_THROW(Boyutlandir(besKademe("10", {"2", "1000", "1000"}, ""), b), ConversionError);
+    EXPECT_FALSE(b.sabitKol);
+    EXPECT_FALSE(b.ana);
 }
 
 TEST(Boyutlandirma, GizliKopyaHatasiSabitKoldanSonra)
 {
     BoyutlandirmaGirdisi g = besKademe("10", {"2", "1000", "1000"}, "5");
     g.LblSec[3][2] = "LblSec12S3";
-    BoyutlandirmaCiktisi c;
+    Boyutlandirma b;
     try {
-        Boyutlandir(g, c);
+        Boyutlandir(g, b);
         FAIL();
     } catch (const ConversionError &e) {
         EXPECT_STREQ(e.what(), "'LblSec12S3' is not a valid floating point value");
     }
-    EXPECT_EQ(c.etiketler.size(), 4u);
+    // The fixed branch decided before the error stays; nothing after it.
+    ASSERT_TRUE(b.sabitKol);
+    EXPECT_EQ(b.sabitKol->sigorta, "16A");
+    EXPECT_EQ(b.role, 0);
+    EXPECT_FALSE(b.ana);
+    EXPECT_FALSE(b.kademeler[0].guc);
 }
 
 } // namespace

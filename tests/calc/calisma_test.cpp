@@ -47,7 +47,6 @@ TEST(Calisma, BaslangicMetinleriTamCalisma)
     EXPECT_EQ(s.Lbl[3], "0,5 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1");
     EXPECT_EQ(s.LblDenetle, (std::array<std::string, 4>{"LblDenetle5", "LblDenetle7", "LblDenetle8",
                                                         "LblDenetle12"}));
-    EXPECT_EQ(Lbl12YaziBoyutu(s.Lbl[3]), 11);
 }
 
 TEST(Calisma, TrafoluTesisSabitGuc)

@@ -282,6 +282,64 @@ TEST(Gruplar, TrafoDegeriSayiDegilseBirimlerYazilmaz)
     EXPECT_EQ(s.LblSec[0][0], "LblSec5S1");
 }
 
+struct DizilisDurumu
+{
+    const char *ad;
+    int roleIndex;
+    const char *toplam;
+    std::array<const char *, 3> birimler;
+    std::vector<long double> kademeler; // empty when no scheme applies
+};
+
+class KademeGucleriTablosu : public ::testing::TestWithParam<DizilisDurumu>
+{
+};
+
+// The diagram, the parts list and the windows read a grouping's steps here;
+// the run's group text must list the same steps.
+TEST_P(KademeGucleriTablosu, SonUyanSemaninAdimlari)
+{
+    const DizilisDurumu &d = GetParam();
+    THesapSonucu s;
+    s.LblUygunSec[static_cast<std::size_t>(d.roleIndex)] = d.toplam;
+    s.LblSec[static_cast<std::size_t>(d.roleIndex)] = {d.birimler[0], d.birimler[1], d.birimler[2]};
+    EXPECT_EQ(KademeGucleri(s, d.roleIndex), d.kademeler);
+    if (d.kademeler.empty())
+        return;
+    std::array<long double, 3> birim{};
+    for (std::size_t k = 0; k < 3; ++k)
+        birim[k] = parseNumber(d.birimler[k]);
+    const int sema = UyanSonSema(parseNumber(d.toplam), birim, d.roleIndex);
+    std::string grup;
+    for (const std::string &m : KademeMetinleri(parseNumber(d.toplam), d.roleIndex, sema))
+        grup += (grup.empty() ? "" : " + ") + m;
+    for (int r = 0; r < RoleSayisi; ++r)
+        if (r != d.roleIndex) {
+            s.LblUygunSec[static_cast<std::size_t>(r)] = "1";
+            s.LblSec[static_cast<std::size_t>(r)] = {"1", "1", "1"};
+        }
+    GucleriUygunDegerlereCek(s);
+    EXPECT_EQ(s.Lbl[static_cast<std::size_t>(d.roleIndex)], grup);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablo, KademeGucleriTablosu,
+    ::testing::Values(
+        DizilisDurumu{"bes_esit", 0, "10", {"2", "1,5", "0,5"}, {2, 2, 2, 2, 2}},
+        DizilisDurumu{
+            "bes_esit_toplamda_ikinci_sema", 0, "22,5", {"4,5", "2,5", "1"}, {2.5L, 5, 5, 5, 5}},
+        DizilisDurumu{"bes_ikili", 0, "15,5", {"3,5", "2", "0,5"}, {0.5L, 1, 2, 4, 8}},
+        DizilisDurumu{"yedi_ikinci_sema", 1, "13", {"2", "1", "0,5"}, {1, 2, 2, 2, 2, 2, 2}},
+        DizilisDurumu{
+            "sekiz_esit", 2, "12", {"1,5", "1", "0,5"}, std::vector<long double>(8, 1.5L)},
+        DizilisDurumu{"on_iki_ikinci_sema",
+                      3,
+                      "11,5",
+                      {"1", "0,5", "0,5"},
+                      {0.5L, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        DizilisDurumu{"hicbir_sema_uymaz", 0, "11", {"2", "1,5", "0,5"}, {}}),
+    [](const auto &bilgi) { return std::string(bilgi.param.ad); });
+
 struct KademeDurumu
 {
     const char *ad;
@@ -364,48 +422,6 @@ TEST(Kademeler, HataOlursaHicbirSeyYazilmaz)
     EXPECT_EQ(s.Lbl[0], lbl5);
     EXPECT_EQ(s.LblDenetle[0], "0") << "the marks are reset only after every field converted";
 }
-
-struct YaziDurumu
-{
-    const char *ad;
-    std::string metin;
-    int boyut;
-};
-
-class Lbl12Yazi : public ::testing::TestWithParam<YaziDurumu>
-{
-};
-
-TEST_P(Lbl12Yazi, Boyut)
-{
-    EXPECT_EQ(Lbl12YaziBoyutu(GetParam().metin), GetParam().boyut);
-}
-
-std::string tekrar(const std::string &parca, int kez)
-{
-    std::string s;
-    for (int i = 0; i < kez; ++i)
-        s += parca;
-    return s;
-}
-
-std::string oniki(const char *adim)
-{
-    std::string s = adim;
-    for (int i = 1; i < 12; ++i)
-        s += std::string(" + ") + adim;
-    return s;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tablo, Lbl12Yazi,
-    ::testing::Values(YaziDurumu{"yetmis_karakter", std::string(70, 'x'), 11},
-                      YaziDurumu{"yetmis_bir_karakter", std::string(71, 'x'), 9},
-                      YaziDurumu{"on_iki_kere_46_5", oniki("46,5"), 9},
-                      YaziDurumu{"uyari_metni", std::string(UygunOlmayanMetin), 11},
-                      YaziDurumu{"turkce_harfler_tek_karakter", tekrar("ş", 70), 11},
-                      YaziDurumu{"turkce_71", tekrar("ğ", 71), 9}),
-    [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 } // namespace
 } // namespace dengevar

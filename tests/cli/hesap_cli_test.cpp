@@ -1,57 +1,19 @@
-// The command-line calculator's library: JSON texts, batch lines and the
-// shape of the JSON object for each way a plant's work can end.
+// The command-line calculator's library: batch lines and the JSON object for
+// each way a plant's work can end, read back with the JSON library.
 #include "hesap_cli.h"
-#include "json_denetci.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dengevar::cli {
 namespace {
 
-using test::gecerliJson;
-
-struct JsonMetinDurumu
-{
-    const char *ad;
-    std::string metin;
-    std::string json;
-};
-
-class JsonMetni : public ::testing::TestWithParam<JsonMetinDurumu>
-{
-};
-
-TEST_P(JsonMetni, KacisVeUtf8)
-{
-    const std::string j = jsonMetin(GetParam().metin);
-    EXPECT_EQ(j, GetParam().json);
-    EXPECT_TRUE(gecerliJson(j));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tablo, JsonMetni,
-    ::testing::Values(
-        JsonMetinDurumu{"duz", "9,5KVAR", "\"9,5KVAR\""},
-        JsonMetinDurumu{"turkce_aynen", "Güçler çekiliyor", "\"Güçler çekiliyor\""},
-        JsonMetinDurumu{"tirnak", "\"Trafosuz tesis\"", "\"\\\"Trafosuz tesis\\\"\""},
-        JsonMetinDurumu{"ters_bolu", "a\\b", "\"a\\\\b\""},
-        JsonMetinDurumu{"sekme_satir", "a\tb\nc\r", "\"a\\tb\\nc\\r\""},
-        JsonMetinDurumu{"denetim_karakteri", std::string("\x01\x1f\x7f", 3),
-                        "\"\\u0001\\u001f\\u007f\""},
-        JsonMetinDurumu{"bos_karakter", std::string("a\0b", 3), "\"a\\u0000b\""},
-        JsonMetinDurumu{"gecersiz_bayt",
-                        "a\xff"
-                        "b",
-                        "\"a\xEF\xBF\xBD"
-                        "b\""},
-        JsonMetinDurumu{"yarim_kalan_dizi", "\xC3", "\"\xEF\xBF\xBD\""},
-        JsonMetinDurumu{"fazla_uzun_kodlama", "\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
-        JsonMetinDurumu{"vekil_kod", "\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
-        JsonMetinDurumu{"dort_baytlik", "\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""}),
-    [](const auto &bilgi) { return std::string(bilgi.param.ad); });
+using Json = nlohmann::ordered_json;
 
 struct SatirDurumu
 {
@@ -95,68 +57,54 @@ INSTANTIATE_TEST_SUITE_P(
         SatirDurumu{"bosluklar_sekme_degil", "18000 75 0,70 0,95 0 0", false, "", 0}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
-// The keys of the top-level object in order.
-std::vector<std::string> anahtarlar(const std::string &json)
+// The keys of an object in their order.
+std::vector<std::string> anahtarlar(const Json &j)
 {
     std::vector<std::string> a;
-    int derinlik = 0;
-    bool metinde = false;
-    std::string son;
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        const char c = json[i];
-        if (metinde) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                metinde = false;
-            else
-                son += c;
-            continue;
-        }
-        if (c == '"') {
-            metinde = true;
-            son.clear();
-        } else if (c == '{' || c == '[')
-            ++derinlik;
-        else if (c == '}' || c == ']')
-            --derinlik;
-        else if (c == ':' && derinlik == 1)
-            a.push_back(son);
-    }
+    for (const auto &[anahtar, deger] : j.items())
+        a.push_back(anahtar);
     return a;
 }
 
-TTesisBilgileri tesis(const char *guc, const char *cos1 = "0,70", const char *talep = "75")
+// One line of text that the JSON library reads as one object.
+Json oku(const std::string &metin)
+{
+    EXPECT_EQ(metin.find('\n'), std::string::npos);
+    return Json::parse(metin);
+}
+
+Tesis tesis(const char *guc, const char *cos1 = "0,70", const char *talep = "75")
 {
     return tesisGirdisi(guc, talep, cos1, "0,95", 0, "");
 }
 
+using Deger = std::pair<const char *, Json>; // a JSON pointer and the value there
+
 struct SekilDurumu
 {
     const char *ad;
-    TTesisBilgileri girdi;
-    Durum durum;
+    Tesis girdi;
     std::vector<std::string> anahtarlar;
-    std::vector<std::string> parcalar;
+    std::vector<Deger> degerler;
 };
 
 class JsonSekli : public ::testing::TestWithParam<SekilDurumu>
 {
 };
 
-TEST_P(JsonSekli, AnahtarlarVeDurum)
+TEST_P(JsonSekli, AnahtarlarVeDegerler)
 {
-    const TesisCalismasi c = TesisiHesapla(GetParam().girdi);
-    EXPECT_EQ(c.durum, GetParam().durum);
-    const std::string j = JsonYaz(c);
-    EXPECT_TRUE(gecerliJson(j)) << j;
+    const Json j = oku(JsonYaz(TesisiHesapla(GetParam().girdi)));
     EXPECT_EQ(anahtarlar(j), GetParam().anahtarlar);
-    for (const std::string &p : GetParam().parcalar)
-        EXPECT_NE(j.find(p), std::string::npos) << p << "\n" << j;
+    EXPECT_EQ(anahtarlar(j["girdi"]),
+              (std::vector<std::string>{"KuruluGuc", "TalepYuzdesi", "Cos1", "Cos2", "TrafoDurumu",
+                                        "TrafoGucu"}));
+    for (const auto &[isaret, deger] : GetParam().degerler)
+        EXPECT_EQ(j.at(Json::json_pointer(isaret)), deger) << isaret;
 }
 
-const std::vector<std::string> TamAnahtarlar = {"girdi", "mesajlar", "hata", "durum",
-                                                "sonuc", "rapor",    "cizim"};
+const std::vector<std::string> TamAnahtarlar = {"girdi", "mesajlar", "hata",  "durum",
+                                                "sonuc", "rapor",    "cizim", "malzeme"};
 const std::vector<std::string> CalismaAnahtarlari = {"girdi", "mesajlar", "hata", "durum", "sonuc"};
 const std::vector<std::string> RetAnahtarlari = {"girdi", "mesajlar", "hata", "durum"};
 
@@ -165,96 +113,147 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SekilDurumu{"tamam",
                     tesis("18000"),
-                    Durum::Tamam,
                     TamAnahtarlar,
-                    {"\"girdi\":{\"KuruluGuc\":\"18000\",\"TalepYuzdesi\":\"75\",\"Cos1\":\"0,70\","
-                     "\"Cos2\":\"0,95\","
-                     "\"TrafoDurumu\":0,\"TrafoGucu\":\"0\"}",
-                     "\"hata\":null,\"durum\":\"tamam\"",
-                     "\"sonuc\":{\"LblHesaplanan\":\"9,33551940656085KVAR\",",
-                     "\"LblDenetle12\":\"LblDenetle12\"}", "\"Qc = 9335,51940656085\"",
-                     "\"cizim\":{\"5\":{\"LblATMS\":\"25\"", "\"12\":{"}},
+                    {{"/girdi/KuruluGuc", "18000"},
+                     {"/girdi/Cos1", "0,70"},
+                     {"/girdi/TrafoDurumu", 0},
+                     {"/girdi/TrafoGucu", "0"},
+                     {"/hata", nullptr},
+                     {"/durum", "tamam"},
+                     {"/sonuc/LblHesaplanan", "9,33551940656085KVAR"},
+                     {"/sonuc/LblDenetle12", "LblDenetle12"},
+                     {"/rapor/24", "Qc = 9335,51940656085"},
+                     {"/cizim/5/LblATMS", "25"},
+                     {"/cizim/12/LblR1", "0,5"},
+                     {"/malzeme/5/role", 5},
+                     {"/malzeme/5/kondansatorler", Json::array({{{"deger", "2"}, {"adet", 5}}})},
+                     {"/malzeme/5/sigortalar", Json::array({{{"deger", "16A"}, {"adet", 5}}})},
+                     {"/malzeme/5/kademeBaralari", Json::array()},
+                     {"/malzeme/5/anaSalter", "25"},
+                     {"/malzeme/5/anaKablo", "3x4"},
+                     {"/malzeme/5/bara", nullptr},
+                     {"/malzeme/5/sabitKol", nullptr}}},
         SekilDurumu{"reddedildi",
                     tesis("18000", "0,43"),
-                    Durum::Reddedildi,
                     RetAnahtarlari,
-                    {"\"mesajlar\":[\"CosQ1 0,44 ten küçük "
-                     "olamaz\"],\"hata\":null,\"durum\":\"reddedildi\"}"}},
+                    {{"/mesajlar", Json::array({"CosQ1 0,44 ten küçük olamaz"})},
+                     {"/hata", nullptr},
+                     {"/durum", "reddedildi"}}},
         SekilDurumu{
             "denetimde_donusturme_hatasi",
             tesis("18000", ","),
-            Durum::Reddedildi,
             RetAnahtarlari,
-            {"\"hata\":\"',' is not a valid floating point value\",\"durum\":\"reddedildi\""}},
+            {{"/hata", "',' is not a valid floating point value"}, {"/durum", "reddedildi"}}},
         SekilDurumu{"sayi_olmayan_trafo_gucu",
                     tesisGirdisi("18000", "75", "0,70", "0,95", 1, "abc"),
-                    Durum::Reddedildi,
                     RetAnahtarlari,
-                    {"\"TrafoDurumu\":1,\"TrafoGucu\":\"abc\"",
-                     "\"hata\":\"'abc' is not a valid floating point value\""}},
+                    {{"/girdi/TrafoDurumu", 1},
+                     {"/girdi/TrafoGucu", "abc"},
+                     {"/hata", "'abc' is not a valid floating point value"}}},
         SekilDurumu{"calismada_donusturme_hatasi",
                     tesis("18kW"),
-                    Durum::Hata,
                     CalismaAnahtarlari,
-                    {"\"hata\":\"'18kW' is not a valid floating point value\",\"durum\":\"hata\"",
-                     "\"LblHesaplanan\":\"LblHesaplanan\""}},
-        SekilDurumu{"gerek_yok",
-                    tesis("12000"),
-                    Durum::GerekYok,
-                    CalismaAnahtarlari,
-                    {"\"durum\":\"gerek_yok\"", "\"Label2\":\"\"", "\"LblUygunSec5\":\"...\""}},
+                    {{"/hata", "'18kW' is not a valid floating point value"},
+                     {"/durum", "hata"},
+                     {"/sonuc/LblHesaplanan", "LblHesaplanan"}}},
+        SekilDurumu{
+            "gerek_yok",
+            tesis("12000"),
+            CalismaAnahtarlari,
+            {{"/durum", "gerek_yok"}, {"/sonuc/Label2", ""}, {"/sonuc/LblUygunSec5", "..."}}},
         SekilDurumu{"cok_buyuk",
                     tesisGirdisi("1000000", "100", "0,5", "1", 0, "0"),
-                    Durum::CokBuyuk,
                     CalismaAnahtarlari,
-                    {"\"durum\":\"cok_buyuk\"", "\"LblHesaplanan\":\"1732,05080756888KVAR\""}},
+                    {{"/durum", "cok_buyuk"}, {"/sonuc/LblHesaplanan", "1732,05080756888KVAR"}}},
         SekilDurumu{"isaretli_role_cizimde_yok",
                     tesisGirdisi("800000", "100", "0,70", "0,95", 0, "0"),
-                    Durum::Tamam,
                     TamAnahtarlar,
-                    {"\"cizim\":{\"7\":{", "\"LblDenetle5\":\"0\""}}),
+                    {{"/sonuc/LblDenetle5", "0"}}}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
-TEST(JsonSekli, IsaretliRoleCizimdeYok)
+TEST(JsonSekli, CizimEtiketleriPencereninYazdigiSirada)
 {
-    const TesisCalismasi c = TesisiHesapla(tesisGirdisi("800000", "100", "0,70", "0,95", 0, "0"));
-    ASSERT_EQ(c.cizim.size(), 3u);
-    EXPECT_EQ(c.cizim[0].role, 7);
-    EXPECT_EQ(c.cizim[2].role, 12);
-}
+    const Json j =
+        oku(JsonYaz(TesisiHesapla(tesisGirdisi("18000", "75", "0,70", "0,95", 1, "630"))));
+    EXPECT_EQ(anahtarlar(j["cizim"]), (std::vector<std::string>{"5", "7", "8", "12"}));
+    std::vector<std::string> beklenen = {"LblSbSig", "LblSbKon", "LblSbKab", "LblSbBat",
+                                         "LblATMS",  "LblAKAB",  "LblAB"};
+    for (int i = 1; i <= 12; ++i)
+        beklenen.push_back("LblR" + std::to_string(i));
+    for (int i = 1; i <= 12; ++i)
+        for (const char *ad : {"LblKS", "LblKON", "LblKKAB", "LblKB"})
+            beklenen.push_back(ad + std::to_string(i));
+    EXPECT_EQ(anahtarlar(j["cizim"]["5"]), beklenen);
+    EXPECT_EQ(j["cizim"]["5"]["LblSbSig"], "100A");
+    EXPECT_EQ(j["cizim"]["5"]["LblSbBat"], "31,5");
+    EXPECT_EQ(j["cizim"]["5"]["LblR6"], "");
+    EXPECT_EQ(j["cizim"]["5"]["LblKS6"], "");
+    EXPECT_EQ(anahtarlar(j["malzeme"]), anahtarlar(j["cizim"]));
+    EXPECT_EQ(anahtarlar(j["malzeme"]["5"]),
+              (std::vector<std::string>{"role", "kondansatorler", "sigortalar", "kontaktorler",
+                                        "kablolar", "kademeBaralari", "anaSalter", "anaKablo",
+                                        "bara", "sabitKol"}));
+    EXPECT_EQ(
+        j["malzeme"]["5"]["sabitKol"],
+        (Json{
+            {"kondansator", "31,5"}, {"sigorta", "100A"}, {"kontaktor", "63A"}, {"kablo", "10"}}));
 
-TEST(JsonSekli, SabitKolYalnizTrafoluTesiste)
-{
-    const TesisCalismasi trafosuz =
-        TesisiHesapla(tesisGirdisi("18000", "75", "0,70", "0,95", 0, "0"));
-    ASSERT_EQ(trafosuz.durum, Durum::Tamam);
-    for (const auto &[ad, metin] : trafosuz.cizim[0].etiketler)
-        EXPECT_NE(ad.rfind("LblSb", 0), 0u) << ad;
-
-    const TesisCalismasi trafolu =
-        TesisiHesapla(tesisGirdisi("18000", "75", "0,70", "0,95", 1, "630"));
-    ASSERT_EQ(trafolu.durum, Durum::Tamam);
-    EXPECT_EQ(trafolu.sonuc->LblSabit, "31,5");
-    const auto &e = trafolu.cizim[0].etiketler;
-    ASSERT_GE(e.size(), 4u);
-    EXPECT_EQ(e[0], (std::pair<std::string, std::string>{"LblSbSig", "100A"}));
-    EXPECT_EQ(e[3], (std::pair<std::string, std::string>{"LblSbBat", "31,5"}));
+    const Json trafosuz = oku(JsonYaz(TesisiHesapla(Tesis{})));
+    EXPECT_FALSE(trafosuz["cizim"]["5"].contains("LblSbSig"));
+    EXPECT_EQ(anahtarlar(trafosuz["cizim"]["5"]).front(), "LblATMS");
+    EXPECT_EQ(anahtarlar(oku(JsonYaz(
+                  TesisiHesapla(tesisGirdisi("800000", "100", "0,70", "0,95", 0, "0"))))["cizim"]),
+              (std::vector<std::string>{"7", "8", "12"}));
 }
 
 TEST(JsonSekli, TopluGecersizSatir)
 {
     bool gecerli = true;
-    const std::string j = TopluSatirJson("a\tb", &gecerli);
+    const Json j = oku(TopluSatirJson("a\tb", &gecerli));
     EXPECT_FALSE(gecerli);
-    EXPECT_TRUE(gecerliJson(j));
-    EXPECT_NE(j.find("\"durum\":\"gecersiz_satir\""), std::string::npos);
+    EXPECT_EQ(anahtarlar(j), RetAnahtarlari);
+    EXPECT_EQ(j["girdi"], nullptr);
+    EXPECT_EQ(j["mesajlar"], Json::array());
+    EXPECT_EQ(j["hata"], "Geçersiz satır: satırda sekmeyle ayrılmış 6 alan olmalı, 2 alan var");
+    EXPECT_EQ(j["durum"], "gecersiz_satir");
 }
 
-TEST(JsonSekli, GecersizUtf8GirdiGecerliJson)
+struct MetinDurumu
 {
-    const std::string j = TopluSatirJson("18\xff\xfe\t75\t0,\xc3\t0,95\t1\t\x80");
-    EXPECT_TRUE(gecerliJson(j)) << j;
+    const char *ad;
+    std::string yazilan;
+    std::string okunan;
+};
+
+class JsonMetni : public ::testing::TestWithParam<MetinDurumu>
+{
+};
+
+// Every text comes back as written; a byte that is no UTF-8 comes back as U+FFFD.
+TEST_P(JsonMetni, GeriOkunur)
+{
+    Tesis g = tesis("18000");
+    g.KuruluGuc = GetParam().yazilan;
+    const Json j = oku(JsonYaz(TesisiHesapla(g)));
+    EXPECT_EQ(j["girdi"]["KuruluGuc"], GetParam().okunan);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablo, JsonMetni,
+    ::testing::Values(MetinDurumu{"turkce_aynen", "Güç ışık", "Güç ışık"},
+                      MetinDurumu{"tirnak_ve_ters_bolu", "\"a\\b\"", "\"a\\b\""},
+                      MetinDurumu{"denetim_karakterleri",
+                                  std::string("\x01\x08\x0c\n\r\x1f\x7f", 7),
+                                  std::string("\x01\x08\x0c\n\r\x1f\x7f", 7)},
+                      MetinDurumu{"bos_karakter", std::string("a\0b", 3), std::string("a\0b", 3)},
+                      MetinDurumu{"gecersiz_bayt",
+                                  "a\xff"
+                                  "b",
+                                  "a\xEF\xBF\xBD"
+                                  "b"},
+                      MetinDurumu{"yarim_kalan_dizi", "\xC3", "\xEF\xBF\xBD"},
+                      MetinDurumu{"dort_baytlik", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}),
+    [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 TEST(CikisKodu, Durumlar)
 {

@@ -1,6 +1,8 @@
 // dengevar-hesap run as a program: output, exit status and robustness.
-#include "json_denetci.h"
+#include "dengevar_surum.h"
 #include "program_calistir.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,12 @@ std::vector<std::string> tesis(const char *guc, const char *talep, const char *c
                                const char *cos2)
 {
     return {"--kurulu-guc", guc, "--talep-yuzdesi", talep, "--cos1", cos1, "--cos2", cos2};
+}
+
+// One complete JSON value in valid UTF-8.
+bool gecerliJson(const std::string &metin)
+{
+    return nlohmann::json::accept(metin);
 }
 
 std::vector<std::string> satirlar(const std::string &metin)
@@ -65,7 +73,7 @@ TEST(Program, JsonCikti)
     const Sonuc s = calistir(a);
     EXPECT_EQ(s.kod, 0);
     ASSERT_EQ(satirlar(s.cikti).size(), 1u);
-    EXPECT_TRUE(dengevar::test::gecerliJson(s.cikti));
+    EXPECT_TRUE(gecerliJson(s.cikti));
     EXPECT_EQ(s.cikti.rfind("{\"girdi\":{\"KuruluGuc\":\"18000\"", 0), 0u);
     EXPECT_NE(s.cikti.find("\"durum\":\"tamam\""), std::string::npos);
 }
@@ -144,6 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
         KullanimDurumu{"toplu_ve_tesis", {"--batch", "--cos1", "1"}, "--batch"}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
+TEST(Program, Surum)
+{
+    const Sonuc s = calistir({"--version"});
+    EXPECT_EQ(s.kod, 0);
+    EXPECT_EQ(s.cikti, "dengevar-hesap " DENGEVAR_SURUM "\n");
+    EXPECT_EQ(s.hata, "");
+}
+
 TEST(Program, EsittirIleDeger)
 {
     const Sonuc s =
@@ -165,7 +181,7 @@ TEST(Program, ToluSatirlarSirasiyla)
     ASSERT_EQ(v.size(), 6u);
     const char *durumlar[] = {"tamam", "tamam", "gerek_yok", "hata", "reddedildi", "tamam"};
     for (std::size_t i = 0; i < v.size(); ++i) {
-        EXPECT_TRUE(dengevar::test::gecerliJson(v[i])) << v[i];
+        EXPECT_TRUE(gecerliJson(v[i])) << v[i];
         EXPECT_NE(v[i].find(std::string("\"durum\":\"") + durumlar[i] + "\""), std::string::npos)
             << i;
     }
@@ -189,7 +205,7 @@ TEST(Program, TopluBozukGirdiCokmez)
     const auto v = satirlar(s.cikti);
     ASSERT_EQ(v.size(), 6u);
     for (const std::string &satir : v)
-        EXPECT_TRUE(dengevar::test::gecerliJson(satir)) << satir.substr(0, 300);
+        EXPECT_TRUE(gecerliJson(satir)) << satir.substr(0, 300);
     EXPECT_NE(v[2].find("\"hata\":\"Floating point overflow\""), std::string::npos) << v[2];
     EXPECT_NE(v[4].find("\"durum\":\"gecersiz_satir\""), std::string::npos);
 }
@@ -288,7 +304,7 @@ TEST(Program, OkunamayanDosya)
 
     const Sonuc json = calistir({"--dosya", bozuk, "--json"});
     EXPECT_EQ(json.kod, 1);
-    EXPECT_TRUE(dengevar::test::gecerliJson(json.cikti)) << json.cikti;
+    EXPECT_TRUE(gecerliJson(json.cikti)) << json.cikti;
     EXPECT_NE(json.cikti.find("\"hata\":\"" + std::string("\\\"") + bozuk), std::string::npos)
         << json.cikti;
     EXPECT_NE(json.cikti.find("\"durum\":\"dosya_okunamadi\""), std::string::npos);

@@ -1,6 +1,5 @@
 // `dengevar-hesap rezonans` run as a program: the JSON object and its keys,
 // the table, refused input (1) and usage errors (2).
-#include "json_denetci.h"
 #include "program_calistir.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +29,7 @@ ordered_json jsonCalistir(std::vector<std::string> argumanlar, int beklenenKod =
     const Sonuc s = calistir(argumanlar);
     EXPECT_EQ(s.kod, beklenenKod) << s.hata;
     EXPECT_EQ(s.hata, "");
-    EXPECT_TRUE(dengevar::test::gecerliJson(s.cikti)) << s.cikti;
+    EXPECT_TRUE(ordered_json::accept(s.cikti)) << s.cikti;
     EXPECT_EQ(s.cikti.find('\n'), s.cikti.size() - 1) << "one line";
     return ordered_json::parse(s.cikti);
 }

@@ -26,6 +26,34 @@ constexpr int panel2Yuksekligi = 644;
 constexpr int resimSolu = -8;
 // Room kept between a rating and the line beside it, so no text touches a line.
 constexpr int cizgiAraligi = 4;
+
+// Writes what the sizing decided into the labels; what it left unset keeps its text.
+template <typename Yaz> void boyutlandirmayiGoster(const Boyutlandirma &b, Yaz etiketYaz)
+{
+    if (b.sabitKol) {
+        etiketYaz(QStringLiteral("LblSbSig"), qs(b.sabitKol->sigorta));
+        etiketYaz(QStringLiteral("LblSbKon"), qs(b.sabitKol->kontaktor));
+        etiketYaz(QStringLiteral("LblSbKab"), qs(b.sabitKol->kablo));
+        etiketYaz(QStringLiteral("LblSbBat"), qs(b.sabitKol->guc));
+    }
+    if (b.ana) {
+        etiketYaz(QStringLiteral("LblATMS"), qs(b.ana->salter));
+        etiketYaz(QStringLiteral("LblAKAB"), qs(b.ana->kablo));
+        etiketYaz(QStringLiteral("LblAB"), qs(b.ana->bara));
+    }
+    for (std::size_t i = 0; i < b.kademeler.size(); ++i) {
+        const KademeBoyutu &k = b.kademeler[i];
+        const QString no = QString::number(i + 1);
+        if (k.guc)
+            etiketYaz(QStringLiteral("LblR") + no, qs(*k.guc));
+        if (k.parcalar) {
+            etiketYaz(QStringLiteral("LblKS") + no, qs(k.parcalar->sigorta));
+            etiketYaz(QStringLiteral("LblKON") + no, qs(k.parcalar->kontaktor));
+            etiketYaz(QStringLiteral("LblKKAB") + no, qs(k.parcalar->kablo));
+            etiketYaz(QStringLiteral("LblKB") + no, qs(k.parcalar->bara));
+        }
+    }
+}
 } // namespace
 
 TForm2::TForm2(AnaPencereVerisi *anaPencere, QWidget *parent)
@@ -260,15 +288,15 @@ void TForm2::Button1Click()
         }
     }
 
-    BoyutlandirmaCiktisi cikti;
+    Boyutlandirma cikti;
     QString hata;
     try {
         Boyutlandir(girdi, cikti);
     } catch (const Error &e) {
         hata = QString::fromUtf8(e.what());
     }
-    for (const auto &[ad, metin] : cikti.etiketler)
-        etiketYaz(qs(ad), qs(metin));
+    boyutlandirmayiGoster(
+        cikti, [this](const QString &ad, const QString &metin) { etiketYaz(ad, metin); });
     if (!hata.isEmpty()) {
         m_boyutlandirmaHatasi = true;
         HataGoster(this, hata);
@@ -279,14 +307,18 @@ void TForm2::Button1Click()
         MesajGoster(this, QStringLiteral("Bir röle seçiniz"));
         return;
     }
-    if (cikti.gorunurResim != 0) {
-        ui.ImageR5->setVisible(cikti.gorunurResim == 5);
-        ui.ImageR7->setVisible(cikti.gorunurResim == 7);
-        ui.ImageR8->setVisible(cikti.gorunurResim == 8);
-        ui.ImageR12->setVisible(cikti.gorunurResim == 12);
-    }
-    if (cikti.panel3Sol >= 0)
-        ui.Panel3->move(cikti.panel3Sol, ui.Panel3->y());
+    if (cikti.role == 0)
+        return;
+    ui.ImageR5->setVisible(cikti.role == 5);
+    ui.ImageR7->setVisible(cikti.role == 7);
+    ui.ImageR8->setVisible(cikti.role == 8);
+    ui.ImageR12->setVisible(cikti.role == 12);
+    // The fixed capacitor's branch stands right of the chosen relay's last step.
+    const int panel3Sol = cikti.role == 5   ? 450
+                          : cikti.role == 7 ? 560
+                          : cikti.role == 8 ? 620
+                                            : 835;
+    ui.Panel3->move(panel3Sol, ui.Panel3->y());
 }
 
 void TForm2::roleSecildi(int role)

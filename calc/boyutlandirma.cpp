@@ -33,8 +33,6 @@ constexpr std::array<long double, 23> anaSinirlar{0,   5,   10,  15,  20,  25,  
                                                   50,  60,  80,  100, 125, 150, 200, 250,
                                                   300, 350, 400, 450, 500, 550, 600};
 
-constexpr const char *BaraGerekYok = "Baraya gerek yok";
-
 constexpr std::array<AnaSatir, 22> anaTablo{{
     {16, "3x2,5", BaraGerekYok},       {25, "3x4", BaraGerekYok},
     {40, "3x6", BaraGerekYok},         {63, "3x6", BaraGerekYok},
@@ -49,43 +47,17 @@ constexpr std::array<AnaSatir, 22> anaTablo{{
     {1000, "4x(3x70)", "40x10 mm2Cu"}, {1000, "4x(3x95)", "40x10 mm2Cu"},
 }};
 
-// Label names of the twelve branches, made once: the sizing runs often.
-struct DalAdlari
-{
-    std::string guc;                  // LblR<i>
-    std::array<std::string, 4> parca; // LblKS<i>, LblKON<i>, LblKKAB<i>, LblKB<i>
-};
-const std::array<DalAdlari, 12> &dalAdlari()
-{
-    static const std::array<DalAdlari, 12> adlar = [] {
-        std::array<DalAdlari, 12> a;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            const std::string no = std::to_string(i + 1);
-            a[i] = {"LblR" + no, {"LblKS" + no, "LblKON" + no, "LblKKAB" + no, "LblKB" + no}};
-        }
-        return a;
-    }();
-    return adlar;
-}
-
-// Fills the labels of one step-table lookup: nothing for no row, "Tablo dışı"
-// in each of them above the last bound.
-template <typename Yaz>
-void kademeYaz(long double guc, const std::array<std::string, 4> &adlar, std::size_t etiketSayisi,
-               Yaz yaz)
+// The step table's ratings for a power: none for no row (P ≤ 0), TabloDisi
+// in each above the last bound.
+std::optional<DalParcalari> dalParcalari(long double guc)
 {
     const int satir = BantBul(kademeSinirlari, guc);
     if (satir == 0)
-        return;
-    if (satir > static_cast<int>(kademeTablosu.size())) {
-        for (std::size_t i = 0; i < etiketSayisi; ++i)
-            yaz(adlar[i], TabloDisi);
-        return;
-    }
+        return std::nullopt;
+    if (satir > static_cast<int>(kademeTablosu.size()))
+        return DalParcalari{TabloDisi, TabloDisi, TabloDisi, TabloDisi};
     const KademeSatiri &s = kademeTablosu[ri(satir - 1)];
-    const std::array<const char *, 4> metinler{s.sigorta, s.kontaktor, s.kablo, s.bara};
-    for (std::size_t i = 0; i < etiketSayisi; ++i)
-        yaz(adlar[i], metinler[i]);
+    return DalParcalari{s.sigorta, s.kontaktor, s.kablo, s.bara};
 }
 
 } // namespace
@@ -118,22 +90,13 @@ const std::array<AnaSatir, 22> &AnaTablo()
     return anaTablo;
 }
 
-void Boyutlandir(const BoyutlandirmaGirdisi &girdi, BoyutlandirmaCiktisi &cikti)
+void Boyutlandir(const BoyutlandirmaGirdisi &girdi, Boyutlandirma &cikti)
 {
-    auto yaz = [&cikti](const std::string &ad, std::string metin) {
-        cikti.etiketler.emplace_back(ad, std::move(metin));
-    };
-    cikti.etiketler.reserve(cikti.etiketler.size() + 4 + 3 + 12 * 5);
-    const auto &dallar = dalAdlari();
-
     // The fixed capacitor's branch, whatever relay is chosen.
     const long double sabit = parseNumber(girdi.LblSabit);
-    if (BantBul(kademeSinirlari, sabit) > 0) {
-        static const std::array<std::string, 4> sabitAdlari{"LblSbSig", "LblSbKon", "LblSbKab", ""};
-        static const std::string sabitGucAdi = "LblSbBat";
-        kademeYaz(sabit, sabitAdlari, 3, yaz);
-        yaz(sabitGucAdi, girdi.LblSabit);
-    }
+    if (const auto parcalar = dalParcalari(sabit))
+        cikti.sabitKol =
+            SabitKolBoyutu{girdi.LblSabit, parcalar->sigorta, parcalar->kontaktor, parcalar->kablo};
 
     // All sixteen numbers are converted before anything is decided.
     std::array<long double, RoleSayisi> u{};
@@ -149,40 +112,34 @@ void Boyutlandir(const BoyutlandirmaGirdisi &girdi, BoyutlandirmaCiktisi &cikti)
         cikti.roleSecilmedi = true;
         return;
     }
-    const int n = Roleler[ri(r)];
-    constexpr std::array<int, RoleSayisi> panel3Solu{450, 560, 620, 835};
-    cikti.gorunurResim = n;
-    cikti.panel3Sol = panel3Solu[ri(r)];
+    cikti.role = Roleler[ri(r)];
 
     const long double toplam = u[ri(r)];
     const int anaSatir = BantBul(anaSinirlar, toplam);
-    static const std::array<std::string, 3> anaAdlar{"LblATMS", "LblAKAB", "LblAB"};
     if (anaSatir > static_cast<int>(anaTablo.size())) {
-        for (const std::string &ad : anaAdlar)
-            yaz(ad, TabloDisi);
+        cikti.ana = AnaBoyut{TabloDisi, TabloDisi, TabloDisi};
     } else if (anaSatir > 0) {
         const AnaSatir &a = anaTablo[ri(anaSatir - 1)];
-        yaz(anaAdlar[0], formatNumber(a.salter));
-        yaz(anaAdlar[1], a.kablo);
-        yaz(anaAdlar[2], a.bara);
+        cikti.ana = AnaBoyut{formatNumber(a.salter), a.kablo, a.bara};
     }
 
-    for (int k = 0; k < SemaSayisi; ++k) {
-        const int d = BirimSayisi(r, k);
-        if (toplam / s[ri(r)][ri(k)] != d)
-            continue;
-        std::array<std::string, 12> guc;
-        for (int i = 0; i < n; ++i) {
-            guc[ri(i)] = formatNumber(toplam * Carpan(r, k, i) / d);
-            yaz(dallar[ri(i)].guc, guc[ri(i)]);
+    // A later scheme with the same total would overwrite an earlier one: the
+    // last one decides.
+    const int k = UyanSonSema(toplam, s[ri(r)], r);
+    if (k < 0)
+        return;
+    const std::vector<std::string> guc = KademeMetinleri(toplam, r, k);
+    for (std::size_t i = 0; i < cikti.kademeler.size(); ++i) {
+        KademeBoyutu &kademe = cikti.kademeler[i];
+        if (i < guc.size()) {
+            kademe.guc = guc[i];
+            // A step whose power has no row keeps what an earlier diagram showed.
+            if (auto parcalar = dalParcalari(parseNumber(guc[i])))
+                kademe.parcalar = std::move(*parcalar);
+        } else {
+            kademe.guc.emplace();
+            kademe.parcalar.emplace();
         }
-        for (int i = n; i < 12; ++i)
-            yaz(dallar[ri(i)].guc, "");
-        for (int i = 0; i < n; ++i)
-            kademeYaz(parseNumber(guc[ri(i)]), dallar[ri(i)].parca, 4, yaz);
-        for (int i = n; i < 12; ++i)
-            for (const std::string &ad : dallar[ri(i)].parca)
-                yaz(ad, "");
     }
 }
 
