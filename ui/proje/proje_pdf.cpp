@@ -1,7 +1,7 @@
 #include "proje_pdf.h"
 
 #include "dengevar_surum.h"
-#include "hesap_cli.h"
+#include "tesis.h"
 #include "uygulama.h"
 
 #include <QFileInfo>
@@ -214,14 +214,14 @@ int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
     if (!okunan.dosya)
         return hata(qs(okunan.hata));
     // The whole work of one plant, as the command-line calculator does it.
-    const cli::TesisCalismasi calisma = cli::TesisiHesapla(okunan.dosya->tesis);
-    if (calisma.durum != cli::Durum::Tamam) {
+    const TesisCalismasi calisma = TesisiHesapla(okunan.dosya->tesis);
+    if (calisma.durum != Durum::Tamam) {
         QString neden;
         for (const std::string &m : calisma.denetim.mesajlar)
             neden += qs(m) + QLatin1Char(' ');
         if (calisma.hata)
             neden += qs(*calisma.hata);
-        if (calisma.durum == cli::Durum::CokBuyuk || calisma.durum == cli::Durum::GerekYok)
+        if (calisma.durum == Durum::CokBuyuk || calisma.durum == Durum::GerekYok)
             neden = QStringLiteral("Hesaplanmadı (gereken güç %1)")
                         .arg(qs(calisma.sonuc->LblHesaplanan));
         return hata(QStringLiteral("\"%1\" hesaplanamadı: %2")
