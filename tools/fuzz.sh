@@ -15,7 +15,7 @@ build/fuzz/fuzz/fuzz_tohum "$out"
 # The program's own animation files are seeds for the AVI reader.
 cp build/dev/bin/*.avi "$out/avi/" 2>/dev/null || true
 
-for target in sayi tesis tesis_dosyasi avi; do
+for target in sayi tesis tesis_dosyasi sayac avi; do
   mkdir -p "build/fuzz/findings/$target"
   log="build/fuzz/fuzz_$target.log"
   echo "== fuzz_$target for ${seconds}s"
@@ -28,4 +28,4 @@ for target in sayi tesis tesis_dosyasi avi; do
   fi
   grep -E '^stat::number_of_executed_units|^Done [0-9]+ runs' "$log" | sed "s/^/fuzz_$target: /"
 done
-echo "fuzzing: 4 passed, 0 failed"
+echo "fuzzing: 5 passed, 0 failed"
