@@ -2,8 +2,11 @@
 
 #include "hata.h"
 #include "sayi_metni.h"
+#include "tesis_dosyasi.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace dengevar {
 
@@ -132,6 +135,39 @@ SayacSonucu hesapla(const SayacGirdisi &g)
     return s;
 }
 
+std::string oranSatiri(const char *ad, long double tuketim, long double oran,
+                       const std::optional<long double> &sinir, const std::optional<bool> &asildi,
+                       const std::optional<long double> &fatura)
+{
+    std::string s = std::string(ad) + " tüketim: " + formatNumber(tuketim) + " kVArh, oran %" +
+                    formatNumber(oran);
+    if (!sinir)
+        return s + " (tarife dışı)";
+    return s + ", sınır %" + formatNumber(*sinir) + ": " + (*asildi ? "AŞILDI" : "aşılmadı") +
+           ", faturalanan " + formatNumber(*fatura) + " kVArh";
+}
+
+// The section's text keys in file order, with the fields they hold.
+template <typename Girdi> auto sayacMetinleri(Girdi &g)
+{
+    using Alan = decltype(&g.Aktif);
+    return std::array<std::pair<const char *, Alan>, 13>{{
+        {"aktif", &g.Aktif},
+        {"enduktif", &g.Enduktif},
+        {"kapasitif", &g.Kapasitif},
+        {"aktif_ilk", &g.AktifEndeks.Ilk},
+        {"aktif_son", &g.AktifEndeks.Son},
+        {"enduktif_ilk", &g.EnduktifEndeks.Ilk},
+        {"enduktif_son", &g.EnduktifEndeks.Son},
+        {"kapasitif_ilk", &g.KapasitifEndeks.Ilk},
+        {"kapasitif_son", &g.KapasitifEndeks.Son},
+        {"carpan", &g.Carpan},
+        {"kurulu_guc_kva", &g.KuruluGucKva},
+        {"saat", &g.Saat},
+        {"hedef_cos", &g.HedefCos},
+    }};
+}
+
 } // namespace
 
 SayacHesabi SayacDegerleriniHesapla(const SayacGirdisi &girdi)
@@ -154,6 +190,91 @@ std::vector<std::string> SayacNotlari(const SayacSonucu &sonuc)
     if (sonuc.HedefUyarisi.value_or(false))
         notlar.push_back("Hedef cos φ2 endüktif sınırı aşıyor: bu hedefle dönem yine faturalanır.");
     return notlar;
+}
+
+std::vector<std::string> SayacSatirlari(const SayacSonucu &s, const std::string &saatYok)
+{
+    std::vector<std::string> satirlar;
+    satirlar.push_back("Aktif tüketim: " + formatNumber(s.Aktif) + " kWh");
+    satirlar.push_back(oranSatiri("Endüktif", s.Enduktif, s.EnduktifOran, s.EnduktifSinir,
+                                  s.EnduktifAsildi, s.FaturalananEnduktif));
+    satirlar.push_back(oranSatiri("Kapasitif", s.Kapasitif, s.KapasitifOran, s.KapasitifSinir,
+                                  s.KapasitifAsildi, s.FaturalananKapasitif));
+    satirlar.push_back("Dönemin güç katsayısı cos φ1: " + formatNumber(s.Cos1));
+    if (s.EnduktifSinirCos)
+        satirlar.push_back("Endüktif sınırın güç katsayısı: " + formatNumber(*s.EnduktifSinirCos));
+    satirlar.push_back("Hedef cos φ2: " + s.HedefCosMetni);
+    if (s.OrtalamaGuc) {
+        satirlar.push_back("Ortalama aktif güç: " + formatNumber(*s.OrtalamaGuc) + " kW");
+        satirlar.push_back("Gerekli kondansatör gücü: " + formatNumber(s.GerekliGuc.value_or(0)) +
+                           " kVAr");
+    } else {
+        satirlar.push_back(saatYok);
+    }
+    for (const std::string &not_ : SayacNotlari(s))
+        satirlar.push_back("Not: " + not_);
+    return satirlar;
+}
+
+std::vector<std::string> SayacGirdiSatirlari(const SayacGirdisi &g)
+{
+    const auto bosIse = [](const std::string &metin) { return metin.empty() ? "-" : metin; };
+    std::vector<std::string> satirlar;
+    if (g.Giris == SayacGirisi::Tuketim) {
+        satirlar.push_back("Okuma: tüketimler");
+        satirlar.push_back("Aktif tüketim (kWh): " + bosIse(g.Aktif));
+        satirlar.push_back("Endüktif tüketim (kVArh): " + bosIse(g.Enduktif));
+        satirlar.push_back("Kapasitif tüketim (kVArh): " + bosIse(g.Kapasitif));
+    } else {
+        satirlar.push_back("Okuma: sayaç endeksleri, tüketim = (son - ilk) x çarpan");
+        const auto endeks = [&](const char *ad, const SayacEndeksi &e) {
+            satirlar.push_back(std::string(ad) + " endeks: ilk " + bosIse(e.Ilk) + ", son " +
+                               bosIse(e.Son));
+        };
+        endeks("Aktif", g.AktifEndeks);
+        endeks("Endüktif", g.EnduktifEndeks);
+        endeks("Kapasitif", g.KapasitifEndeks);
+        satirlar.push_back("Çarpan: " + bosIse(g.Carpan));
+    }
+    satirlar.push_back("Kurulu güç (kVA): " + bosIse(g.KuruluGucKva));
+    satirlar.push_back("Çalışma saati (h): " +
+                       (g.Saat.empty() ? std::string("verilmedi") : g.Saat));
+    return satirlar;
+}
+
+nlohmann::ordered_json SayacBolumu(const SayacGirdisi &girdi)
+{
+    if (girdi == SayacGirdisi{})
+        return nullptr;
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    j["giris"] = girdi.Giris == SayacGirisi::Endeks ? "endeks" : "tuketim";
+    for (const auto &[anahtar, alan] : sayacMetinleri(girdi))
+        j[anahtar] = *alan;
+    return j;
+}
+
+SayacBolumuSonucu SayacBolumunuOku(const nlohmann::ordered_json &bolum)
+{
+    SayacBolumuSonucu sonuc;
+    try {
+        BolumAnahtarlariniDenetle(bolum, SayacBolumuAdi,
+                                  {"giris", "aktif", "enduktif", "kapasitif", "aktif_ilk",
+                                   "aktif_son", "enduktif_ilk", "enduktif_son", "kapasitif_ilk",
+                                   "kapasitif_son", "carpan", "kurulu_guc_kva", "saat",
+                                   "hedef_cos"});
+        SayacGirdisi g;
+        const std::string giris =
+            BolumMetni(bolum, SayacBolumuAdi, "giris", MetinSuzgeci::Herhangi);
+        if (giris != "tuketim" && giris != "endeks")
+            throw BolumHatasi("\"sayac\" bölümündeki \"giris\" \"tuketim\" veya \"endeks\" olmalı");
+        g.Giris = giris == "endeks" ? SayacGirisi::Endeks : SayacGirisi::Tuketim;
+        for (const auto &[anahtar, alan] : sayacMetinleri(g))
+            *alan = BolumMetni(bolum, SayacBolumuAdi, anahtar, MetinSuzgeci::Ondalik);
+        sonuc.girdi = std::move(g);
+    } catch (const BolumHatasi &h) {
+        sonuc.hata = h.what();
+    }
+    return sonuc;
 }
 
 long double SinirCos(long double sinirYuzde)

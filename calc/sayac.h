@@ -3,6 +3,8 @@
 #include "denetim.h"
 #include "kayitlar.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@ struct SayacEndeksi
 {
     std::string Ilk;
     std::string Son;
+
+    bool operator==(const SayacEndeksi &) const = default;
 };
 
 // One billing period as typed: every field a number text with a decimal comma.
@@ -33,6 +37,9 @@ struct SayacGirdisi
     std::string KuruluGucKva;
     std::string Saat; // working hours of the period; empty: not given
     std::string HedefCos = "0,99";
+
+    // Equal to SayacGirdisi{}: the window as it opens, nothing typed.
+    bool operator==(const SayacGirdisi &) const = default;
 };
 
 // The period's figures. A value that does not apply is left empty: the limits
@@ -89,6 +96,41 @@ long double SinirCos(long double sinirYuzde);
 
 // cos φ as the main window's field takes it: four decimals, decimal comma.
 std::string dortOndalik(long double cos);
+
+// The figures as lines of text, the same for the command line and the
+// project PDF: consumptions, ratios against the limits, billed energies,
+// cos φ1, the limit's power factor, the target, the average power and the
+// capacitor, then the notes. `saatYok` stands where the power and the
+// capacitor would be when no hours were given.
+std::vector<std::string> SayacSatirlari(const SayacSonucu &sonuc, const std::string &saatYok);
+
+// The readings as typed, as lines of text for the project PDF (the target
+// stands among the figures of SayacSatirlari).
+std::vector<std::string> SayacGirdiSatirlari(const SayacGirdisi &girdi);
+
+// The readings in the plant file's section "sayac", every field as typed:
+//   {"giris": "tuketim" | "endeks", "aktif": "", "enduktif": "", "kapasitif": "",
+//    "aktif_ilk": "", "aktif_son": "", "enduktif_ilk": "", "enduktif_son": "",
+//    "kapasitif_ilk": "", "kapasitif_son": "", "carpan": "1",
+//    "kurulu_guc_kva": "", "saat": "", "hedef_cos": "0,99"}
+inline constexpr const char *SayacBolumuAdi = "sayac";
+
+// The section of the readings; null when nothing is typed (SayacGirdisi{}):
+// such a plant has no section.
+nlohmann::ordered_json SayacBolumu(const SayacGirdisi &girdi);
+
+struct SayacBolumuSonucu
+{
+    std::optional<SayacGirdisi> girdi;
+    std::string hata;
+};
+
+// Reads the section as strictly as the plant file's own: an object with
+// exactly the keys above, every text one the window's fields let through
+// (digits and the comma). The message names the section and the key; it is
+// the file reader's reason for refusing the whole file. Whether the texts
+// compute is not checked: half-typed readings are saved too.
+SayacBolumuSonucu SayacBolumunuOku(const nlohmann::ordered_json &bolum);
 
 // The plant that the meter readings give the main window, and what its
 // checks would say about it.

@@ -1,6 +1,7 @@
 #include "tesis_dosyasi.h"
 
 #include "denetim.h"
+#include "sayac.h"
 
 #include <fstream>
 #include <set>
@@ -99,7 +100,7 @@ bool denetimKarakteri(char32_t c)
     return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
 }
 
-enum class Suzgec { Herhangi, TamSayi, Ondalik, CokSatirli };
+using Suzgec = MetinSuzgeci;
 
 // Whether a text could have been typed into its field.
 void metniDenetle(std::string_view bolum, std::string_view anahtar, const std::string &metin,
@@ -108,7 +109,8 @@ void metniDenetle(std::string_view bolum, std::string_view anahtar, const std::s
     std::size_t karakter = 0;
     for (std::size_t i = 0; i < metin.size();) {
         char32_t c = 0;
-        const std::size_t n = utf8Oku(metin, i, c); // the whole file is valid UTF-8 by now
+        // A byte that starts no valid sequence decodes to a control character: refused.
+        const std::size_t n = utf8Oku(metin, i, c);
         const std::string_view kaynak(metin.data() + i, n ? n : 1);
         i += n ? n : 1;
         ++karakter;
@@ -307,9 +309,40 @@ struct TesisDosyasiOkuyucu
         for (const auto &[ad, deger] : kok.items())
             if (!bizimBolum(ad))
                 d.m_bolumler[ad] = deger;
+        // The sections this program knows are read now, so that opening a
+        // file never applies one half of it and refuses the other.
+        if (const Json *sayac = d.bolum(SayacBolumuAdi)) {
+            SayacBolumuSonucu okunan = SayacBolumunuOku(*sayac);
+            if (!okunan.girdi)
+                throw DosyaHatasi{std::move(okunan.hata)};
+        }
         return d;
     }
 };
+
+void BolumAnahtarlariniDenetle(const nlohmann::ordered_json &bolum, std::string_view ad,
+                               std::initializer_list<const char *> anahtarlar)
+{
+    try {
+        if (!bolum.is_object())
+            throw DosyaHatasi{tirnakla(ad) + " bölümü bir JSON nesnesi ({...}) olmalı"};
+        bilinmeyenAnahtarYok(bolum, ad, anahtarlar);
+        for (const char *anahtar : anahtarlar)
+            anahtarAl(bolum, ad, anahtar);
+    } catch (const DosyaHatasi &h) {
+        throw BolumHatasi(h.sebep);
+    }
+}
+
+std::string BolumMetni(const nlohmann::ordered_json &bolum, std::string_view ad,
+                       const char *anahtar, MetinSuzgeci suzgec)
+{
+    try {
+        return metinAl(bolum, ad, anahtar, suzgec);
+    } catch (const DosyaHatasi &h) {
+        throw BolumHatasi(h.sebep);
+    }
+}
 
 const nlohmann::ordered_json *TesisDosyasi::bolum(const std::string &ad) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hata.h"
 #include "kayitlar.h"
 
 #include <nlohmann/json.hpp>
@@ -75,6 +76,27 @@ TesisDosyasiSonucu TesisDosyasiniCoz(std::string_view icerik, const std::string 
 // Reads the file at `yol` (at most TesisDosyasiEnBuyuk bytes are read).
 // The message names the file as `yol` is written.
 TesisDosyasiSonucu TesisDosyasiniOku(const std::filesystem::path &yol);
+
+// For the readers of the sections that later features own: they read their
+// section as strictly as the file's own, and the messages name the section
+// and the key the same way ("\"sayac\" bölümünde \"aktif\" eksik").
+class BolumHatasi : public Error
+{
+public:
+    using Error::Error;
+};
+
+// Which key filter a text's field has.
+enum class MetinSuzgeci { Herhangi, TamSayi, Ondalik, CokSatirli };
+
+// Throws BolumHatasi unless `bolum` is an object holding exactly `anahtarlar`.
+void BolumAnahtarlariniDenetle(const nlohmann::ordered_json &bolum, std::string_view ad,
+                               std::initializer_list<const char *> anahtarlar);
+// The text under `anahtar`; throws BolumHatasi unless it is a text that a
+// field with `suzgec` could have let through (at most GirdiMetniEnUzun
+// characters but for multi-line texts).
+std::string BolumMetni(const nlohmann::ordered_json &bolum, std::string_view ad,
+                       const char *anahtar, MetinSuzgeci suzgec);
 
 // Pretty, stable UTF-8 JSON with a final newline: the same record always
 // gives the same bytes.

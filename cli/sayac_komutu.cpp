@@ -63,18 +63,6 @@ Json dogruYanlis(const std::optional<bool> &deger)
     return *deger;
 }
 
-std::string oranSatiri(const char *ad, long double tuketim, long double oran,
-                       const std::optional<long double> &sinir, const std::optional<bool> &asildi,
-                       const std::optional<long double> &fatura)
-{
-    std::string s = std::string(ad) + " tüketim: " + formatNumber(tuketim) + " kVArh, oran %" +
-                    formatNumber(oran);
-    if (!sinir)
-        return s + " (tarife dışı)\n";
-    return s + ", sınır %" + formatNumber(*sinir) + ": " + (*asildi ? "AŞILDI" : "aşılmadı") +
-           ", faturalanan " + formatNumber(*fatura) + " kVArh\n";
-}
-
 } // namespace
 
 std::string SayacJson(const SayacHesabi &hesap)
@@ -118,23 +106,12 @@ std::string SayacJson(const SayacHesabi &hesap)
 
 std::string SayacDuzYaz(const SayacSonucu &s)
 {
-    std::string m = "Aktif tüketim: " + formatNumber(s.Aktif) + " kWh\n";
-    m += oranSatiri("Endüktif", s.Enduktif, s.EnduktifOran, s.EnduktifSinir, s.EnduktifAsildi,
-                    s.FaturalananEnduktif);
-    m += oranSatiri("Kapasitif", s.Kapasitif, s.KapasitifOran, s.KapasitifSinir, s.KapasitifAsildi,
-                    s.FaturalananKapasitif);
-    m += "Dönemin güç katsayısı cos φ1: " + formatNumber(s.Cos1) + "\n";
-    if (s.EnduktifSinirCos)
-        m += "Endüktif sınırın güç katsayısı: " + formatNumber(*s.EnduktifSinirCos) + "\n";
-    m += "Hedef cos φ2: " + s.HedefCosMetni + "\n";
-    if (s.OrtalamaGuc) {
-        m += "Ortalama aktif güç: " + formatNumber(*s.OrtalamaGuc) + " kW\n";
-        m += "Gerekli kondansatör gücü: " + formatNumber(*s.GerekliGuc) + " kVAr\n";
-    } else {
-        m += "Ortalama güç ve kondansatör gücü için çalışma saatini verin (--saat).\n";
+    std::string m;
+    for (const std::string &satir : SayacSatirlari(
+             s, "Ortalama güç ve kondansatör gücü için çalışma saatini verin (--saat).")) {
+        m += satir;
+        m += '\n';
     }
-    for (const std::string &not_ : SayacNotlari(s))
-        m += "Not: " + not_ + "\n";
     return m;
 }
 

@@ -1,6 +1,8 @@
-// Writes the seed corpora of the fuzz targets: number texts, plant lines
-// and small AVI files, each corpus into its own folder.
+// Writes the seed corpora of the fuzz targets: number texts, plant lines,
+// plant files, meter readings and small AVI files, each corpus into its own
+// folder.
 #include "avi.h"
+#include "sayac.h"
 #include "sayi_metni.h"
 #include "tesis_dosyasi.h"
 
@@ -24,7 +26,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const fs::path kok = argv[1];
-    for (const char *alt : {"sayi", "tesis", "tesis_dosyasi", "avi", "rezonans"})
+    for (const char *alt : {"sayi", "tesis", "tesis_dosyasi", "sayac", "avi", "rezonans"})
         fs::create_directories(kok / alt);
 
     int sira = 0;
@@ -65,7 +67,16 @@ int main(int argc, char **argv)
     yaz(kok / "tesis_dosyasi", sira, dengevar::TesisDosyasiniYaz(dosya));
     dosya.tesis.TrafoDurumu = 1;
     dosya.tesis.TrafoGucu = "125";
-    dosya.bolumYaz("sayac", {{"okumalar", {1, 2.5, "x"}}, {"ic", {{"a", nullptr}}}});
+    dosya.bolumYaz("ileride", {{"okumalar", {1, 2.5, "x"}}, {"ic", {{"a", nullptr}}}});
+    dengevar::SayacGirdisi okuma;
+    okuma.Giris = dengevar::SayacGirisi::Endeks;
+    okuma.AktifEndeks = {"1200", "1250"};
+    okuma.EnduktifEndeks = {"100", "130"};
+    okuma.KapasitifEndeks = {"7", "7"};
+    okuma.Carpan = "40";
+    okuma.KuruluGucKva = "100";
+    okuma.Saat = "176";
+    dosya.bolumYaz(dengevar::SayacBolumuAdi, dengevar::SayacBolumu(okuma));
     const std::string tam = dengevar::TesisDosyasiniYaz(dosya);
     yaz(kok / "tesis_dosyasi", sira, tam);
     yaz(kok / "tesis_dosyasi", sira, "\xEF\xBB\xBF" + tam);
@@ -81,6 +92,22 @@ int main(int argc, char **argv)
           "--kademeler\n1E-310\n--sk-kva\n1E4000", "--kademeler\n10;\n--trafo-gucu\n0",
           "--kademeler\n10\n--sk-kva\n1\n--uk\n4"})
         yaz(kok / "rezonans", sira, argumanlar);
+
+    // Meter readings: '\x01' and the section's JSON, or a mode byte ('\x00'
+    // consumptions, '\x02' indexes) and the thirteen texts separated by tabs.
+    sira = 0;
+    yaz(kok / "sayac", sira, "\x01" + dengevar::SayacBolumu(okuma).dump());
+    yaz(kok / "sayac", sira, "\x01" + dengevar::SayacBolumu(okuma).dump(2));
+    yaz(kok / "sayac", sira, "\x01{\"giris\": \"tuketim\", \"aktif\": 1}");
+    for (const char *metinler :
+         {"17600\t17600\t0\t\t\t\t\t\t\t1\t100\t176\t0,99",
+          "1000\t200\t150\t\t\t\t\t\t\t1\t100\t\t0,99", "1000\t330\t200\t\t\t\t\t\t\t1\t30\t8\t1",
+          "1000\t500\t0\t\t\t\t\t\t\t1\t9\t\t0,5",
+          "1E-4000\t1E4000\t0\t\t\t\t\t\t\t1\t100\t1E-4000\t0,0001",
+          "0\t0\t0\t\t\t\t\t\t\t1\t100\t\t0,99"})
+        yaz(kok / "sayac", sira, std::string(1, '\0') + metinler);
+    yaz(kok / "sayac", sira, "\x02\t\t\t1200\t1250\t100\t90\t7\t7\t40\t100\t176\t0,99");
+    yaz(kok / "sayac", sira, "\x02\t\t\t0\t1E300\t0\t1E300\t0\t0\t1E300\t100\t1\t0,99");
 
     sira = 0;
     dengevar::avi::PaletteMovie film;

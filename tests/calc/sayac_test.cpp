@@ -1,8 +1,9 @@
 // The reactive-energy check of a billing period from meter readings: the two
 // classes and their limits, the exemption, the index form, the power and the
-// capacitor from working hours, the refused inputs and the transfer to the
-// main window.
+// capacitor from working hours, the refused inputs, the transfer to the
+// main window and the readings' section of the plant file.
 #include "sayac.h"
+#include "tesis_dosyasi.h"
 
 #include <gtest/gtest.h>
 
@@ -423,6 +424,71 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 {"Kurulu güç ortalama güçten bulunur: önce çalışma saatini girin."}}),
     [](const auto &info) { return info.param.ad; });
+
+// The readings in the plant file: every text comes back byte for byte, and
+// the whole file is written the same again.
+struct Bolum
+{
+    std::string ad;
+    SayacGirdisi girdi;
+};
+
+void PrintTo(const Bolum &b, std::ostream *os)
+{
+    *os << b.ad;
+}
+
+class SayacBolumuGidisDonus : public ::testing::TestWithParam<Bolum>
+{
+};
+
+TEST_P(SayacBolumuGidisDonus, MetinlerAynenDoner)
+{
+    const SayacGirdisi &g = GetParam().girdi;
+    TesisDosyasi d;
+    ASSERT_TRUE(d.bolumYaz(SayacBolumuAdi, SayacBolumu(g)));
+    const std::string yazilan = TesisDosyasiniYaz(d);
+    const TesisDosyasiSonucu okunan = TesisDosyasiniCoz(yazilan, "f.dengevar");
+    ASSERT_TRUE(okunan.dosya) << okunan.hata;
+    ASSERT_NE(okunan.dosya->bolum(SayacBolumuAdi), nullptr);
+    const SayacBolumuSonucu geri = SayacBolumunuOku(*okunan.dosya->bolum(SayacBolumuAdi));
+    ASSERT_TRUE(geri.girdi) << geri.hata;
+    EXPECT_TRUE(*geri.girdi == g);
+    EXPECT_EQ(TesisDosyasiniYaz(*okunan.dosya), yazilan);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablo, SayacBolumuGidisDonus,
+    ::testing::Values(Bolum{"tuketimler", tuketim("17600", "4000,5", "0", "100", "176", "0,98")},
+                      Bolum{"endeksler_carpanli",
+                            endeks({"001200", "1250,"}, {",5", "110"}, {"7", "7"}, "40", "100")},
+                      // Half-typed readings are saved as they stand: they need not compute.
+                      Bolum{"yarim_yazilmis", tuketim("", ",,", "0", "", "", "")},
+                      Bolum{"yalniz_kip_degisti",
+                            [] {
+                                SayacGirdisi g;
+                                g.Giris = SayacGirisi::Endeks;
+                                return g;
+                            }()},
+                      Bolum{"en_uzun_metin",
+                            tuketim(std::string(GirdiMetniEnUzun, '9').c_str(), "1", "1", "100")}),
+    [](const auto &info) { return info.param.ad; });
+
+TEST(SayacBolumu, HicbirSeyYazilmamissaBolumYok)
+{
+    EXPECT_TRUE(SayacBolumu(SayacGirdisi{}).is_null());
+    const nlohmann::ordered_json j = SayacBolumu(tuketim("1", "2", "3", "4"));
+    std::vector<std::string> anahtarlar;
+    for (const auto &[anahtar, deger] : j.items())
+        anahtarlar.push_back(anahtar);
+    const std::vector<std::string> sira = {
+        "giris",     "aktif",          "enduktif",     "kapasitif",     "aktif_ilk",
+        "aktif_son", "enduktif_ilk",   "enduktif_son", "kapasitif_ilk", "kapasitif_son",
+        "carpan",    "kurulu_guc_kva", "saat",         "hedef_cos"};
+    EXPECT_EQ(anahtarlar, sira);
+    EXPECT_EQ(j.at("giris"), "tuketim");
+    EXPECT_EQ(j.at("carpan"), "1");
+}
 
 } // namespace
 } // namespace dengevar

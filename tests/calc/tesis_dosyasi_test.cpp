@@ -47,6 +47,24 @@ std::string hata(const std::string &sebep)
     return "\"fabrika.dengevar\" tesis dosyası okunamadı: " + sebep + ".";
 }
 
+const std::string SayacBolumu =
+    R"({"giris": "tuketim", "aktif": "17600", "enduktif": "4000", "kapasitif": "0", )"
+    R"("aktif_ilk": "", "aktif_son": "", "enduktif_ilk": "", "enduktif_son": "", )"
+    R"("kapasitif_ilk": "", "kapasitif_son": "", "carpan": "1", "kurulu_guc_kva": "100", )"
+    R"("saat": "176", "hedef_cos": "0,99"})";
+
+// The valid readings' section with one text replaced.
+std::string sayacBolumu(const std::string &eski, const std::string &yeni)
+{
+    return degistir(SayacBolumu, eski, yeni);
+}
+
+// The valid file with a "sayac" section.
+std::string sayacli(const std::string &bolum)
+{
+    return degistir(Gecerli, "\"surum\": 1,", "\"surum\": 1,\n  \"sayac\": " + bolum + ",");
+}
+
 struct BozukDosya
 {
     std::string ad;
@@ -160,10 +178,46 @@ INSTANTIATE_TEST_SUITE_P(
                    hata("\"surum\" anahtarı aynı nesnede iki kez yazılmış")},
         BozukDosya{"derin_ic_ice",
                    degistir(Gecerli, "\"surum\": 1,",
-                            "\"surum\": 1, \"sayac\": " + std::string(100000, '[') +
+                            "\"surum\": 1, \"ileride\": " + std::string(100000, '[') +
                                 std::string(100000, ']') + ","),
-                   hata("JSON 32 düzeyden daha derin iç içe")}),
+                   hata("JSON 32 düzeyden daha derin iç içe")},
+        // The meter readings are read with the file: a bad section refuses
+        // the whole file, so that nothing of it is half applied.
+        BozukDosya{"sayac_nesne_degil", sayacli("[]"),
+                   hata("\"sayac\" bölümü bir JSON nesnesi ({...}) olmalı")},
+        BozukDosya{"sayac_bos_deger", sayacli("null"),
+                   hata("\"sayac\" bölümü bir JSON nesnesi ({...}) olmalı")},
+        BozukDosya{"sayac_eksik_anahtar", sayacli(sayacBolumu("\"saat\": \"176\", ", "")),
+                   hata("\"sayac\" bölümünde \"saat\" eksik")},
+        BozukDosya{"sayac_bilinmeyen_anahtar",
+                   sayacli(sayacBolumu("\"saat\": ", "\"sure\": \"\", \"saat\": ")),
+                   hata("\"sayac\" bölümünde bilinmeyen anahtar \"sure\"")},
+        BozukDosya{"sayac_sayi_metin_degil",
+                   sayacli(sayacBolumu("\"aktif\": \"17600\"", "\"aktif\": 17600")),
+                   hata("\"sayac\" bölümündeki \"aktif\" bir metin (tırnak içinde) olmalı")},
+        BozukDosya{"sayac_noktali_sayi",
+                   sayacli(sayacBolumu("\"hedef_cos\": \"0,99\"", "\"hedef_cos\": \"0.99\"")),
+                   hata("\"sayac\" bölümündeki \"hedef_cos\" metni yazılamayacak bir karakter "
+                        "içeriyor: '.' (yalnız rakam ve virgül yazılabilir)")},
+        BozukDosya{"sayac_eksi_isaret",
+                   sayacli(sayacBolumu("\"carpan\": \"1\"", "\"carpan\": \"-1\"")),
+                   hata("\"sayac\" bölümündeki \"carpan\" metni yazılamayacak bir karakter "
+                        "içeriyor: '-' (yalnız rakam ve virgül yazılabilir)")},
+        BozukDosya{"sayac_bilinmeyen_kip", sayacli(sayacBolumu("\"tuketim\"", "\"endeksler\"")),
+                   hata("\"sayac\" bölümündeki \"giris\" \"tuketim\" veya \"endeks\" olmalı")},
+        BozukDosya{
+            "sayac_cok_uzun_metin",
+            sayacli(sayacBolumu("\"17600\"", "\"" + std::string(GirdiMetniEnUzun + 1, '7') + "\"")),
+            hata("\"sayac\" bölümündeki \"aktif\" metni çok uzun (en çok 32767 karakter)")}),
     [](const ::testing::TestParamInfo<BozukDosya> &bilgi) { return bilgi.param.ad; });
+
+TEST(TesisDosyasi, SayacBolumuOkunur)
+{
+    const TesisDosyasiSonucu s = TesisDosyasiniCoz(sayacli(SayacBolumu), "fabrika.dengevar");
+    ASSERT_TRUE(s.dosya) << s.hata;
+    ASSERT_NE(s.dosya->bolum("sayac"), nullptr);
+    EXPECT_EQ(s.dosya->bolum("sayac")->at("saat"), "176");
+}
 
 TEST(TesisDosyasi, GecerliDosyaOkunur)
 {
@@ -258,15 +312,15 @@ INSTANTIATE_TEST_SUITE_P(
 // Sections of later features are written back where they stood, unchanged.
 TEST(TesisDosyasi, BilinmeyenBolumlerKorunur)
 {
-    const std::string ekli =
-        degistir(Gecerli, "\"tesis\": {",
-                 "\"sayac\": {\"okumalar\": [1.5, {\"a\": null}], \"ç\": \"ş\"},\n  \"tesis\": {");
+    const std::string ekli = degistir(
+        Gecerli, "\"tesis\": {",
+        "\"ileride\": {\"okumalar\": [1.5, {\"a\": null}], \"ç\": \"ş\"},\n  \"tesis\": {");
     const TesisDosyasiSonucu s = TesisDosyasiniCoz(ekli, "f");
     ASSERT_TRUE(s.dosya) << s.hata;
-    ASSERT_NE(s.dosya->bolum("sayac"), nullptr);
-    EXPECT_EQ(s.dosya->bolum("sayac")->at("ç"), "ş");
+    ASSERT_NE(s.dosya->bolum("ileride"), nullptr);
+    EXPECT_EQ(s.dosya->bolum("ileride")->at("ç"), "ş");
     const std::string yazilan = TesisDosyasiniYaz(*s.dosya);
-    EXPECT_NE(yazilan.find("\"sayac\": {\n    \"okumalar\": [\n      1.5,"), std::string::npos)
+    EXPECT_NE(yazilan.find("\"ileride\": {\n    \"okumalar\": [\n      1.5,"), std::string::npos)
         << yazilan;
     TesisDosyasi d = *s.dosya;
     EXPECT_TRUE(d.bolumYaz("rezonans", {{"kademe", 7}}));
@@ -275,7 +329,7 @@ TEST(TesisDosyasi, BilinmeyenBolumlerKorunur)
     const TesisDosyasiSonucu yeniden = TesisDosyasiniCoz(TesisDosyasiniYaz(d), "f");
     ASSERT_TRUE(yeniden.dosya) << yeniden.hata;
     EXPECT_EQ(yeniden.dosya->bolum("rezonans")->at("kademe"), 7);
-    EXPECT_EQ(*yeniden.dosya->bolum("sayac"), *s.dosya->bolum("sayac"));
+    EXPECT_EQ(*yeniden.dosya->bolum("ileride"), *s.dosya->bolum("ileride"));
     EXPECT_EQ(yeniden.dosya->tesis.TrafoGucu, "125");
 }
 

@@ -2,6 +2,7 @@
 
 #include "hata.h"
 #include "rapor.h"
+#include "sayac.h"
 #include "tproje_bilgileri.h"
 #include "uygulama.h"
 
@@ -105,9 +106,36 @@ ProjeDosyasi::ProjeDosyasi(AnaPencereVerisi &veri, QWidget *pencere, QObject *pa
 
 TesisDosyasi ProjeDosyasi::kayit() const
 {
-    TesisDosyasi d = m_dosya;
+    TesisDosyasi d = sahiplerdenAl(m_dosya);
     d.tesis = m_veri.tesisBilgileri();
     return d;
+}
+
+void ProjeDosyasi::bolumSahibiEkle(const std::string &ad, BolumAlici al, BolumYukleyici yukle)
+{
+    m_sahipler.push_back({ad, std::move(al), std::move(yukle)});
+    basligiGuncelle();
+}
+
+TesisDosyasi ProjeDosyasi::sahiplerdenAl(TesisDosyasi d) const
+{
+    for (const BolumSahibi &sahip : m_sahipler) {
+        nlohmann::ordered_json bolum = sahip.al();
+        // A section read from the file keeps its place; a new one goes last.
+        if (!d.bolumYaz(sahip.ad, std::move(bolum)))
+            d.bolumSil(sahip.ad);
+    }
+    return d;
+}
+
+void ProjeDosyasi::sahiplereYukle(const TesisDosyasi &d)
+{
+    for (const BolumSahibi &sahip : m_sahipler) {
+        const nlohmann::ordered_json *bolum = d.bolum(sahip.ad);
+        // The file reader has read the sections this program knows already.
+        if (!sahip.yukle(bolum ? *bolum : nlohmann::ordered_json()))
+            hataGoster(QStringLiteral("\"%1\" bölümü yüklenemedi.").arg(qs(sahip.ad)));
+    }
 }
 
 bool ProjeDosyasi::degisti() const
@@ -189,7 +217,8 @@ void ProjeDosyasi::YeniClick()
     m_veri.tesisiYaz(TTesisBilgileri{});
     m_yol.clear();
     m_dosya = YeniTesisDosyasi(m_veri.tesisBilgileri());
-    m_kaydedilen = TesisDosyasiniYaz(m_dosya);
+    sahiplereYukle(m_dosya);
+    m_kaydedilen = TesisDosyasiniYaz(sahiplerdenAl(m_dosya));
     basligiGuncelle();
 }
 
@@ -228,9 +257,12 @@ bool ProjeDosyasi::DosyaAc(const QString &yol)
     if (!kaydetmeyiSor())
         return false;
     m_veri.tesisiYaz(okunan.dosya->tesis);
+    sahiplereYukle(*okunan.dosya);
     m_yol = QFileInfo(yol).absoluteFilePath();
     m_dosya = std::move(*okunan.dosya);
-    m_kaydedilen = TesisDosyasiniYaz(m_dosya);
+    // As the windows hold the sections: a section written in another key
+    // order is the same plant, not a change.
+    m_kaydedilen = TesisDosyasiniYaz(sahiplerdenAl(m_dosya));
     sonAcilanaEkle(m_yol);
     basligiGuncelle();
     return true;
@@ -315,6 +347,9 @@ bool ProjeDosyasi::PdfOlarakKaydetClick()
     veri.girdi = m_veri.tesisBilgileri();
     veri.sonuc = m_veri.hesapSonucu();
     veri.proje = m_dosya.proje;
+    const TesisDosyasi simdiki = kayit();
+    if (const nlohmann::ordered_json *sayac = simdiki.bolum(SayacBolumuAdi))
+        veri.sayac = SayacBolumunuOku(*sayac).girdi;
     veri.cizim = m_cizim;
     veri.malzeme = m_malzeme;
     try {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QMenu;
 class QWidget;
@@ -62,6 +63,17 @@ public:
     const nlohmann::ordered_json *bolum(const std::string &ad) const { return m_dosya.bolum(ad); }
     bool bolumYaz(const std::string &ad, nlohmann::ordered_json nesne);
 
+    // A window that keeps its inputs in a section of the plant file. `al`
+    // gives the section as the window holds it now (null: none); saving, the
+    // modified mark and the PDF take it from there. `yukle` sets the window
+    // from an opened file's section, or to its start with null (no section
+    // in the file, "Yeni"). Connect the window's change signal to
+    // GirdiDegisti. Without a file such inputs are not kept, like the main
+    // window's own: only with a file open do they mark the plant modified.
+    using BolumAlici = std::function<nlohmann::ordered_json()>;
+    using BolumYukleyici = std::function<bool(const nlohmann::ordered_json &)>;
+    void bolumSahibiEkle(const std::string &ad, BolumAlici al, BolumYukleyici yukle);
+
     // Fills a "Son Açılanlar" menu with the recent files; each entry opens
     // its file. Keeps the menu up to date from then on.
     void sonAcilanlarMenusu(QMenu *menu);
@@ -86,7 +98,7 @@ public Q_SLOTS:
     // "PDF Olarak Kaydet...": after a complete run only.
     bool PdfOlarakKaydetClick();
     // Connect to every change signal of the inputs (the four edit fields, the
-    // transformer choice and rating).
+    // transformer choice and rating, the windows that own sections).
     void GirdiDegisti();
 
 Q_SIGNALS:
@@ -99,6 +111,16 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
+    struct BolumSahibi
+    {
+        std::string ad;
+        BolumAlici al;
+        BolumYukleyici yukle;
+    };
+
+    // `d` with the sections of the owning windows as they hold them now.
+    TesisDosyasi sahiplerdenAl(TesisDosyasi d) const;
+    void sahiplereYukle(const TesisDosyasi &d);
     bool kaydet(const QString &yol);
     void sonAcilanaEkle(const QString &yol);
     void sonAcilandanCikar(const QString &yol);
@@ -119,6 +141,7 @@ private:
     ProjePenceresi m_projePenceresi;
     CizimCizici m_cizim;
     MalzemeListesi m_malzeme;
+    std::vector<BolumSahibi> m_sahipler;
 };
 
 // Loads Qt's own Turkish texts (file dialogs, standard buttons) from Qt's

@@ -177,6 +177,24 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
         for (const std::string &satir : v.rapor)
             s.yazi(qs(satir), 10);
 
+        if (v.sayac) {
+            // Readings that do not compute (half typed) give no page: their
+            // message belongs in the window, not in a handed-out document.
+            const SayacHesabi hesap = SayacDegerleriniHesapla(*v.sayac);
+            if (hesap.sonuc) {
+                s.yeniSayfa();
+                s.yazi(QStringLiteral("Sayaç Değerleri"), 14, true);
+                s.baslik(QStringLiteral("Fatura Dönemi Okumaları"));
+                for (const std::string &satir : SayacGirdiSatirlari(*v.sayac))
+                    s.yazi(qs(satir), 10);
+                s.baslik(QStringLiteral("Reaktif Enerji Sınırları"));
+                for (const std::string &satir :
+                     SayacSatirlari(*hesap.sonuc, "Çalışma saati verilmedi: ortalama güç ve "
+                                                  "kondansatör gücü hesaplanmadı."))
+                    s.yazi(qs(satir), 10);
+            }
+        }
+
         for (int role : IsaretsizRoleler(v.sonuc)) {
             s.yeniSayfa();
             s.yazi(QStringLiteral("%1 Kademeli Röle: Tek Hat Şeması").arg(role), 14, true);
@@ -231,6 +249,8 @@ int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
     veri.girdi = calisma.girdi;
     veri.sonuc = *calisma.sonuc;
     veri.proje = okunan.dosya->proje;
+    if (const nlohmann::ordered_json *sayac = okunan.dosya->bolum(SayacBolumuAdi))
+        veri.sayac = SayacBolumunuOku(*sayac).girdi;
     veri.rapor = calisma.rapor;
     veri.cizim = cizim;
     veri.malzeme = malzeme;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "kayitlar.h"
+#include "sayac.h"
 #include "tesis_dosyasi.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,9 @@ struct ProjePdfVerisi
     THesapSonucu sonuc;
     ProjeBilgileri proje;
     std::vector<std::string> rapor;
+    // The plant's meter readings, when it has them: a page of their figures
+    // when they compute.
+    std::optional<SayacGirdisi> sayac;
     CizimCizici cizim;      // may be empty: the diagram's place stays blank
     MalzemeListesi malzeme; // may be empty: no parts list
     QDateTime zaman = QDateTime::currentDateTime();
@@ -46,9 +51,9 @@ struct ProjePdfVerisi
 std::vector<int> IsaretsizRoleler(const THesapSonucu &sonuc);
 
 // Writes the project as one A4 PDF with vector drawing and real text: title
-// block, inputs, results, the 32 report lines, then a page per unmarked
-// relay with its diagram and parts list. Written atomically: on failure the
-// old file at `cikti` is left as it was and `hata` says why (in Turkish).
+// block, inputs, results, the 32 report lines, the meter readings' page,
+// then a page per unmarked relay with its diagram and parts list. Written atomically: on failure
+// the old file at `cikti` is left as it was and `hata` says why (in Turkish).
 bool ProjePdfYaz(const ProjePdfVerisi &veri, const QString &cikti, QString *hata = nullptr);
 
 // `dengevar --pdf CIKTI.pdf fabrika.dengevar`: reads the plant file, computes

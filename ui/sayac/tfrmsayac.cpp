@@ -5,6 +5,7 @@
 #include "sayi_metni.h"
 #include "uygulama.h"
 
+#include <QSignalBlocker>
 #include <QValidator>
 
 #include <cmath>
@@ -111,6 +112,58 @@ SayacGirdisi TFrmSayac::girdi() const
     return g;
 }
 
+nlohmann::ordered_json TFrmSayac::bolum() const
+{
+    return SayacBolumu(girdi());
+}
+
+bool TFrmSayac::bolumuYukle(const nlohmann::ordered_json &bolum)
+{
+    SayacGirdisi g;
+    if (!bolum.is_null()) {
+        SayacBolumuSonucu okunan = SayacBolumunuOku(bolum);
+        if (!okunan.girdi)
+            return false;
+        g = std::move(*okunan.girdi);
+    }
+    girdiYaz(g);
+    return true;
+}
+
+void TFrmSayac::girdiYaz(const SayacGirdisi &g)
+{
+    const bool endeks = g.Giris == SayacGirisi::Endeks;
+    (endeks ? ui.RBtnEndeks : ui.RBtnTuketim)->setChecked(true);
+    ui.StkOkuma->setCurrentWidget(endeks ? ui.PnlEndeks : ui.PnlTuketim);
+    const std::pair<QLineEdit *, const std::string *> alanlar[] = {
+        {ui.EditAktif, &g.Aktif},
+        {ui.EditEnduktif, &g.Enduktif},
+        {ui.EditKapasitif, &g.Kapasitif},
+        {ui.EditAktifIlk, &g.AktifEndeks.Ilk},
+        {ui.EditAktifSon, &g.AktifEndeks.Son},
+        {ui.EditEnduktifIlk, &g.EnduktifEndeks.Ilk},
+        {ui.EditEnduktifSon, &g.EnduktifEndeks.Son},
+        {ui.EditKapasitifIlk, &g.KapasitifEndeks.Ilk},
+        {ui.EditKapasitifSon, &g.KapasitifEndeks.Son},
+        {ui.EditCarpan, &g.Carpan},
+        {ui.EditKuruluGucKva, &g.KuruluGucKva},
+        {ui.EditSaat, &g.Saat},
+        {ui.EditHedefCos, &g.HedefCos},
+    };
+    // The results are written once, after all fields hold the new texts.
+    for (const auto &[alan, metin] : alanlar) {
+        const QSignalBlocker engel(alan);
+        alan->setText(qs(*metin));
+    }
+    SonuclariYaz();
+}
+
+void TFrmSayac::degisti()
+{
+    SonuclariYaz();
+    Q_EMIT girdiDegisti();
+}
+
 void TFrmSayac::sinirYaz(QLabel *etiket, const std::optional<long double> &sinir,
                          const std::optional<bool> &asildi)
 {
@@ -167,66 +220,66 @@ void TFrmSayac::SonuclariYaz()
 void TFrmSayac::RBtnTuketimClick()
 {
     ui.StkOkuma->setCurrentWidget(ui.PnlTuketim);
-    SonuclariYaz();
+    degisti();
 }
 
 void TFrmSayac::RBtnEndeksClick()
 {
     ui.StkOkuma->setCurrentWidget(ui.PnlEndeks);
-    SonuclariYaz();
+    degisti();
 }
 
 void TFrmSayac::EditAktifChange()
 {
-    SonuclariYaz();
+    degisti();
 }
 void TFrmSayac::EditEnduktifChange()
 {
-    SonuclariYaz();
+    degisti();
 }
 void TFrmSayac::EditKapasitifChange()
 {
-    SonuclariYaz();
+    degisti();
 }
 void TFrmSayac::EditAktifIlkChange()
 {
-    SonuclariYaz();
+    degisti();
 }
 void TFrmSayac::EditAktifSonChange()
 {
-    SonuclariYaz();
+    degisti();
 }
 void TFrmSayac::EditEnduktifIlkChange()
 {
-    SonuclariYaz();
+    degisti();
 }
 void TFrmSayac::EditEnduktifSonChange()
 {
-    SonuclariYaz();
+    degisti();
 }
 void TFrmSayac::EditKapasitifIlkChange()
 {
-    SonuclariYaz();
+    degisti();
 }
 void TFrmSayac::EditKapasitifSonChange()
 {
-    SonuclariYaz();
+    degisti();
 }
 void TFrmSayac::EditCarpanChange()
 {
-    SonuclariYaz();
+    degisti();
 }
 void TFrmSayac::EditKuruluGucKvaChange()
 {
-    SonuclariYaz();
+    degisti();
 }
 void TFrmSayac::EditSaatChange()
 {
-    SonuclariYaz();
+    degisti();
 }
 void TFrmSayac::EditHedefCosChange()
 {
-    SonuclariYaz();
+    degisti();
 }
 
 void TFrmSayac::BtnAktarClick()

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <nlohmann/json.hpp>
+
 namespace dengevar {
 class AnaPencereVerisi;
 }
@@ -23,6 +25,19 @@ public:
 
     // The readings as the fields hold them now.
     dengevar::SayacGirdisi girdi() const;
+
+    // The plant file's section "sayac" for the fields now: null while
+    // nothing is typed.
+    nlohmann::ordered_json bolum() const;
+    // Sets the fields from such a section, or to their start for null (a
+    // plant without readings, "Yeni"). A section the file reader would
+    // refuse changes nothing and gives false. Emits no girdiDegisti: the
+    // caller knows.
+    bool bolumuYukle(const nlohmann::ordered_json &bolum);
+
+Q_SIGNALS:
+    // The user changed a reading (typed, or switched the reading mode).
+    void girdiDegisti();
 
 public Q_SLOTS:
     void RBtnTuketimClick();
@@ -45,6 +60,8 @@ public Q_SLOTS:
 
 private:
     void SonuclariYaz();
+    void degisti();
+    void girdiYaz(const dengevar::SayacGirdisi &g);
     void sinirYaz(QLabel *etiket, const std::optional<long double> &sinir,
                   const std::optional<bool> &asildi);
 

@@ -3,10 +3,12 @@
 // unsaved-changes question, recent files, project texts and the project PDF.
 #include "proje_dosyasi.h"
 #include "proje_pdf.h"
+#include "tfrmsayac.h"
 #include "tproje_bilgileri.h"
 
 #include "hesap.h"
 #include "rapor.h"
+#include "sayac.h"
 #include "uygulama.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -71,6 +74,46 @@ void yaz(const QString &yol, const QByteArray &icerik)
     f.write(icerik);
 }
 
+QLineEdit *alan(TFrmSayac &f, const char *ad)
+{
+    auto *e = f.findChild<QLineEdit *>(QString::fromLatin1(ad));
+    if (!e)
+        qFatal("no field %s", ad);
+    return e;
+}
+
+QString etiket(TFrmSayac &f, const char *ad)
+{
+    auto *l = f.findChild<QLabel *>(QString::fromLatin1(ad));
+    return l ? l->text() : QString();
+}
+
+// Types into a field of the meter window as a user does.
+void alanaYaz(TFrmSayac &f, const char *ad, const QString &metin)
+{
+    QLineEdit *e = alan(f, ad);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, metin);
+}
+
+// A period read from indexes: 2000 kWh, 1200 kVArh (60 %, billed), no
+// capacitive energy, 100 kVA, 176 h, a target that still exceeds the limit.
+SayacGirdisi endeksOkumasi()
+{
+    SayacGirdisi g;
+    g.Giris = SayacGirisi::Endeks;
+    g.AktifEndeks = {"1200", "1250"};
+    g.EnduktifEndeks = {"100", "130"};
+    g.KapasitifEndeks = {"7", "7"};
+    g.Carpan = "40";
+    g.KuruluGucKva = "100";
+    g.Saat = "176";
+    g.HedefCos = "0,97";
+    return g;
+}
+
 QByteArray gecerliDosya()
 {
     TesisDosyasi d;
@@ -112,6 +155,21 @@ class ProjeDosyasiTesti : public QObject
                 sorular << soru;
                 return cevap;
             });
+        }
+    };
+
+    // The meter window as the main window registers it.
+    struct SayacliDuzen : Duzen
+    {
+        TFrmSayac sayac{&veri};
+
+        SayacliDuzen()
+        {
+            dosya.bolumSahibiEkle(
+                SayacBolumuAdi, [this] { return sayac.bolum(); },
+                [this](const nlohmann::ordered_json &b) { return sayac.bolumuYukle(b); });
+            QObject::connect(&sayac, &TFrmSayac::girdiDegisti, &dosya, &ProjeDosyasi::GirdiDegisti);
+            sayac.show();
         }
     };
 
@@ -389,15 +447,201 @@ private Q_SLOTS:
         Duzen d;
         const QString yol = m_dizin.filePath(QStringLiteral("bolum.dengevar"));
         QByteArray g = gecerliDosya();
-        g.insert(g.lastIndexOf('}'), ",\n  \"sayac\": {\"okuma\": [1, 2]}\n");
+        g.insert(g.lastIndexOf('}'), ",\n  \"ileride\": {\"okuma\": [1, 2]}\n");
         yaz(yol, g);
         QVERIFY(d.dosya.DosyaAc(yol));
         QVERIFY(d.dosya.bolumYaz("rezonans", {{"kademe", 5}}));
         QVERIFY(d.pencere.isWindowModified());
         QVERIFY(d.dosya.KaydetClick());
         const QByteArray yazilan = oku(yol);
-        QVERIFY(yazilan.contains("\"sayac\": {\n    \"okuma\": ["));
+        QVERIFY(yazilan.contains("\"ileride\": {\n    \"okuma\": ["));
         QVERIFY(yazilan.contains("\"rezonans\": {\n    \"kademe\": 5"));
+    }
+
+    // The readings typed into the meter window travel with the plant file:
+    // saved in "sayac", shown again when the file is opened, gone with "Yeni".
+    void sayacOkumalariDosyada()
+    {
+        const QString yol = m_dizin.filePath(QStringLiteral("sayacli.dengevar"));
+        yaz(yol, gecerliDosya());
+        QByteArray kaydedilen;
+        {
+            SayacliDuzen d;
+            QVERIFY(d.dosya.DosyaAc(yol));
+            QVERIFY(!d.pencere.isWindowModified());
+            QTest::mouseClick(d.sayac.findChild<QRadioButton *>(QStringLiteral("RBtnEndeks")),
+                              Qt::LeftButton);
+            QVERIFY(d.pencere.isWindowModified());
+            const SayacGirdisi g = endeksOkumasi();
+            alanaYaz(d.sayac, "EditAktifIlk", qs(g.AktifEndeks.Ilk));
+            alanaYaz(d.sayac, "EditAktifSon", qs(g.AktifEndeks.Son));
+            alanaYaz(d.sayac, "EditEnduktifIlk", qs(g.EnduktifEndeks.Ilk));
+            alanaYaz(d.sayac, "EditEnduktifSon", qs(g.EnduktifEndeks.Son));
+            alanaYaz(d.sayac, "EditKapasitifIlk", qs(g.KapasitifEndeks.Ilk));
+            alanaYaz(d.sayac, "EditKapasitifSon", qs(g.KapasitifEndeks.Son));
+            alanaYaz(d.sayac, "EditCarpan", qs(g.Carpan));
+            alanaYaz(d.sayac, "EditKuruluGucKva", qs(g.KuruluGucKva));
+            alanaYaz(d.sayac, "EditSaat", qs(g.Saat));
+            alanaYaz(d.sayac, "EditHedefCos", qs(g.HedefCos));
+            QVERIFY(d.dosya.KaydetClick());
+            QVERIFY(!d.pencere.isWindowModified());
+            kaydedilen = oku(yol);
+            QVERIFY(kaydedilen.contains("\n  \"sayac\": {\n    \"giris\": \"endeks\",\n    "
+                                        "\"aktif\": \"\",\n"));
+            QVERIFY(kaydedilen.contains("\"carpan\": \"40\",\n"));
+            QVERIFY(kaydedilen.contains("\"hedef_cos\": \"0,97\"\n  }\n}\n"));
+        }
+
+        // The next start of the program: the window shows the readings again.
+        SayacliDuzen d;
+        QVERIFY(d.dosya.DosyaAc(yol));
+        QVERIFY(d.sayac.findChild<QRadioButton *>(QStringLiteral("RBtnEndeks"))->isChecked());
+        QVERIFY(alan(d.sayac, "EditAktifIlk")->isVisible());
+        QCOMPARE(alan(d.sayac, "EditEnduktifSon")->text(), QStringLiteral("130"));
+        QCOMPARE(alan(d.sayac, "EditCarpan")->text(), QStringLiteral("40"));
+        QCOMPARE(alan(d.sayac, "EditHedefCos")->text(), QStringLiteral("0,97"));
+        QCOMPARE(etiket(d.sayac, "LblEnduktifSinir"), QStringLiteral("Sınır %20: AŞILDI"));
+        QCOMPARE(etiket(d.sayac, "LblCos1"), QStringLiteral("0,8575"));
+        QVERIFY(!d.pencere.isWindowModified());
+        QVERIFY(d.dosya.KaydetClick());
+        QCOMPARE(oku(yol), kaydedilen);
+
+        // Typing the old text back is no change at all.
+        alanaYaz(d.sayac, "EditSaat", QStringLiteral("200"));
+        QVERIFY(d.pencere.isWindowModified());
+        alanaYaz(d.sayac, "EditSaat", QStringLiteral("176"));
+        QVERIFY(!d.pencere.isWindowModified());
+
+        // "Yeni" asks first, then empties the window.
+        alanaYaz(d.sayac, "EditSaat", QStringLiteral("200"));
+        d.cevap = QMessageBox::Discard;
+        d.dosya.YeniClick();
+        QCOMPARE(d.sorular.size(), 1);
+        QVERIFY(d.sayac.findChild<QRadioButton *>(QStringLiteral("RBtnTuketim"))->isChecked());
+        QCOMPARE(alan(d.sayac, "EditAktifIlk")->text(), QString());
+        QCOMPARE(alan(d.sayac, "EditSaat")->text(), QString());
+        QCOMPARE(alan(d.sayac, "EditCarpan")->text(), QStringLiteral("1"));
+        QCOMPARE(alan(d.sayac, "EditHedefCos")->text(), QStringLiteral("0,99"));
+        QCOMPARE(etiket(d.sayac, "LblHata"), QStringLiteral("Aktif tüketim boş olamaz."));
+        QCOMPARE(d.dosya.kayit().bolum(SayacBolumuAdi), nullptr);
+        QCOMPARE(d.pencere.windowTitle(), QStringLiteral("Dengevar"));
+        QVERIFY(oku(yol) == kaydedilen);
+
+        // Without a file the readings are typed inputs like the main
+        // window's: closing does not ask about them.
+        alanaYaz(d.sayac, "EditAktif", QStringLiteral("5"));
+        d.pencere.show();
+        QVERIFY(d.pencere.close());
+        QCOMPARE(d.sorular.size(), 1);
+    }
+
+    // A damaged "sayac" section refuses the whole file: neither the plant
+    // nor the readings change.
+    void bozukSayacBolumuDosyayiReddeder()
+    {
+        TesisDosyasi kayit;
+        kayit.tesis.KuruluGuc = "250000";
+        QVERIFY(kayit.bolumYaz(SayacBolumuAdi, SayacBolumu(endeksOkumasi())));
+        const QByteArray iyi = QByteArray::fromStdString(TesisDosyasiniYaz(kayit));
+        const QString iyiYol = m_dizin.filePath(QStringLiteral("iyi_sayac.dengevar"));
+        yaz(iyiYol, iyi);
+        const QString bozukYol = m_dizin.filePath(QStringLiteral("bozuk_sayac.dengevar"));
+        yaz(bozukYol, QByteArray(iyi)
+                          .replace("\"KuruluGuc\": \"250000\"", "\"KuruluGuc\": \"5\"")
+                          .replace("\"carpan\": \"40\"", "\"carpan\": \"4.0\""));
+
+        SayacliDuzen d;
+        QVERIFY(d.dosya.DosyaAc(iyiYol));
+        const int yazma = d.veri.yazmaSayisi;
+        QVERIFY(!d.dosya.DosyaAc(bozukYol));
+        QCOMPARE(d.mesajlar,
+                 QStringList{QStringLiteral(
+                     "\"bozuk_sayac.dengevar\" tesis dosyası okunamadı: \"sayac\" bölümündeki "
+                     "\"carpan\" metni yazılamayacak bir karakter içeriyor: '.' (yalnız rakam ve "
+                     "virgül yazılabilir).")});
+        QCOMPARE(d.veri.yazmaSayisi, yazma);
+        QCOMPARE(d.veri.tesis.KuruluGuc, std::string("250000"));
+        QCOMPARE(alan(d.sayac, "EditCarpan")->text(), QStringLiteral("40"));
+        QCOMPARE(d.dosya.dosyaYolu(), QFileInfo(iyiYol).absoluteFilePath());
+        QVERIFY(!d.pencere.isWindowModified());
+    }
+
+    void sayacSayfasiPdfte_data()
+    {
+        QTest::addColumn<bool>("okumaVar");
+        QTest::addColumn<QString>("saat");
+        QTest::addColumn<QStringList>("satirlar");
+        const QStringList ortak = {
+            QStringLiteral("Sayaç Değerleri"),
+            QStringLiteral("Okuma: sayaç endeksleri, tüketim = (son - ilk) x çarpan"),
+            QStringLiteral("Aktif endeks: ilk 1200, son 1250"),
+            QStringLiteral("Endüktif endeks: ilk 100, son 130"),
+            QStringLiteral("Kapasitif endeks: ilk 7, son 7"),
+            QStringLiteral("Çarpan: 40"),
+            QStringLiteral("Kurulu güç (kVA): 100"),
+            QStringLiteral("Aktif tüketim: 2000 kWh"),
+            QStringLiteral("Endüktif tüketim: 1200 kVArh, oran %60, sınır %20: AŞILDI, "
+                           "faturalanan 1200 kVArh"),
+            QStringLiteral("Kapasitif tüketim: 0 kVArh, oran %0, sınır %15: aşılmadı, "
+                           "faturalanan 0 kVArh"),
+            QStringLiteral("Dönemin güç katsayısı cos φ1: 0,857492925712544"),
+            QStringLiteral("Endüktif sınırın güç katsayısı: 0,98058067569092"),
+            QStringLiteral("Hedef cos φ2: 0,97"),
+            QStringLiteral("Not: Hedef cos φ2 endüktif sınırı aşıyor: bu hedefle dönem yine "
+                           "faturalanır.")};
+        QTest::newRow("endeksler, 176 h → güç ve kondansatör")
+            << true << QStringLiteral("176")
+            << ortak +
+                   QStringList{QStringLiteral("Çalışma saati (h): 176"),
+                               QStringLiteral("Ortalama aktif güç: 11,3636363636364 kW"),
+                               QStringLiteral("Gerekli kondansatör gücü: 3,9701860868924 kVAr")};
+        QTest::newRow("saatsiz → güç yok")
+            << true << QString()
+            << ortak + QStringList{QStringLiteral("Çalışma saati (h): verilmedi"),
+                                   QStringLiteral("Çalışma saati verilmedi: ortalama güç ve "
+                                                  "kondansatör gücü hesaplanmadı.")};
+        QTest::newRow("hesaplanamayan okuma → sayfa yok")
+            << true << QStringLiteral("0") << QStringList();
+        QTest::newRow("okuma yok → sayfa yok") << false << QString() << QStringList();
+    }
+    // The meter readings' page, from the window and from the file alike.
+    void sayacSayfasiPdfte()
+    {
+        QFETCH(bool, okumaVar);
+        QFETCH(QString, saat);
+        QFETCH(QStringList, satirlar);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        SayacliDuzen d;
+        d.veri.tesis.KuruluGuc = "800000";
+        d.veri.tesis.TalepYuzdesi = "75";
+        d.veri.hesapla();
+        QVERIFY(d.veri.tamam);
+        if (okumaVar) {
+            SayacGirdisi g = endeksOkumasi();
+            g.Saat = ss(saat);
+            QVERIFY(d.sayac.bolumuYukle(SayacBolumu(g)));
+        }
+        const QString ad = QStringLiteral("sayac_%1").arg(QTest::currentDataTag()[0] == 'e');
+        d.kaydetmeYolu = m_dizin.filePath(ad + QStringLiteral(".pdf"));
+        QVERIFY(d.dosya.PdfOlarakKaydetClick());
+        d.kaydetmeYolu = m_dizin.filePath(ad + QStringLiteral(".dengevar"));
+        QVERIFY(d.dosya.KaydetClick());
+        const QString pdfYolu = m_dizin.filePath(ad + QStringLiteral("_betik.pdf"));
+        QCOMPARE(PdfYaz(d.kaydetmeYolu, pdfYolu), 0);
+        QVERIFY(d.mesajlar.isEmpty());
+
+        for (const QString &yol : {m_dizin.filePath(ad + QStringLiteral(".pdf")), pdfYolu}) {
+            const QString metin = pdfMetni(yol);
+            QVERIFY(metin.contains(QStringLiteral("Hesap Raporu")));
+            QCOMPARE(metin.contains(QStringLiteral("Sayaç Değerleri")), !satirlar.isEmpty());
+            for (const QString &satir : satirlar)
+                QVERIFY2(metin.contains(satir), qPrintable(satir));
+            // After the report, before the relays' diagrams.
+            if (!satirlar.isEmpty())
+                QVERIFY(metin.indexOf(QStringLiteral("Sayaç Değerleri")) <
+                        metin.indexOf(QStringLiteral("5 Kademeli Röle: Tek Hat Şeması")));
+        }
     }
 
     void projePdfMetniOkunur()

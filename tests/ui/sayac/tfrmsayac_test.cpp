@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 
 using namespace dengevar;
@@ -180,6 +182,63 @@ private Q_SLOTS:
         // back to consumptions: the empty consumption fields count again
         QTest::mouseClick(bul<QRadioButton>(f, "RBtnTuketim"), Qt::LeftButton);
         QCOMPARE(metin(f, "LblHata"), QStringLiteral("Aktif tüketim boş olamaz."));
+    }
+
+    // The plant file's section: what the fields hold comes back into another
+    // window, a section the file reader would refuse changes nothing, and
+    // null is the window as it opens.
+    void bolumPencereyeYuklenir()
+    {
+        SahteVeri veri;
+        TFrmSayac f(&veri);
+        f.show();
+        QSignalSpy yazilan(&f, &TFrmSayac::girdiDegisti);
+        QVERIFY(f.bolum().is_null());
+        QTest::mouseClick(bul<QRadioButton>(f, "RBtnEndeks"), Qt::LeftButton);
+        QCOMPARE(yazilan.size(), 1);
+        yaz(f, "EditAktifIlk", "1200");
+        yaz(f, "EditAktifSon", "1250");
+        yaz(f, "EditEnduktifIlk", "100");
+        yaz(f, "EditEnduktifSon", "130");
+        yaz(f, "EditKapasitifIlk", "7");
+        yaz(f, "EditKapasitifSon", "7");
+        yaz(f, "EditCarpan", "40");
+        yaz(f, "EditKuruluGucKva", "100");
+        yaz(f, "EditSaat", "176");
+        yaz(f, "EditAktif", "5"); // the hidden panel's texts are kept too
+        const nlohmann::ordered_json bolum = f.bolum();
+        QCOMPARE(QString::fromStdString(bolum.at("giris").get<std::string>()), "endeks");
+
+        TFrmSayac g(&veri);
+        g.show();
+        QSignalSpy yuklenen(&g, &TFrmSayac::girdiDegisti);
+        QVERIFY(g.bolumuYukle(bolum));
+        QCOMPARE(yuklenen.size(), 0);
+        QVERIFY(bul<QRadioButton>(g, "RBtnEndeks")->isChecked());
+        QVERIFY(bul<QLineEdit>(g, "EditAktifIlk")->isVisible());
+        for (const char *ad : {"EditAktifIlk", "EditAktifSon", "EditEnduktifSon", "EditCarpan",
+                               "EditKuruluGucKva", "EditSaat", "EditHedefCos", "EditAktif"})
+            QCOMPARE(bul<QLineEdit>(g, ad)->text(), bul<QLineEdit>(f, ad)->text());
+        QCOMPARE(metin(g, "LblEnduktif"), QStringLiteral("1200 kVArh"));
+        QCOMPARE(metin(g, "LblEnduktifSinir"), QStringLiteral("Sınır %20: AŞILDI"));
+        QCOMPARE(metin(g, "LblCos1"), QStringLiteral("0,8575"));
+        QVERIFY(g.bolum() == bolum);
+
+        nlohmann::ordered_json bozuk = bolum;
+        bozuk["saat"] = "17.6";
+        QVERIFY(!g.bolumuYukle(bozuk));
+        QVERIFY(!g.bolumuYukle(nlohmann::ordered_json::array()));
+        QCOMPARE(bul<QLineEdit>(g, "EditSaat")->text(), QStringLiteral("176"));
+
+        QVERIFY(g.bolumuYukle(nullptr));
+        QVERIFY(bul<QRadioButton>(g, "RBtnTuketim")->isChecked());
+        QVERIFY(bul<QLineEdit>(g, "EditAktif")->isVisible());
+        QCOMPARE(bul<QLineEdit>(g, "EditAktifIlk")->text(), QString());
+        QCOMPARE(bul<QLineEdit>(g, "EditCarpan")->text(), QStringLiteral("1"));
+        QCOMPARE(bul<QLineEdit>(g, "EditHedefCos")->text(), QStringLiteral("0,99"));
+        QCOMPARE(metin(g, "LblHata"), QStringLiteral("Aktif tüketim boş olamaz."));
+        QVERIFY(g.bolum().is_null());
+        QCOMPARE(yuklenen.size(), 0);
     }
 
     void sayiSuzgeci()
