@@ -75,9 +75,10 @@ kurulu_guc() {
 }
 kurulu_guc 12000   # below 9 kVAR: komgerekyok.avi
 kurulu_guc 2000000 # above 600 kVAR: dahadusuk.avi
-xdotool mousemove $((X + 74)) $((Y + menu / 2)) click 1 # "Yardım"
+xdotool mousemove $((X + 20)) $((Y + menu / 2)) click 1 # "Dosya"
 sleep 0.5
-xdotool key Down Return # "Hakkında": ANM12.avi
+# Left wraps to the last menu, "Yardım", whose only entry is "Hakkında": ANM12.avi
+xdotool key Left Down Return
 sleep 1
 pkill -TERM -f "^$prefix/bin/dengevar" || true
 wait "$tracer" 2>/dev/null

@@ -59,7 +59,8 @@ QString KullanimMetni(const QList<QCommandLineOption> &secenekler)
     for (const auto &satir : satirlar)
         genislik = std::max(genislik, satir.first.size());
 
-    QString metin = QStringLiteral("Kullanım: %1 [seçenekler] [dosya]\n\n"
+    QString metin = QStringLiteral("Kullanım: %1 [seçenekler] [dosya]\n"
+                                   "          %1 --pdf CIKTI.pdf dosya\n\n"
                                    "Alçak gerilim tesislerinin reaktif güç kompanzasyonunu "
                                    "hesaplar.\n"
                                    "Dosya verilirse o tesis dosyası (.dengevar) açılır.\n\n"
@@ -68,8 +69,11 @@ QString KullanimMetni(const QList<QCommandLineOption> &secenekler)
     for (const auto &[adlar, aciklama] : satirlar)
         metin +=
             QStringLiteral("  ") + adlar.leftJustified(genislik + 2) + aciklama + QLatin1Char('\n');
-    metin += QStringLiteral("\nÇıkış kodu: 0 program olağan biçimde kapandı, 2 kullanım "
-                            "hatası.\n");
+    metin += QStringLiteral("\nÇıkış kodu: 0 program olağan biçimde kapandı ya da --pdf ile PDF "
+                            "yazıldı,\n"
+                            "            1 --pdf ile tesis okunamadı, hesaplanamadı ya da PDF "
+                            "yazılamadı,\n"
+                            "            2 kullanım hatası.\n");
     return metin;
 }
 
@@ -89,8 +93,12 @@ KomutSatiri KomutSatiriniOku(const QStringList &argumanlar)
                                     QStringLiteral("Bu yardımı yazar ve çıkar."));
     const QCommandLineOption surum({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Programın sürümünü yazar ve çıkar."));
+    const QCommandLineOption pdf(
+        QStringLiteral("pdf"),
+        QStringLiteral("Dosyadaki tesisin proje PDF'ini pencere açmadan yazar."),
+        QStringLiteral("CIKTI"));
     // The options the program acts on, in the order the help lists them.
-    const QList<QCommandLineOption> secenekler = {yardim, surum};
+    const QList<QCommandLineOption> secenekler = {pdf, yardim, surum};
     const QString kullanim = KullanimMetni(secenekler);
 
     QCommandLineParser ayristirici;
@@ -102,7 +110,14 @@ KomutSatiri KomutSatiriniOku(const QStringList &argumanlar)
                                       QStringLiteral("Açılacak tesis dosyası (.dengevar)."),
                                       QStringLiteral("[dosya]"));
 
+    const QString pdfSorunu = QStringLiteral("--pdf bir çıktı dosyası ve bir tesis dosyası ister: "
+                                             "dengevar --pdf CIKTI.pdf fabrika.dengevar");
     if (!ayristirici.parse(argumanlar)) {
+        // QCommandLineParser says this one in English.
+        const qsizetype son = argumanlar.indexOf(QStringLiteral("--"));
+        const QString sonSecenek = argumanlar.value(son < 0 ? argumanlar.size() - 1 : son - 1);
+        if (sonSecenek == QStringLiteral("--pdf") || sonSecenek == QStringLiteral("-pdf"))
+            return KullanimHatasi(pdfSorunu, kullanim);
         const QStringList bilinmeyenler = ayristirici.unknownOptionNames();
         if (!bilinmeyenler.isEmpty()) {
             const QString &ad = bilinmeyenler.first();
@@ -135,6 +150,11 @@ KomutSatiri KomutSatiriniOku(const QStringList &argumanlar)
                               kullanim);
     if (!dosyalar.isEmpty())
         sonuc.dosya = dosyalar.first();
+    if (ayristirici.isSet(pdf)) {
+        sonuc.pdf = ayristirici.value(pdf);
+        if (sonuc.pdf.isEmpty() || sonuc.dosya.isEmpty())
+            return KullanimHatasi(pdfSorunu, kullanim);
+    }
     return sonuc;
 }
 

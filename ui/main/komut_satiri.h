@@ -15,6 +15,7 @@ namespace dengevar {
 struct KomutSatiri
 {
     QString dosya;            // the plant file to open; empty without one
+    QString pdf;              // --pdf: write the plant's PDF here, show no window
     std::optional<int> cikis; // set when the program ends after printing
     QString cikti;            // for standard output: help or version
     QString hata;             // for standard error: what is wrong, then the usage

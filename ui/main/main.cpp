@@ -1,8 +1,10 @@
 // Start-up: the application, then the four windows in their order; the main
-// window's closing ends the program.
+// window's closing ends the program. With --pdf, the plant's PDF instead,
+// without a window.
 
 #include "komut_satiri.h"
 #include "pencereler.h"
+#include "proje_dosyasi.h"
 #include "tform1.h"
 #include "uygulama.h"
 
@@ -14,9 +16,18 @@ int main(int argc, char **argv)
     const dengevar::KomutSatiri komutSatiri = dengevar::KomutSatiriniOku(argc, argv);
     if (komutSatiri.cikis)
         return *komutSatiri.cikis;
+    // The PDF shows nothing, so it needs no display: scripts run it on servers.
+    if (!komutSatiri.pdf.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     dengevar::UygulamayiHazirla(app);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.dengevar.Dengevar"));
+    dengevar::QtCevirileriniYukle();
+    if (!komutSatiri.pdf.isEmpty())
+        return dengevar::PencereAcmadanPdfYaz(komutSatiri.dosya, komutSatiri.pdf);
     dengevar::Pencereler pencereler;
     pencereler.Form1->show();
+    if (!komutSatiri.dosya.isEmpty())
+        pencereler.dosyayiAc(komutSatiri.dosya);
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 
 #include "denetim.h"
 #include "hata.h"
+#include "proje_dosyasi.h"
 #include "saat.h"
 #include "svgsimge.h"
 #include "uygulama.h"
@@ -123,6 +124,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     connect(ui->Hesap, &QAction::triggered, this, &TForm1::HesapClick);
     connect(ui->Cikis, &QAction::triggered, this, &TForm1::CikisClick);
     connect(ui->Hakkinda, &QAction::triggered, this, &TForm1::HakkindaClick);
+    connect(ui->SayacHesabi, &QAction::triggered, this, &TForm1::SayacHesabiClick);
+    connect(ui->RezonansDenetimi, &QAction::triggered, this, &TForm1::RezonansDenetimiClick);
 
     ui->BtnHesapla->installEventFilter(this);
     for (QObject *alan :
@@ -148,6 +151,27 @@ void TForm1::pencereleriBagla(QDialog *form2, QDialog *aboutBox, QDialog *frmHes
     form2_ = form2;
     aboutBox_ = aboutBox;
     frmHesap_ = frmHesap;
+}
+
+void TForm1::araclariBagla(QDialog *frmSayac, QDialog *frmRezonans)
+{
+    frmSayac_ = frmSayac;
+    frmRezonans_ = frmRezonans;
+}
+
+void TForm1::dosyaBagla(ProjeDosyasi *dosya)
+{
+    connect(ui->Yeni, &QAction::triggered, dosya, &ProjeDosyasi::YeniClick);
+    connect(ui->TesisAc, &QAction::triggered, dosya, &ProjeDosyasi::TesisAcClick);
+    connect(ui->Kaydet, &QAction::triggered, dosya, &ProjeDosyasi::KaydetClick);
+    connect(ui->FarkliKaydet, &QAction::triggered, dosya, &ProjeDosyasi::FarkliKaydetClick);
+    connect(ui->PdfKaydet, &QAction::triggered, dosya, &ProjeDosyasi::PdfOlarakKaydetClick);
+    connect(ui->ProjeBilgileri, &QAction::triggered, dosya, &ProjeDosyasi::ProjeBilgileriClick);
+    dosya->sonAcilanlarMenusu(ui->SonAcilanlar);
+    for (QLineEdit *alan : {ui->EditKuruluGuc, ui->EditTlpYuz, ui->EditCos1, ui->EditCos2})
+        connect(alan, &QLineEdit::textChanged, dosya, &ProjeDosyasi::GirdiDegisti);
+    connect(ui->CmbBoxTrGucu, &QComboBox::currentTextChanged, dosya, &ProjeDosyasi::GirdiDegisti);
+    connect(radioGroup1_, &QButtonGroup::idClicked, dosya, &ProjeDosyasi::GirdiDegisti);
 }
 
 void TForm1::FormCreate()
@@ -199,6 +223,20 @@ void TForm1::HakkindaClick()
 void TForm1::CikisClick()
 {
     close();
+}
+
+void TForm1::SayacHesabiClick()
+{
+    if (frmSayac_)
+        frmSayac_->exec();
+}
+
+void TForm1::RezonansDenetimiClick()
+{
+    // The entry is enabled only after a complete run; a direct call opens
+    // nothing on results that do not belong to the shown inputs.
+    if (frmRezonans_ && hesapTamam())
+        frmRezonans_->exec();
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)
@@ -280,6 +318,7 @@ void TForm1::HesapDurumunuSifirla()
     ui->cizim->setEnabled(false);
     ui->BtnHesap->setEnabled(false);
     ui->Hesap->setEnabled(false);
+    tamHesabaBagliEylemler(false);
     ui->Animate1->setActive(false);
     ui->Animate1->hide();
     ui->Animate2->setActive(false);

@@ -14,6 +14,10 @@ class QDialog;
 class QLabel;
 class TSaat;
 
+namespace dengevar {
+class ProjeDosyasi;
+}
+
 namespace Ui {
 class TForm1;
 }
@@ -30,6 +34,11 @@ public:
 
     // The three other windows, opened modally from the buttons and the menu.
     void pencereleriBagla(QDialog *form2, QDialog *aboutBox, QDialog *frmHesap);
+    // The windows of "Araçlar", opened modally too.
+    void araclariBagla(QDialog *frmSayac, QDialog *frmRezonans);
+    // The plant file entries of "Dosya" go to `dosya`; every change of the
+    // inputs tells it, so the caption's modified mark follows.
+    void dosyaBagla(dengevar::ProjeDosyasi *dosya);
 
     TSaat &saat();
 
@@ -48,6 +57,8 @@ public Q_SLOTS:
     void HesapClick();
     void HakkindaClick();
     void CikisClick();
+    void SayacHesabiClick();
+    void RezonansDenetimiClick();
 
     // Checks of the plant data on a mouse press; true when a box was shown.
     bool BtnHesaplaMouseDown();
@@ -83,6 +94,7 @@ private:
     void asamaGec(dengevar::Asama asama);
     void ilerle(int ilk, int son, bool onceBoya);
     void durdur(bool cokBuyuk);
+    void tamHesabaBagliEylemler(bool acik);
 
     std::unique_ptr<Ui::TForm1> ui;
     QButtonGroup *radioGroup1_ = nullptr;
@@ -91,4 +103,6 @@ private:
     QDialog *form2_ = nullptr;
     QDialog *aboutBox_ = nullptr;
     QDialog *frmHesap_ = nullptr;
+    QDialog *frmSayac_ = nullptr;
+    QDialog *frmRezonans_ = nullptr;
 };

@@ -120,7 +120,16 @@ void TForm1::durdur(bool cokBuyuk)
     metinYaz(ui->LblCubuk, QString());
     metinYaz(ui->Label11, QString());
     ui->BtnCizim->setEnabled(false);
+    tamHesabaBagliEylemler(false);
     ui->Panel5->setText(QStringLiteral("Hesaplanmadı"));
+}
+
+// The entries that need the results of a complete run of the shown inputs
+// beside "Çizim" and "Hesap": the project PDF and the resonance check.
+void TForm1::tamHesabaBagliEylemler(bool acik)
+{
+    ui->PdfKaydet->setEnabled(acik);
+    ui->RezonansDenetimi->setEnabled(acik);
 }
 
 void TForm1::BtnHesaplaClick()
@@ -160,4 +169,5 @@ void TForm1::BtnHesaplaClick()
     ui->BtnHesap->setEnabled(true);
     ui->cizim->setEnabled(true);
     ui->Hesap->setEnabled(true);
+    tamHesabaBagliEylemler(true);
 }

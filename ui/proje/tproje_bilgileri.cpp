@@ -1,4 +1,5 @@
 #include "tproje_bilgileri.h"
+#include "ui_tproje_bilgileri.h"
 
 #include "uygulama.h"
 
@@ -27,7 +28,10 @@ std::string cokSatir(const QString &metin)
 
 } // namespace
 
-TProjeBilgileri::TProjeBilgileri(QWidget *parent) : QDialog(parent)
+TProjeBilgileri::~TProjeBilgileri() = default;
+
+TProjeBilgileri::TProjeBilgileri(QWidget *parent)
+    : QDialog(parent), m_form(std::make_unique<Ui::TProjeBilgileri>()), ui(*m_form)
 {
     ui.setupUi(this);
     ui.Dugmeler->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Tamam"));

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "tesis_dosyasi.h"
-#include "ui_tproje_bilgileri.h"
 
 #include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TProjeBilgileri;
+}
 
 // "Proje Bilgileri...": the project texts that the plant file and the
 // project PDF carry.
@@ -13,6 +18,7 @@ class TProjeBilgileri : public QDialog
 
 public:
     explicit TProjeBilgileri(QWidget *parent = nullptr);
+    ~TProjeBilgileri() override;
 
     void setProje(const dengevar::ProjeBilgileri &proje);
     // The texts as typed; a control character that a paste brought into a
@@ -20,5 +26,7 @@ public:
     dengevar::ProjeBilgileri proje() const;
 
 private:
-    Ui::TProjeBilgileri ui;
+    // Declared by name only: users of this header never see the generated code.
+    const std::unique_ptr<Ui::TProjeBilgileri> m_form;
+    Ui::TProjeBilgileri &ui;
 };

@@ -1,4 +1,5 @@
 #include "tfrmrezonans.h"
+#include "ui_tfrmrezonans.h"
 
 #include "ana_pencere_verisi.h"
 #include "hata.h"
@@ -48,7 +49,10 @@ AlanOkuma alanOku(const QLineEdit *alan, const QString &ad)
 
 } // namespace
 
-TFrmRezonans::TFrmRezonans(AnaPencereVerisi *ana, QWidget *parent) : QDialog(parent), m_ana(ana)
+TFrmRezonans::~TFrmRezonans() = default;
+
+TFrmRezonans::TFrmRezonans(AnaPencereVerisi *ana, QWidget *parent)
+    : QDialog(parent), m_form(std::make_unique<Ui::TFrmRezonans>()), ui(*m_form), m_ana(ana)
 {
     ui.setupUi(this);
     ui.TableKademeler->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

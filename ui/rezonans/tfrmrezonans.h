@@ -1,12 +1,17 @@
 #pragma once
 
-#include "ui_tfrmrezonans.h"
-
 #include "rezonans.h"
 
 #include <QDialog>
 
+#include <memory>
 #include <optional>
+
+class QRadioButton;
+
+namespace Ui {
+class TFrmRezonans;
+}
 
 namespace dengevar {
 class AnaPencereVerisi;
@@ -22,6 +27,7 @@ class TFrmRezonans : public QDialog
 
 public:
     explicit TFrmRezonans(dengevar::AnaPencereVerisi *ana, QWidget *parent = nullptr);
+    ~TFrmRezonans() override;
 
     // The result on show (refused: its hata is set).
     const dengevar::RezonansSonucu &sonuc() const { return m_sonuc; }
@@ -45,7 +51,9 @@ private:
     void tablolariDoldur();
     QRadioButton *roleDugmesi(int roleIndex) const;
 
-    Ui::TFrmRezonans ui;
+    // Declared by name only: users of this header never see the generated code.
+    const std::unique_ptr<Ui::TFrmRezonans> m_form;
+    Ui::TFrmRezonans &ui;
     dengevar::AnaPencereVerisi *m_ana;
     int m_role = -1;                        // index into Roleler; -1 none
     std::optional<long double> m_trafoGucu; // of the plant, when it has one

@@ -1,4 +1,5 @@
 #include "tfrmsayac.h"
+#include "ui_tfrmsayac.h"
 
 #include "ana_pencere_verisi.h"
 #include "denetim.h"
@@ -63,8 +64,11 @@ void renkVer(QLabel *etiket, const QColor &renk)
 
 } // namespace
 
+TFrmSayac::~TFrmSayac() = default;
+
 TFrmSayac::TFrmSayac(AnaPencereVerisi *anaPencere, QWidget *parent)
-    : QDialog(parent), anaPencere_(anaPencere)
+    : QDialog(parent), m_form(std::make_unique<Ui::TFrmSayac>()), ui(*m_form),
+      anaPencere_(anaPencere)
 {
     ui.setupUi(this);
     for (QLineEdit *alan :

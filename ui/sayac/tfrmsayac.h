@@ -1,12 +1,19 @@
 #pragma once
 
-#include "ui_tfrmsayac.h"
-
 #include "sayac.h"
 
 #include <QDialog>
 
 #include <nlohmann/json.hpp>
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+
+namespace Ui {
+class TFrmSayac;
+}
 
 namespace dengevar {
 class AnaPencereVerisi;
@@ -22,6 +29,7 @@ class TFrmSayac : public QDialog
 
 public:
     explicit TFrmSayac(dengevar::AnaPencereVerisi *anaPencere, QWidget *parent = nullptr);
+    ~TFrmSayac() override;
 
     // The readings as the fields hold them now.
     dengevar::SayacGirdisi girdi() const;
@@ -65,6 +73,8 @@ private:
     void sinirYaz(QLabel *etiket, const std::optional<long double> &sinir,
                   const std::optional<bool> &asildi);
 
-    Ui::TFrmSayac ui;
+    // Declared by name only: users of this header never see the generated code.
+    const std::unique_ptr<Ui::TFrmSayac> m_form;
+    Ui::TFrmSayac &ui;
     dengevar::AnaPencereVerisi *anaPencere_;
 };

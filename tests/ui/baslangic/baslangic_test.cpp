@@ -1,20 +1,33 @@
 // The program's start-up as main runs it: its four windows in their order,
-// the program ending with the main window, and the icons drawn from our SVG
-// files.
+// then the plant files and the two tool windows wired to the main window, the
+// program ending with the main window, and the icons drawn from our SVG files.
 
 #include "pencereler.h"
+#include "proje_dosyasi.h"
 #include "svgsimge.h"
 #include "taboutbox.h"
+#include "tesis_dosyasi.h"
 #include "tform1.h"
 #include "tform2.h"
 #include "tfrmhesap.h"
+#include "tfrmrezonans.h"
+#include "tfrmsayac.h"
 #include "uygulama.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -51,19 +64,90 @@ public:
     }
 };
 
+template <class T = QWidget> T *bul(QObject *pencere, const QString &ad)
+{
+    T *c = pencere->findChild<T *>(ad);
+    if (!c)
+        qFatal("no %s", qPrintable(ad));
+    return c;
+}
+
+// Types into a field as a user does: select all, then the keys.
+void yaz(QLineEdit *alan, const QString &metin)
+{
+    alan->setFocus();
+    alan->selectAll();
+    QTest::keyClick(alan, Qt::Key_Backspace);
+    QTest::keyClicks(alan, metin);
+}
+
+QString pdfMetni(const QString &yol)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), yol, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
 } // namespace
 
 class BaslangicTest : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_dizin;
+
+    // A started program: the windows with the main window shown.
+    struct Program
+    {
+        dengevar::Pencereler p;
+        Program()
+        {
+            p.Form1->show();
+            if (!QTest::qWaitForWindowExposed(p.Form1.get()))
+                qFatal("main window not shown");
+        }
+        QAction *eylem(const char *ad) const
+        {
+            return bul<QAction>(p.Form1.get(), QString::fromLatin1(ad));
+        }
+        QLineEdit *alan(const char *ad) const
+        {
+            return bul<QLineEdit>(p.Form1.get(), QString::fromLatin1(ad));
+        }
+        QString etiket(const char *ad) const
+        {
+            return bul<QLabel>(p.Form1.get(), QString::fromLatin1(ad))->text();
+        }
+    };
+
+    QString dosyaYaz(const QString &ad, const QByteArray &icerik)
+    {
+        const QString yol = m_dizin.filePath(ad);
+        QFile f(yol);
+        if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size())
+            qFatal("cannot write %s", qPrintable(yol));
+        return yol;
+    }
+
 private Q_SLOTS:
-    void dortPencereSirayla()
+    void initTestCase()
+    {
+        // Recent files go to a settings file of the test's own.
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dizin.isValid());
+    }
+
+    void pencerelerSirayla()
     {
         PencereSirasi izleyici;
         dengevar::Pencereler p;
-        const std::vector<const QObject *> beklenen{p.Form1.get(), p.Form2.get(), p.AboutBox.get(),
-                                                    p.FrmHesap.get()};
+        // The four windows first, then the tools of "Araçlar".
+        const std::vector<const QObject *> beklenen{p.Form1.get(),    p.Form2.get(),
+                                                    p.AboutBox.get(), p.FrmHesap.get(),
+                                                    p.FrmSayac.get(), p.FrmRezonans.get()};
         QCOMPARE(izleyici.sira, beklenen);
         // All hidden until main shows the main window.
         for (const QObject *o : beklenen)
@@ -143,6 +227,306 @@ private Q_SLOTS:
         bekci.start(10000);
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!p.Form1->isVisible());
+    }
+
+    // The entries beside the specified menu, with their texts, shortcuts and
+    // state at start.
+    void menuGirdileri_data()
+    {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QKeySequence>("kisayol");
+        QTest::addColumn<bool>("acik");
+        QTest::newRow("Dosya › Yeni, Ctrl+N")
+            << "Yeni"
+            << "Dosya"
+            << "Yeni" << QKeySequence(QStringLiteral("Ctrl+N")) << true;
+        QTest::newRow("Dosya › Tesis Aç..., Ctrl+O")
+            << "TesisAc"
+            << "Dosya"
+            << "Tesis Aç..." << QKeySequence(QStringLiteral("Ctrl+O")) << true;
+        QTest::newRow("Dosya › Kaydet, Ctrl+S")
+            << "Kaydet"
+            << "Dosya"
+            << "Kaydet" << QKeySequence(QStringLiteral("Ctrl+S")) << true;
+        QTest::newRow("Dosya › Farklı Kaydet..., Ctrl+Shift+S")
+            << "FarkliKaydet"
+            << "Dosya"
+            << "Farklı Kaydet..." << QKeySequence(QStringLiteral("Ctrl+Shift+S")) << true;
+        QTest::newRow("Dosya › PDF Olarak Kaydet..., disabled")
+            << "PdfKaydet"
+            << "Dosya"
+            << "PDF Olarak Kaydet..." << QKeySequence() << false;
+        QTest::newRow("Dosya › Proje Bilgileri...")
+            << "ProjeBilgileri"
+            << "Dosya"
+            << "Proje Bilgileri..." << QKeySequence() << true;
+        QTest::newRow("Araçlar › Sayaç Değerlerinden Hesap...")
+            << "SayacHesabi"
+            << "Araclar"
+            << "Sayaç Değerlerinden Hesap..." << QKeySequence() << true;
+        QTest::newRow("Araçlar › Harmonik Rezonans Denetimi..., disabled")
+            << "RezonansDenetimi"
+            << "Araclar"
+            << "Harmonik Rezonans Denetimi..." << QKeySequence() << false;
+    }
+    void menuGirdileri()
+    {
+        QFETCH(QString, ad);
+        QFETCH(QString, menu);
+        QFETCH(QString, metin);
+        QFETCH(QKeySequence, kisayol);
+        QFETCH(bool, acik);
+        Program prg;
+        QAction *a = bul<QAction>(prg.p.Form1.get(), ad);
+        QVERIFY(bul<QMenu>(prg.p.Form1.get(), menu)->actions().contains(a));
+        QCOMPARE(a->text(), metin);
+        QCOMPARE(a->shortcut(), kisayol);
+        QCOMPARE(a->isEnabled(), acik);
+    }
+
+    // The specified entries keep their texts and order; "Araçlar" stands
+    // between "Dosya" and "Yardım"; the recent files are a submenu.
+    void menuDuzeni()
+    {
+        Program prg;
+        QWidget *f = prg.p.Form1.get();
+        QList<QAction *> ust = bul<QMenuBar>(f, "MainMenu1")->actions();
+        QCOMPARE(ust.size(), 3);
+        QCOMPARE(ust.at(0)->text(), QStringLiteral("Dosya"));
+        QCOMPARE(ust.at(1)->text(), QStringLiteral("Araçlar"));
+        QCOMPARE(ust.at(2)->text(), QStringLiteral("Yardım"));
+        const QList<QAction *> dosya = bul<QMenu>(f, "Dosya")->actions();
+        const qsizetype ac = dosya.indexOf(bul<QMenu>(f, "ac")->menuAction());
+        QVERIFY(ac >= 0);
+        QCOMPARE(dosya.indexOf(prg.eylem("N1")), ac + 1);
+        QCOMPARE(dosya.indexOf(prg.eylem("Cikis")), ac + 2);
+        QCOMPARE(dosya.last(), prg.eylem("Cikis"));
+        QMenu *son = bul<QMenu>(f, "SonAcilanlar");
+        QVERIFY(dosya.contains(son->menuAction()));
+        QCOMPARE(son->title(), QStringLiteral("Son Açılanlar"));
+    }
+
+    // The PDF and the resonance check need a complete run of the shown
+    // inputs, as "Çizim" does; the meter window never does.
+    void tamHesabaBagliGirdiler_data()
+    {
+        QTest::addColumn<QString>("degisiklik");
+        QTest::newRow("installed power typed") << "EditKuruluGuc";
+        QTest::newRow("demand typed") << "EditTlpYuz";
+        QTest::newRow("cos φ1 typed") << "EditCos1";
+        QTest::newRow("cos φ2 typed") << "EditCos2";
+        QTest::newRow("run stopped (no compensation needed)") << "durma";
+    }
+    void tamHesabaBagliGirdiler()
+    {
+        QFETCH(QString, degisiklik);
+        Program prg;
+        const auto durum = [&] {
+            return QList<bool>{prg.eylem("PdfKaydet")->isEnabled(),
+                               prg.eylem("RezonansDenetimi")->isEnabled(),
+                               prg.eylem("SayacHesabi")->isEnabled()};
+        };
+        QCOMPARE(durum(), (QList<bool>{false, false, true}));
+        QTest::mouseClick(bul<QPushButton>(prg.p.Form1.get(), "BtnHesapla"), Qt::LeftButton);
+        QVERIFY(prg.p.Form1->hesapTamam());
+        QCOMPARE(durum(), (QList<bool>{true, true, true}));
+        if (degisiklik == "durma") {
+            // Without the field's reset, so only the stop can disable them.
+            QLineEdit *kurulu = prg.alan("EditKuruluGuc");
+            const QSignalBlocker engel(kurulu);
+            kurulu->setText(QStringLiteral("1000"));
+            bul<QPushButton>(prg.p.Form1.get(), "BtnHesapla")->click();
+            QCOMPARE(prg.etiket("Panel5"), QStringLiteral("Hesaplanmadı"));
+        } else {
+            QLineEdit *alan = prg.alan(qPrintable(degisiklik));
+            alan->setFocus();
+            alan->end(false);
+            QTest::keyClick(alan, Qt::Key_Backspace);
+        }
+        QCOMPARE(durum(), (QList<bool>{false, false, true}));
+    }
+
+    // Each tool window opens from its entry: the meter window at any time,
+    // the resonance check after a complete run.
+    void araclarAcilir_data()
+    {
+        QTest::addColumn<QString>("eylem");
+        QTest::addColumn<QString>("pencere");
+        QTest::newRow("Sayaç Değerlerinden Hesap... → FrmSayac") << "SayacHesabi"
+                                                                 << "FrmSayac";
+        QTest::newRow("Harmonik Rezonans Denetimi... → FrmRezonans") << "RezonansDenetimi"
+                                                                     << "FrmRezonans";
+    }
+    void araclarAcilir()
+    {
+        QFETCH(QString, eylem);
+        QFETCH(QString, pencere);
+        Program prg;
+        QTest::mouseClick(bul<QPushButton>(prg.p.Form1.get(), "BtnHesapla"), Qt::LeftButton);
+        QString acilan;
+        QTimer kapatici;
+        connect(&kapatici, &QTimer::timeout, this, [&] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                acilan = d->objectName();
+                d->reject();
+            }
+        });
+        kapatici.start(20);
+        prg.eylem(qPrintable(eylem))->trigger();
+        QCOMPARE(acilan, pencere);
+        // The same window each time: it keeps what was typed.
+        acilan.clear();
+        prg.eylem(qPrintable(eylem))->trigger();
+        QCOMPARE(acilan, pencere);
+    }
+
+    // The meter window's transfer reaches the main window's fields as typed
+    // input: the run display resets and the PDF waits for the next run.
+    void sayacAktarimiAnaPencereye()
+    {
+        Program prg;
+        QTest::mouseClick(bul<QPushButton>(prg.p.Form1.get(), "BtnHesapla"), Qt::LeftButton);
+        QVERIFY(prg.eylem("PdfKaydet")->isEnabled());
+        QStringList kutular;
+        QTimer surucu;
+        connect(&surucu, &QTimer::timeout, this, [&] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (auto *kutu = qobject_cast<QMessageBox *>(m)) {
+                kutular << kutu->text();
+                kutu->reject();
+            } else if (m == prg.p.FrmSayac.get()) {
+                surucu.stop();
+                QWidget *s = prg.p.FrmSayac.get();
+                for (const auto &[ad, metin] :
+                     {std::pair{"EditAktif", "17600"}, std::pair{"EditEnduktif", "17600"},
+                      std::pair{"EditKapasitif", "0"}, std::pair{"EditKuruluGucKva", "100"},
+                      std::pair{"EditSaat", "176"}})
+                    yaz(bul<QLineEdit>(s, QString::fromLatin1(ad)), QString::fromLatin1(metin));
+                QTest::mouseClick(bul<QPushButton>(s, "BtnAktar"), Qt::LeftButton);
+                surucu.start();
+            }
+        });
+        surucu.start(20);
+        prg.eylem("SayacHesabi")->trigger();
+        QCOMPARE(kutular, QStringList());
+        QCOMPARE(prg.alan("EditKuruluGuc")->text(), QStringLiteral("100000"));
+        QCOMPARE(prg.alan("EditTlpYuz")->text(), QStringLiteral("100"));
+        QCOMPARE(prg.alan("EditCos1")->text(), QStringLiteral("0,7071"));
+        QCOMPARE(prg.alan("EditCos2")->text(), QStringLiteral("0,99"));
+        QVERIFY(!prg.p.Form1->hesapTamam());
+        QVERIFY(!prg.eylem("PdfKaydet")->isEnabled());
+        QVERIFY(!prg.eylem("RezonansDenetimi")->isEnabled());
+    }
+
+    // `dengevar fabrika.dengevar`: opened once the main window shows; the
+    // inputs are set as a user would, the run display resets, nothing runs.
+    void komutSatirindakiDosyaAcilir()
+    {
+        dengevar::TesisDosyasi d;
+        d.tesis.KuruluGuc = "250000";
+        d.tesis.TalepYuzdesi = "80";
+        d.tesis.Cos1 = "0,72";
+        d.tesis.Cos2 = "0,98";
+        d.tesis.TrafoDurumu = 1;
+        d.tesis.TrafoGucu = "400";
+        const QString yol = dosyaYaz(QStringLiteral("fabrika.dengevar"),
+                                     QByteArray::fromStdString(dengevar::TesisDosyasiniYaz(d)));
+        Program prg;
+        QTest::mouseClick(bul<QPushButton>(prg.p.Form1.get(), "BtnHesapla"), Qt::LeftButton);
+        const QString sonuc = prg.etiket("Label2");
+        QCOMPARE(sonuc, QStringLiteral("9,5KVAR"));
+
+        prg.p.dosyayiAc(yol);
+        // Not before the event loop runs.
+        QCOMPARE(prg.alan("EditKuruluGuc")->text(), QStringLiteral("18000"));
+        QTRY_COMPARE(prg.alan("EditKuruluGuc")->text(), QStringLiteral("250000"));
+        QCOMPARE(prg.alan("EditTlpYuz")->text(), QStringLiteral("80"));
+        QCOMPARE(prg.alan("EditCos1")->text(), QStringLiteral("0,72"));
+        QCOMPARE(prg.alan("EditCos2")->text(), QStringLiteral("0,98"));
+        QVERIFY(bul<QRadioButton>(prg.p.Form1.get(), "RBtnTrafolu")->isChecked());
+        QCOMPARE(bul<QComboBox>(prg.p.Form1.get(), "CmbBoxTrGucu")->currentText(),
+                 QStringLiteral("400"));
+        QCOMPARE(prg.etiket("LblSabit"), QStringLiteral("20"));
+        // No run: the last results stay, the run display is back at its start.
+        QCOMPARE(prg.etiket("Label2"), sonuc);
+        QCOMPARE(prg.etiket("LblCubuk"), QStringLiteral("Hesap için HESAPLA butonuna basınız"));
+        QVERIFY(!prg.p.Form1->hesapTamam());
+        QVERIFY(!prg.eylem("PdfKaydet")->isEnabled());
+        QCOMPARE(QFileInfo(prg.p.Form1->windowFilePath()), QFileInfo(yol));
+        QVERIFY(!prg.p.Form1->isWindowModified());
+        // The inputs now mark the open plant modified.
+        yaz(prg.alan("EditTlpYuz"), QStringLiteral("90"));
+        QVERIFY(prg.p.Form1->isWindowModified());
+    }
+
+    // A file that cannot be read says so over the shown main window and
+    // changes nothing.
+    void komutSatirindakiBozukDosya()
+    {
+        const QString yol = dosyaYaz(QStringLiteral("bozuk.dengevar"), "{\"bicim\": ");
+        Program prg;
+        QString mesaj;
+        bool anaPencereGorunur = false;
+        QTimer kapatici;
+        connect(&kapatici, &QTimer::timeout, this, [&] {
+            if (auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                mesaj = kutu->text();
+                anaPencereGorunur = prg.p.Form1->isVisible();
+                kutu->reject();
+            }
+        });
+        kapatici.start(20);
+        prg.p.dosyayiAc(yol);
+        QTRY_VERIFY(!mesaj.isEmpty());
+        QVERIFY2(mesaj.startsWith(QStringLiteral("\"bozuk.dengevar\" tesis dosyası okunamadı")),
+                 qPrintable(mesaj));
+        QVERIFY(anaPencereGorunur);
+        QCOMPARE(prg.alan("EditKuruluGuc")->text(), QStringLiteral("18000"));
+        QCOMPARE(prg.p.Form1->windowFilePath(), QString());
+    }
+
+    // Ctrl+S on the main window saves the plant through the controller.
+    void kaydetKisayolu()
+    {
+        Program prg;
+        const QString yol = m_dizin.filePath(QStringLiteral("kisayol.dengevar"));
+        prg.p.Dosya->setKaydetmePenceresi(
+            [yol](QWidget *, const QString &, const QString &, const QString &) { return yol; });
+        yaz(prg.alan("EditKuruluGuc"), QStringLiteral("42000"));
+        QTest::keySequence(prg.p.Form1.get(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const auto okunan = dengevar::TesisDosyasiniCoz(f.readAll().toStdString(), "kisayol");
+        QVERIFY(okunan.dosya);
+        QCOMPARE(okunan.dosya->tesis.KuruluGuc, std::string("42000"));
+        QCOMPARE(QFileInfo(prg.p.Form1->windowFilePath()), QFileInfo(yol));
+    }
+
+    // "PDF Olarak Kaydet..." from the main window: the diagrams painted by
+    // the diagram window, the parts lists from the sizing.
+    void pdfAnaPenceredenYazilir()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        Program prg;
+        const QString yol = m_dizin.filePath(QStringLiteral("ana.pdf"));
+        prg.p.Dosya->setKaydetmePenceresi(
+            [yol](QWidget *, const QString &, const QString &, const QString &) { return yol; });
+        QTest::mouseClick(bul<QPushButton>(prg.p.Form1.get(), "BtnHesapla"), Qt::LeftButton);
+        prg.eylem("PdfKaydet")->trigger();
+        const QString metin = pdfMetni(yol);
+        QVERIFY(!metin.isEmpty());
+        QVERIFY(metin.contains(QStringLiteral("Kurulu Gücü :18000")));
+        // The plant at start: five steps of 2 kVAR on the 5-step relay.
+        for (const char *satir :
+             {"5 adet Kondansatör 2KVAR", "5 adet Sigorta 16A", "5 adet Kontaktör 9A",
+              "5 adet Kablo 3x2,5", "1 adet Ana şalter 25A", "1 adet Ana kablo 3x4",
+              "1 adet Reaktif güç rölesi, 5 kademeli", "1 adet Reaktif güç rölesi, 12 kademeli"})
+            QVERIFY2(metin.contains(QString::fromUtf8(satir)), satir);
+        // The diagram's own labels: a cable rating at every step, beside the list's one.
+        QVERIFY(metin.count(QStringLiteral("3x2,5")) > 4);
     }
 
     void simgeIstenenBoyuttaCizilir_data()

@@ -39,8 +39,21 @@ void KomutSatiriTest::cikis_data()
     QTest::newRow("unknown short option")
         << QStringList{"-x"} << 2 << QString() << QStringLiteral("bilinmeyen seçenek: -x");
     QTest::newRow("unknown option after a file")
-        << QStringList{"a.dengevar", "--pdf"} << 2 << QString()
-        << QStringLiteral("bilinmeyen seçenek: --pdf");
+        << QStringList{"a.dengevar", "--yok"} << 2 << QString()
+        << QStringLiteral("bilinmeyen seçenek: --yok");
+    const QString pdfSorunu = QStringLiteral("--pdf bir çıktı dosyası ve bir tesis dosyası ister");
+    QTest::newRow("--pdf without its output")
+        << QStringList{"a.dengevar", "--pdf"} << 2 << QString() << pdfSorunu;
+    QTest::newRow("--pdf alone") << QStringList{"--pdf"} << 2 << QString() << pdfSorunu;
+    QTest::newRow("--pdf without a plant file")
+        << QStringList{"--pdf", "cikti.pdf"} << 2 << QString() << pdfSorunu;
+    QTest::newRow("--pdf= empty") << QStringList{"--pdf=", "a.dengevar"} << 2 << QString()
+                                  << pdfSorunu;
+    QTest::newRow("--pdf with two plant files")
+        << QStringList{"--pdf", "c.pdf", "a.dengevar", "b.dengevar"} << 2 << QString()
+        << QStringLiteral("tek dosya açılabilir");
+    QTest::newRow("--help wins over --pdf")
+        << QStringList{"--pdf", "c.pdf", "--help"} << 0 << kullanim << QString();
     QTest::newRow("value given to --help")
         << QStringList{"--help=1"} << 2 << QString() << QStringLiteral("seçenek yanlış kullanıldı");
     QTest::newRow("Qt option without its value") << QStringList{"-platform"} << 2 << QString()
@@ -76,30 +89,42 @@ void KomutSatiriTest::pencereyeGecer_data()
 {
     QTest::addColumn<QStringList>("argumanlar");
     QTest::addColumn<QString>("dosya");
+    QTest::addColumn<QString>("pdf");
 
-    QTest::newRow("nothing") << QStringList{} << QString();
+    QTest::newRow("nothing") << QStringList{} << QString() << QString();
     QTest::newRow("a plant file") << QStringList{"fabrika.dengevar"}
-                                  << QStringLiteral("fabrika.dengevar");
+                                  << QStringLiteral("fabrika.dengevar") << QString();
     QTest::newRow("a file name with blanks and Turkish letters")
-        << QStringList{"Şube İç Tesis.dengevar"} << QStringLiteral("Şube İç Tesis.dengevar");
+        << QStringList{"Şube İç Tesis.dengevar"} << QStringLiteral("Şube İç Tesis.dengevar")
+        << QString();
     QTest::newRow("a file named like an option, after --")
-        << QStringList{"--", "--help"} << QStringLiteral("--help");
+        << QStringList{"--", "--help"} << QStringLiteral("--help") << QString();
     QTest::newRow("Qt's -platform with its value")
-        << QStringList{"-platform", "offscreen"} << QString();
-    QTest::newRow("Qt's --platform=") << QStringList{"--platform=offscreen"} << QString();
+        << QStringList{"-platform", "offscreen"} << QString() << QString();
+    QTest::newRow("Qt's --platform=")
+        << QStringList{"--platform=offscreen"} << QString() << QString();
     QTest::newRow("Qt's -style= and -reverse beside a file")
-        << QStringList{"-style=fusion", "-reverse", "a.dengevar"} << QStringLiteral("a.dengevar");
+        << QStringList{"-style=fusion", "-reverse", "a.dengevar"} << QStringLiteral("a.dengevar")
+        << QString();
+    QTest::newRow("--pdf before the file")
+        << QStringList{"--pdf", "proje.pdf", "fabrika.dengevar"}
+        << QStringLiteral("fabrika.dengevar") << QStringLiteral("proje.pdf");
+    QTest::newRow("--pdf= after the file")
+        << QStringList{"fabrika.dengevar", "--pdf=Çıktı dosyası.pdf"}
+        << QStringLiteral("fabrika.dengevar") << QStringLiteral("Çıktı dosyası.pdf");
 }
 
 void KomutSatiriTest::pencereyeGecer()
 {
     QFETCH(QStringList, argumanlar);
     QFETCH(QString, dosya);
+    QFETCH(QString, pdf);
 
     argumanlar.prepend(QStringLiteral("dengevar"));
     const KomutSatiri k = KomutSatiriniOku(argumanlar);
     QVERIFY2(!k.cikis, qPrintable(k.hata));
     QCOMPARE(k.dosya, dosya);
+    QCOMPARE(k.pdf, pdf);
     QVERIFY(k.cikti.isEmpty());
     QVERIFY(k.hata.isEmpty());
 }

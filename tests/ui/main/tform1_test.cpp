@@ -271,8 +271,10 @@ private Q_SLOTS:
         QCOMPARE(eylem("Cikis")->text(), QStringLiteral("Çıkış"));
         QCOMPARE(eylem("Hakkinda")->text(), QStringLiteral("Hakkında"));
         QVERIFY(eylem("N1")->isSeparator());
-        const QList<QAction *> dosya = w<QMenu>("Dosya")->actions();
-        QCOMPARE(dosya.size(), 3);
+        // The plant file entries stand above them; these three close the menu.
+        const QList<QAction *> hepsi = w<QMenu>("Dosya")->actions();
+        QVERIFY(hepsi.size() >= 3);
+        const QList<QAction *> dosya = hepsi.sliced(hepsi.size() - 3);
         QCOMPARE(dosya.at(0), w<QMenu>("ac")->menuAction());
         QCOMPARE(dosya.at(1), eylem("N1"));
         QCOMPARE(dosya.at(2), eylem("Cikis"));

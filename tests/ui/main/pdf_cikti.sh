@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# `dengevar --pdf CIKTI.pdf fabrika.dengevar` end to end, as a script runs it:
+# no display, no window, the PDF written with its report lines and parts
+# lists; refused files and usage errors with their exit status and message.
+#   pdf_cikti.sh PROGRAM
+set -u
+program=$1
+command -v pdftotext >/dev/null 2>&1 || { echo "SKIP: pdftotext missing"; exit 77; }
+
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fault=0
+fail() { echo "FAIL: $*"; fault=1; }
+# No display and no platform chosen: the program must manage on its own.
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$program" "$@"; }
+
+cat >"$dir/fabrika.dengevar" <<'PLANT'
+{
+  "bicim": "dengevar-tesis",
+  "surum": 1,
+  "tesis": {"KuruluGuc": "250000", "TalepYuzdesi": "80", "Cos1": "0,72", "Cos2": "0,98",
+            "TrafoDurumu": 1, "TrafoGucu": "400"},
+  "proje": {"proje_adi": "Çağlayan Tekstil", "musteri": "", "adres": "", "hazirlayan": "",
+            "tarih": "", "notlar": ""}
+}
+PLANT
+cp "$dir/fabrika.dengevar" "$dir/kopya.dengevar"
+
+# A complete plant: status 0, no message of ours (Qt may warn about the
+# environment), nothing on standard output, a PDF with the report.
+run --pdf "$dir/proje.pdf" "$dir/fabrika.dengevar" >"$dir/out" 2>"$dir/err"
+rc=$?
+[ $rc -eq 0 ] || fail "complete plant: exit $rc: $(cat "$dir/err")"
+[ -s "$dir/out" ] && fail "complete plant: standard output: $(cat "$dir/out")"
+grep -q '^dengevar:' "$dir/err" && fail "complete plant: standard error: $(cat "$dir/err")"
+if [ -f "$dir/proje.pdf" ]; then
+  text=$(pdftotext -enc UTF-8 "$dir/proje.pdf" - | tr -s ' \n' '  ')
+  for line in "Proje adı: Çağlayan Tekstil" "Kurulu Gücü :250000" \
+      "12 Kademeli Röle: Tek Hat Şeması" "Malzeme Listesi" "1 adet Reaktif güç rölesi, 12 kademeli" \
+      "1 adet Sabit kondansatör 20KVAR"; do
+    grep -qF -- "$line" <<<"$text" || fail "PDF text lacks: $line"
+  done
+else
+  fail "complete plant: no PDF written"
+fi
+
+# expect STATUS MESSAGE ARGS...: the status, the message on standard error,
+# nothing on standard output and no PDF left behind.
+expect() {
+  local want=$1 message=$2
+  shift 2
+  rm -f "$dir/hata.pdf"
+  run "$@" >"$dir/out" 2>"$dir/err"
+  local rc=$?
+  [ $rc -eq "$want" ] || fail "$*: exit $rc, wanted $want"
+  grep -qF -- "$message" "$dir/err" || fail "$*: standard error lacks '$message': $(cat "$dir/err")"
+  [ -s "$dir/out" ] && fail "$*: standard output: $(cat "$dir/out")"
+  [ -e "$dir/hata.pdf" ] && fail "$*: a PDF was written"
+}
+
+printf '{"bicim": ' >"$dir/bozuk.dengevar"
+expect 1 'bozuk.dengevar" tesis dosyası okunamadı' --pdf "$dir/hata.pdf" "$dir/bozuk.dengevar"
+expect 1 'yok.dengevar' --pdf "$dir/hata.pdf" "$dir/yok.dengevar"
+sed 's/"250000"/"1000"/' "$dir/fabrika.dengevar" >"$dir/kucuk.dengevar"
+expect 1 'hesaplanamadı' --pdf "$dir/hata.pdf" "$dir/kucuk.dengevar"
+expect 2 '--pdf bir çıktı dosyası ve bir tesis dosyası ister' --pdf
+expect 2 '--pdf bir çıktı dosyası ve bir tesis dosyası ister' --pdf "$dir/hata.pdf"
+expect 2 '--pdf bir çıktı dosyası ve bir tesis dosyası ister' "$dir/fabrika.dengevar" --pdf
+
+# The PDF never replaces the plant file it is made from.
+expect 1 'PDF tesis dosyasının üzerine yazılamaz' --pdf "$dir/fabrika.dengevar" "$dir/fabrika.dengevar"
+cmp -s "$dir/fabrika.dengevar" "$dir/kopya.dengevar" || fail "the plant file was overwritten"
+
+exit $fault
