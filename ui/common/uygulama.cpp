@@ -3,13 +3,9 @@
 #include "dengevar_surum.h"
 #include "svgsimge.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
@@ -106,24 +102,6 @@ void MesajGoster(QWidget *parent, const QString &metin)
 void HataGoster(QWidget *parent, const QString &metin)
 {
     kutuGoster(parent, metin, QMessageBox::Critical);
-}
-
-QString KontrolMetni(const QWidget *form, const QString &ad)
-{
-    if (!form)
-        return {};
-    QWidget *w = form->findChild<QWidget *>(ad);
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
-    if (auto *b = qobject_cast<QAbstractButton *>(w))
-        return b->text();
-    if (auto *g = qobject_cast<QGroupBox *>(w))
-        return g->title();
-    return {};
 }
 
 } // namespace dengevar

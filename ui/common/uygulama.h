@@ -22,10 +22,6 @@ void MesajGoster(QWidget *parent, const QString &metin);
 // The standard error box: error icon, the application title as caption.
 void HataGoster(QWidget *parent, const QString &metin);
 
-// Text of another window's control found by objectName (QLabel, QLineEdit,
-// QComboBox, QAbstractButton, QGroupBox). Empty when there is no such control.
-QString KontrolMetni(const QWidget *form, const QString &ad);
-
 // Conversions between the calculation's UTF-8 texts and Qt's.
 inline QString qs(const std::string &s) { return QString::fromStdString(s); }
 inline std::string ss(const QString &s) { return s.toStdString(); }

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +25,24 @@
 #include <memory>
 
 namespace {
+
+// Text of a control found by its objectName, whatever its kind; empty when
+// there is no such control.
+QString kontrolMetni(const QWidget *form, const QString &ad)
+{
+    QWidget *w = form->findChild<QWidget *>(ad);
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text();
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return b->text();
+    if (auto *g = qobject_cast<QGroupBox *>(w))
+        return g->title();
+    return {};
+}
 
 struct Kutu
 {
@@ -122,7 +141,7 @@ private:
     }
     QString metin(const char *ad) const
     {
-        return dengevar::KontrolMetni(f.get(), QString::fromLatin1(ad));
+        return kontrolMetni(f.get(), QString::fromLatin1(ad));
     }
     QAction *eylem(const char *ad) const { return w<QAction>(ad); }
     QLineEdit *edit(const char *ad) const { return w<QLineEdit>(ad); }
@@ -223,7 +242,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, ad);
         QFETCH(QString, beklenen);
-        QCOMPARE(dengevar::KontrolMetni(f.get(), ad), beklenen);
+        QCOMPARE(kontrolMetni(f.get(), ad), beklenen);
     }
 
     void baslangicDurumu()
