@@ -3,6 +3,7 @@
 #include "hata.h"
 #include "hesap.h"
 #include "sayi_metni.h"
+#include "tesis_dosyasi.h"
 
 #include <cmath>
 #include <limits>
@@ -133,6 +134,34 @@ AyarliSecenek ayarli(long double p, const std::vector<long double> &kademeler)
     return a;
 }
 
+// An optional text field: blanks only means not given; anything else must be
+// a number.
+struct AlanOkuma
+{
+    std::optional<long double> deger;
+    std::string hata;
+};
+
+AlanOkuma alanOku(const std::string &metin, const std::string &ad)
+{
+    const std::size_t bas = metin.find_first_not_of(" \t");
+    if (bas == std::string::npos)
+        return {};
+    const std::string kirpik = metin.substr(bas, metin.find_last_not_of(" \t") - bas + 1);
+    try {
+        return {parseNumber(kirpik), {}};
+    } catch (const ConversionError &) {
+        return {std::nullopt, ad + " sayı olmalı: '" + kirpik + "'"};
+    }
+}
+
+RezonansSonucu reddet(std::string hata)
+{
+    RezonansSonucu s;
+    s.hata = std::move(hata);
+    return s;
+}
+
 bool sonuclarGosterilebilir(const RezonansSonucu &s)
 {
     bool iyi =
@@ -238,6 +267,80 @@ RoleBataryasi RoleninBataryasi(const THesapSonucu &sonuc, int roleIndex)
     b.sabitKvar = parseNumber(sonuc.LblSabit);
     b.kademelerKvar = KademeGucleri(sonuc, roleIndex);
     return b;
+}
+
+RezonansSonucu RezonansDenetle(const std::optional<long double> &trafoGucuKva,
+                               const RoleBataryasi &batarya, const RezonansMetinleri &metinler)
+{
+    RezonansGirdisi girdi;
+    girdi.sabitKvar = batarya.sabitKvar;
+    girdi.kademelerKvar = batarya.kademelerKvar;
+    AlanOkuma uk, sk;
+    if (trafoGucuKva) {
+        girdi.trafoGucuKva = trafoGucuKva;
+        uk = alanOku(metinler.Uk, "Kısa devre gerilimi u_k");
+        girdi.ukYuzde = uk.deger;
+    } else {
+        sk = alanOku(metinler.Sk, "Kısa devre gücü S_k");
+        girdi.skKva = sk.deger;
+        if (!sk.deger && sk.hata.empty())
+            return reddet("Kısa devre gücü S_k girin (kVA).");
+    }
+    const AlanOkuma gh = alanOku(metinler.Gh, "Harmonik yük gücü G_h");
+    girdi.harmonikYukKva = gh.deger;
+    for (const std::string &h : {uk.hata, sk.hata, gh.hata})
+        if (!h.empty())
+            return reddet(h);
+    return RezonansHesapla(girdi);
+}
+
+std::vector<RoleRezonansi> RoleRezonanslari(const TTesisBilgileri &tesis, const THesapSonucu &sonuc,
+                                            const RezonansMetinleri &metinler)
+{
+    const std::optional<long double> trafo = TesisTrafoGucu(tesis);
+    std::vector<RoleRezonansi> sonuclar;
+    for (int r = 0; r < RoleSayisi; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        // Marked relays hold a step above 100 kVAR: no bank to order.
+        if (sonuc.LblDenetle[i] == "0")
+            continue;
+        RoleRezonansi rr;
+        rr.role = Roleler[i];
+        try {
+            rr.sonuc = RezonansDenetle(trafo, RoleninBataryasi(sonuc, r), metinler);
+        } catch (const ConversionError &e) {
+            rr.sonuc = reddet(std::string("Röle kademeleri okunamadı: ") + e.what());
+        }
+        sonuclar.push_back(std::move(rr));
+    }
+    return sonuclar;
+}
+
+nlohmann::ordered_json RezonansBolumu(const RezonansMetinleri &m)
+{
+    if (m == RezonansMetinleri{})
+        return nullptr;
+    return {{"uk_yuzde", m.Uk}, {"sk_kva", m.Sk}, {"harmonik_yuk_kva", m.Gh}};
+}
+
+RezonansBolumuSonucu RezonansBolumunuOku(const nlohmann::ordered_json &bolum)
+{
+    RezonansBolumuSonucu sonuc;
+    try {
+        BolumAnahtarlariniDenetle(bolum, RezonansBolumuAdi,
+                                  {"uk_yuzde", "sk_kva", "harmonik_yuk_kva"});
+        RezonansMetinleri m;
+        const auto oku = [&bolum](const char *anahtar) {
+            return BolumMetni(bolum, RezonansBolumuAdi, anahtar, MetinSuzgeci::Herhangi);
+        };
+        m.Uk = oku("uk_yuzde");
+        m.Sk = oku("sk_kva");
+        m.Gh = oku("harmonik_yuk_kva");
+        sonuc.metinler = std::move(m);
+    } catch (const BolumHatasi &h) {
+        sonuc.hata = h.what();
+    }
+    return sonuc;
 }
 
 std::optional<long double> TesisTrafoGucu(const TTesisBilgileri &tesis)

@@ -2,6 +2,8 @@
 
 #include "kayitlar.h"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <optional>
 #include <string>
@@ -104,6 +106,57 @@ RoleBataryasi RoleninBataryasi(const THesapSonucu &sonuc, int roleIndex);
 // Tesis" and a rating text that reads as a number above 0; otherwise the
 // supply's S_k has to be given.
 std::optional<long double> TesisTrafoGucu(const TTesisBilgileri &tesis);
+
+// The supply as typed in the resonance window, every field a number text with
+// the decimal comma; empty (or blanks only): not given.
+struct RezonansMetinleri
+{
+    std::string Uk; // u_k (%) of the plant's transformer; empty: VarsayilanUk
+    std::string Sk; // S_k (kVA), for a plant without a transformer
+    std::string Gh; // G_h (kVA), the non-linear loads
+
+    // Equal to RezonansMetinleri{}: nothing typed.
+    bool operator==(const RezonansMetinleri &) const = default;
+};
+
+// The check of a relay's bank on the plant's supply as the window takes it:
+// with a transformer rating its u_k (Uk, else the default) and Sk unused;
+// without one, Sk, which then must be given. A text that is no number gives
+// a refused result naming the field, as RezonansHesapla does for bad values.
+RezonansSonucu RezonansDenetle(const std::optional<long double> &trafoGucuKva,
+                               const RoleBataryasi &batarya, const RezonansMetinleri &metinler);
+
+// The check of every unmarked relay of a complete run, in the order of
+// Roleler; `role` is the relay's number of steps (5, 7, 8, 12).
+struct RoleRezonansi
+{
+    int role = 0;
+    RezonansSonucu sonuc;
+};
+std::vector<RoleRezonansi> RoleRezonanslari(const TTesisBilgileri &tesis, const THesapSonucu &sonuc,
+                                            const RezonansMetinleri &metinler);
+
+// The supply's texts in the plant file's section "rezonans", as typed:
+//   {"uk_yuzde": "", "sk_kva": "", "harmonik_yuk_kva": ""}
+inline constexpr const char *RezonansBolumuAdi = "rezonans";
+
+// The section of the texts; null when nothing is typed: such a plant has no
+// section.
+nlohmann::ordered_json RezonansBolumu(const RezonansMetinleri &metinler);
+
+struct RezonansBolumuSonucu
+{
+    std::optional<RezonansMetinleri> metinler;
+    std::string hata;
+};
+
+// Reads the section as strictly as the plant file's own: an object with
+// exactly the keys above, each a single-line text without control
+// characters. The message names the section and the key; it is the file
+// reader's reason for refusing the whole file. Whether the texts are numbers
+// is not checked: the window keeps whatever was typed, and the check says
+// what is wrong with it.
+RezonansBolumuSonucu RezonansBolumunuOku(const nlohmann::ordered_json &bolum);
 
 // A value rounded to `ondalik` decimals as a number text ("7,25"): the tables
 // show a few digits, the JSON keeps them all.

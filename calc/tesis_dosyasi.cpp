@@ -1,6 +1,7 @@
 #include "tesis_dosyasi.h"
 
 #include "denetim.h"
+#include "rezonans.h"
 #include "sayac.h"
 
 #include <fstream>
@@ -314,6 +315,11 @@ struct TesisDosyasiOkuyucu
         if (const Json *sayac = d.bolum(SayacBolumuAdi)) {
             SayacBolumuSonucu okunan = SayacBolumunuOku(*sayac);
             if (!okunan.girdi)
+                throw DosyaHatasi{std::move(okunan.hata)};
+        }
+        if (const Json *rezonans = d.bolum(RezonansBolumuAdi)) {
+            RezonansBolumuSonucu okunan = RezonansBolumunuOku(*rezonans);
+            if (!okunan.metinler)
                 throw DosyaHatasi{std::move(okunan.hata)};
         }
         return d;

@@ -110,7 +110,8 @@ std::string kullanim()
     return "Kullanım:\n"
            "  dengevar-hesap --kurulu-guc W --talep-yuzdesi YUZDE --cos1 COS --cos2 COS\n"
            "                 [--trafo-gucu KVA] [--json]\n"
-           "  dengevar-hesap --dosya fabrika.dengevar [--json]\n"
+           "                 [--rezonans [--uk YUZDE | --sk-kva KVA] [--harmonik-yuk-kva KVA]]\n"
+           "  dengevar-hesap --dosya fabrika.dengevar [--json] [--rezonans]\n"
            "  dengevar-hesap --batch < satirlar.tsv\n"
            "  dengevar-hesap sayac --help  (sayaç değerlerinden reaktif enerji sınırları)\n"
            "  dengevar-hesap rezonans --kademeler \"10;20;20;40\" [--sabit KVAR]\n"
@@ -123,13 +124,17 @@ std::string kullanim()
            "Cos1, Cos2, TrafoDurumu 0/1, TrafoGucu) ve her satır için bir JSON nesnesi yazar.\n"
            "--dosya kaydedilmiş bir tesis dosyasını, metinleri seçenek olarak verilmiş gibi\n"
            "hesaplar.\n"
-           "Çıkış kodu: 0 tamam, 3 güç aralık dışında, 1 reddedilen veri veya hata,\n"
-           "2 kullanım hatası.\n";
+           "--rezonans tam bir hesaptan sonra işaretsiz her rölenin harmonik rezonans\n"
+           "denetimini ekler: trafolu tesiste trafonun u_k'sı (--uk; verilmezse 630 kVA'ya\n"
+           "kadar %4, üstünde %6), trafosuz tesiste şebekenin kısa devre gücü (--sk-kva,\n"
+           "gerekli); --dosya ile dosyanın \"rezonans\" bölümündeki değerler kullanılır.\n"
+           "Çıkış kodu: 0 tamam, 3 güç aralık dışında, 1 reddedilen veri veya hata\n"
+           "(rezonans denetiminin reddettiği değerler dahil), 2 kullanım hatası.\n";
 }
 
 } // namespace
 
-std::string JsonYaz(const TesisCalismasi &c)
+std::string JsonYaz(const TesisCalismasi &c, const std::vector<RoleRezonansi> *rezonans)
 {
     Json j;
     j["girdi"] = {{"KuruluGuc", c.girdi.KuruluGuc},
@@ -155,11 +160,16 @@ std::string JsonYaz(const TesisCalismasi &c)
         Json &malzeme = j["malzeme"] = Json::object();
         for (const Boyutlandirma &b : c.cizim)
             malzeme[std::to_string(b.role)] = malzemeJson(MalzemeListesiCikar(b));
+        if (rezonans) {
+            Json &r = j["rezonans"] = Json::object();
+            for (const RoleRezonansi &rr : *rezonans)
+                r[std::to_string(rr.role)] = RezonansJson(rr.sonuc);
+        }
     }
     return tekSatir(j);
 }
 
-std::string DuzYaz(const TesisCalismasi &c)
+std::string DuzYaz(const TesisCalismasi &c, const std::vector<RoleRezonansi> *rezonans)
 {
     std::string s;
     switch (c.durum) {
@@ -194,6 +204,8 @@ std::string DuzYaz(const TesisCalismasi &c)
     s += "\n";
     for (const std::string &satir : c.rapor)
         s += satir + "\n";
+    if (rezonans)
+        s += "\n" + RezonansOzeti(*rezonans);
     return s;
 }
 
@@ -274,8 +286,10 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
     std::map<std::string, std::string> degerler;
     bool json = false;
     bool toplu = false;
-    const std::vector<std::string> secenekler = {"--kurulu-guc", "--talep-yuzdesi", "--cos1",
-                                                 "--cos2",       "--trafo-gucu",    "--dosya"};
+    bool rezonans = false;
+    const std::vector<std::string> secenekler = {
+        "--kurulu-guc", "--talep-yuzdesi",   "--cos1", "--cos2", "--trafo-gucu", "--dosya", "--uk",
+        "--sk-kva",     "--harmonik-yuk-kva"};
     for (std::size_t i = 0; i < argumanlar.size(); ++i) {
         const std::string &a = argumanlar[i];
         if (a == "--help" || a == "-h" || a == "--yardim") {
@@ -292,6 +306,10 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
         }
         if (a == "--batch") {
             toplu = true;
+            continue;
+        }
+        if (a == "--rezonans") {
+            rezonans = true;
             continue;
         }
         std::string ad = a;
@@ -315,7 +333,13 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
             return kullanimHatasi(ad + " birden çok kez verildi");
     }
 
+    // The supply of the resonance check; the file brings its own.
+    for (const char *s : {"--uk", "--sk-kva", "--harmonik-yuk-kva"})
+        if (degerler.count(s) && !rezonans)
+            return kullanimHatasi(std::string(s) + " yalnız --rezonans ile kullanılır");
     if (toplu) {
+        if (rezonans)
+            return kullanimHatasi("--rezonans --batch ile kullanılamaz");
         if (!degerler.empty())
             return kullanimHatasi("--batch tesis seçenekleriyle birlikte kullanılamaz");
         int durum = 0;
@@ -335,6 +359,7 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
     }
 
     TTesisBilgileri g;
+    RezonansMetinleri besleme;
     if (const auto dosya = degerler.find("--dosya"); dosya != degerler.end()) {
         if (degerler.size() > 1)
             return kullanimHatasi("--dosya tesis seçenekleriyle birlikte kullanılamaz");
@@ -353,26 +378,53 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
         }
         const TTesisBilgileri &t = okunan.dosya->tesis;
         g = tesisGirdisi(t.KuruluGuc, t.TalepYuzdesi, t.Cos1, t.Cos2, t.TrafoDurumu, t.TrafoGucu);
+        // The reader has refused a damaged section already.
+        if (const nlohmann::ordered_json *bolum = okunan.dosya->bolum(RezonansBolumuAdi))
+            besleme = RezonansBolumunuOku(*bolum).metinler.value_or(RezonansMetinleri{});
     } else {
         for (const char *s : {"--kurulu-guc", "--talep-yuzdesi", "--cos1", "--cos2"})
             if (!degerler.count(s))
                 return kullanimHatasi(std::string(s) + " eksik");
 
         const auto trafo = degerler.find("--trafo-gucu");
+        if (rezonans) {
+            if (trafo != degerler.end() && degerler.count("--sk-kva"))
+                return kullanimHatasi("--sk-kva yalnız trafosuz tesiste kullanılır; trafolu "
+                                      "tesiste kısa devre gücü trafodan bulunur (--uk)");
+            if (trafo == degerler.end() && degerler.count("--uk"))
+                return kullanimHatasi("--uk yalnız --trafo-gucu ile birlikte kullanılır");
+            if (trafo == degerler.end() && !degerler.count("--sk-kva"))
+                return kullanimHatasi("--rezonans trafosuz tesiste şebekenin kısa devre gücünü "
+                                      "ister (--sk-kva)");
+            besleme.Uk = degerler["--uk"];
+            besleme.Sk = degerler["--sk-kva"];
+            besleme.Gh = degerler["--harmonik-yuk-kva"];
+        }
         g = tesisGirdisi(degerler["--kurulu-guc"], degerler["--talep-yuzdesi"], degerler["--cos1"],
                          degerler["--cos2"], trafo != degerler.end() ? 1 : 0,
                          trafo != degerler.end() ? trafo->second : "0");
     }
     const TesisCalismasi c = TesisiHesapla(g);
+    std::vector<RoleRezonansi> rezonanslar;
+    // A check refused for its supply values fails the command, though the
+    // plant's own figures are written as usual.
+    bool rezonansReddedildi = false;
+    if (rezonans && c.durum == Durum::Tamam) {
+        rezonanslar = RoleRezonanslari(c.girdi, *c.sonuc, besleme);
+        for (const RoleRezonansi &r : rezonanslar)
+            rezonansReddedildi = rezonansReddedildi || !r.sonuc.tamam();
+    }
+    const std::vector<RoleRezonansi> *ekli =
+        rezonans && c.durum == Durum::Tamam ? &rezonanslar : nullptr;
     if (json) {
-        cikti << JsonYaz(c) << '\n';
+        cikti << JsonYaz(c, ekli) << '\n';
     } else if (c.durum == Durum::Reddedildi || c.durum == Durum::Hata) {
         hataCikti << DuzYaz(c);
     } else {
-        cikti << DuzYaz(c);
+        cikti << DuzYaz(c, ekli);
     }
     cikti.flush();
-    return CikisKodu(c.durum);
+    return rezonansReddedildi ? 1 : CikisKodu(c.durum);
 }
 
 } // namespace dengevar::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rezonans.h"
 #include "tesis.h"
 
 #include <iosfwd>
@@ -11,11 +12,16 @@
 namespace dengevar::cli {
 
 // One JSON object on one line (no newline). Invalid UTF-8 in any text is
-// written as U+FFFD, so the output is always valid JSON.
-std::string JsonYaz(const TesisCalismasi &calisma);
+// written as U+FFFD, so the output is always valid JSON. With `rezonans`
+// (--rezonans) a complete run also has the key "rezonans", after every other
+// key: the resonance object of each relay, keyed by its number like "cizim".
+std::string JsonYaz(const TesisCalismasi &calisma,
+                    const std::vector<RoleRezonansi> *rezonans = nullptr);
 
-// The readable Turkish summary followed by the report lines.
-std::string DuzYaz(const TesisCalismasi &calisma);
+// The readable Turkish summary followed by the report lines, and with
+// `rezonans` a short resonance summary of each relay after a complete run.
+std::string DuzYaz(const TesisCalismasi &calisma,
+                   const std::vector<RoleRezonansi> *rezonans = nullptr);
 
 // Exit status of a single plant: 0 complete, 3 stopped out of range,
 // 1 refused or an error.

@@ -175,6 +175,45 @@ std::string RezonansDuzYaz(const RezonansSonucu &s)
     return t;
 }
 
+std::string RezonansOzeti(const std::vector<RoleRezonansi> &roleler)
+{
+    std::string t = "Harmonik rezonans denetimi (400 V, 50 Hz)";
+    for (const RoleRezonansi &r : roleler) {
+        // One supply for every relay: the first computed check tells it.
+        if (!r.sonuc.tamam())
+            continue;
+        t += ": S_k " + yuvarlakMetin(r.sonuc.skKva, 1) + " kVA";
+        if (r.sonuc.ukYuzde)
+            t += " (u_k %" + formatNumber(*r.sonuc.ukYuzde) + ")";
+        if (r.sonuc.harmonikOranYuzde)
+            t += ", harmonik yük oranı %" + yuvarlakMetin(*r.sonuc.harmonikOranYuzde, 1);
+        break;
+    }
+    t += "\n";
+    if (roleler.empty())
+        t += "Uygun röle yok: her röle 100 KVAR'dan büyük bir kademe içeriyor.\n";
+    for (const RoleRezonansi &r : roleler) {
+        t += std::to_string(r.role) + " kademeli röle: ";
+        const RezonansSonucu &s = r.sonuc;
+        if (!s.tamam()) {
+            t += "denetlenemedi: " + *s.hata + "\n";
+            continue;
+        }
+        t += "h " + yuvarlakMetin(s.kademeler.front().h, 2) + " … " +
+             yuvarlakMetin(s.kademeler.back().h, 2) + " (" + std::to_string(s.kademeler.size()) +
+             " aşama), ";
+        std::string riskli;
+        for (const RezonansKademesi &k : s.kademeler)
+            if (k.yakinHarmonik)
+                riskli += std::string(riskli.empty() ? "" : ", ") +
+                          (k.kademe == 0 ? "sabit" : std::to_string(k.kademe)) + " (" +
+                          std::to_string(*k.yakinHarmonik) + ". harmonik)";
+        t += riskli.empty() ? "riskli aşama yok" : "riskli aşamalar: " + riskli;
+        t += "\n  Öneri: " + std::string(oneriMetni(s.oneri)) + "\n";
+    }
+    return t;
+}
+
 int RezonansKomutu(const std::vector<std::string> &argumanlar, std::ostream &cikti,
                    std::ostream &hataCikti)
 {

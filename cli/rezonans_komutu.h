@@ -18,6 +18,11 @@ nlohmann::ordered_json RezonansJson(const RezonansSonucu &sonuc);
 // The readable Turkish table of a result (the refusal's message when refused).
 std::string RezonansDuzYaz(const RezonansSonucu &sonuc);
 
+// The short summary of each relay's check after a plant's run (--rezonans):
+// the supply, then per relay the range of h, the stages at risk and the
+// advice, or why the check was refused.
+std::string RezonansOzeti(const std::vector<RoleRezonansi> &roleler);
+
 // `dengevar-hesap rezonans …`: the arguments after "rezonans". Exit status 0
 // computed, 1 refused input, 2 usage error.
 int RezonansKomutu(const std::vector<std::string> &argumanlar, std::ostream &cikti,

@@ -1,6 +1,11 @@
 // `dengevar-hesap rezonans` from arbitrary arguments (one per line): the exit
 // status is 0, 1 or 2, nothing written holds "nan" or "inf", and with --json
 // a computed or refused input gives one valid JSON object with every key.
+//
+// An input that starts with "{" is the plant file's "rezonans" section
+// instead: a refusal says why, a section read comes back the same through
+// writing, and its texts give a check with or without a transformer that is
+// computed or refused with a reason, never nan or inf.
 #include "rezonans_komutu.h"
 
 #include <nlohmann/json.hpp>
@@ -9,6 +14,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -31,9 +37,43 @@ static bool sayiDisiVar(std::string_view metin)
     return false;
 }
 
+static void bolumuDene(std::string_view girdi)
+{
+    using namespace dengevar;
+    const auto json = nlohmann::ordered_json::parse(girdi.begin(), girdi.end(), nullptr, false);
+    if (json.is_discarded())
+        return;
+    const RezonansBolumuSonucu okunan = RezonansBolumunuOku(json);
+    if (!okunan.metinler) {
+        if (okunan.hata.empty())
+            std::abort(); // a refusal always says why
+        return;
+    }
+    const RezonansMetinleri &m = *okunan.metinler;
+    const nlohmann::ordered_json yazilan = RezonansBolumu(m);
+    if (yazilan.is_null() ? !(m == RezonansMetinleri{})
+                          : !(RezonansBolumunuOku(yazilan).metinler == okunan.metinler))
+        std::abort();
+    const bool girdideSayiDisi = sayiDisiVar(girdi);
+    for (const std::optional<long double> &trafo :
+         {std::optional<long double>(630.0L), std::optional<long double>()}) {
+        const RezonansSonucu s = RezonansDenetle(trafo, RoleBataryasi{50, {10, 20, 40}}, m);
+        if (s.hata ? s.hata->empty() : s.kademeler.size() != 4)
+            std::abort();
+        const std::string metin = cli::RezonansJson(s).dump(
+            -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        if (!girdideSayiDisi && sayiDisiVar(metin))
+            std::abort();
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view girdi(reinterpret_cast<const char *>(data), size);
+    if (!girdi.empty() && girdi.front() == '{') {
+        bolumuDene(girdi);
+        return 0;
+    }
     std::vector<std::string> argumanlar;
     for (std::size_t bas = 0; bas <= girdi.size();) {
         const std::size_t son = std::min(girdi.find('\n', bas), girdi.size());

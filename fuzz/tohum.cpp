@@ -2,6 +2,7 @@
 // plant files, meter readings and small AVI files, each corpus into its own
 // folder.
 #include "avi.h"
+#include "rezonans.h"
 #include "sayac.h"
 #include "sayi_metni.h"
 #include "tesis_dosyasi.h"
@@ -77,6 +78,7 @@ int main(int argc, char **argv)
     okuma.KuruluGucKva = "100";
     okuma.Saat = "176";
     dosya.bolumYaz(dengevar::SayacBolumuAdi, dengevar::SayacBolumu(okuma));
+    dosya.bolumYaz(dengevar::RezonansBolumuAdi, dengevar::RezonansBolumu({"4,5", "", "94,5"}));
     const std::string tam = dengevar::TesisDosyasiniYaz(dosya);
     yaz(kok / "tesis_dosyasi", sira, tam);
     yaz(kok / "tesis_dosyasi", sira, "\xEF\xBB\xBF" + tam);
@@ -92,6 +94,14 @@ int main(int argc, char **argv)
           "--kademeler\n1E-310\n--sk-kva\n1E4000", "--kademeler\n10;\n--trafo-gucu\n0",
           "--kademeler\n10\n--sk-kva\n1\n--uk\n4"})
         yaz(kok / "rezonans", sira, argumanlar);
+    // The plant file's "rezonans" section: inputs that start with "{".
+    for (const dengevar::RezonansMetinleri &m :
+         {dengevar::RezonansMetinleri{"4,5", "", "94,5"},
+          dengevar::RezonansMetinleri{"", "250", ""},
+          dengevar::RezonansMetinleri{"0", "-1", "1E4000"},
+          dengevar::RezonansMetinleri{"1E-4000", "yok", " 5 "}})
+        yaz(kok / "rezonans", sira, dengevar::RezonansBolumu(m).dump());
+    yaz(kok / "rezonans", sira, R"({"uk_yuzde": 4, "sk_kva": "", "harmonik_yuk_kva": ""})");
 
     // Meter readings: '\x01' and the section's JSON, or a mode byte ('\x00'
     // consumptions, '\x02' indexes) and the thirteen texts separated by tabs.

@@ -1,10 +1,12 @@
 // The resonance check: banks worked by hand, the advice at each threshold,
 // the detuned steps of each tuning factor, the refused inputs, and the bank
-// of a relay taken from a complete run.
+// of a relay taken from a complete run, the supply as typed and its section
+// of the plant file.
 #include "rezonans.h"
 
 #include "hata.h"
 #include "hesap.h"
+#include "tesis_dosyasi.h"
 
 #include <gtest/gtest.h>
 
@@ -370,6 +372,165 @@ TEST(Rezonans, YuvarlakMetin)
     EXPECT_EQ(yuvarlakMetin(424.043252411746L, 1), "424");
     EXPECT_EQ(yuvarlakMetin(-0.001L, 2), "0");
     EXPECT_EQ(yuvarlakMetin(1e4000L, 2), "1E4000");
+}
+
+// The supply's texts as the window, the plant file and the PDF hand them over.
+struct MetinDurumu
+{
+    std::string ad;
+    std::optional<long double> trafo;
+    RezonansMetinleri metinler;
+    std::string hata;   // empty: computed
+    long double sk = 0; // when computed
+    std::optional<long double> oran = std::nullopt;
+};
+
+void PrintTo(const MetinDurumu &d, std::ostream *os)
+{
+    *os << d.ad;
+}
+
+class RezonansMetinleriyle : public ::testing::TestWithParam<MetinDurumu>
+{
+};
+
+TEST_P(RezonansMetinleriyle, BeslemeVeHata)
+{
+    const MetinDurumu &d = GetParam();
+    const RezonansSonucu s = RezonansDenetle(d.trafo, RoleBataryasi{0, {10, 20}}, d.metinler);
+    if (!d.hata.empty()) {
+        EXPECT_EQ(s.hata.value_or("hesaplandı"), d.hata);
+        EXPECT_TRUE(s.kademeler.empty());
+        return;
+    }
+    ASSERT_TRUE(s.tamam()) << *s.hata;
+    EXPECT_NEAR(static_cast<double>(s.skKva), static_cast<double>(d.sk), 1e-9);
+    EXPECT_EQ(s.harmonikOranYuzde, d.oran);
+    EXPECT_EQ(s.kademeler.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablo, RezonansMetinleriyle,
+    ::testing::Values(
+        MetinDurumu{"trafo_1000_uk_bos_varsayilan_6", 1000, {}, "", 1000 / 0.06L},
+        MetinDurumu{"trafo_630_uk_bos_varsayilan_4", 630, {}, "", 15750},
+        MetinDurumu{"trafo_uk_bosluklu_5", 1000, {" 5 ", "", ""}, "", 20000},
+        MetinDurumu{"trafo_uk_virgullu", 1000, {"4,5", "", ""}, "", 1000 / 0.045L},
+        MetinDurumu{"trafo_sk_kullanilmaz", 1000, {"", "yok", ""}, "", 1000 / 0.06L},
+        MetinDurumu{"trafo_gh_oran", 1000, {"", "", "600"}, "", 1000 / 0.06L, 60},
+        MetinDurumu{"trafo_uk_noktali",
+                    1000,
+                    {"4.5", "", ""},
+                    "Kısa devre gerilimi u_k sayı olmalı: '4.5'"},
+        MetinDurumu{"trafo_uk_sifir",
+                    1000,
+                    {"0", "", ""},
+                    "Kısa devre gerilimi u_k yüzde 0 ile 100 arasında olmalı (ikisi de hariç)"},
+        MetinDurumu{
+            "trafo_gh_metin", 1000, {"", "", " yok "}, "Harmonik yük gücü G_h sayı olmalı: 'yok'"},
+        MetinDurumu{
+            "trafosuz_sk_yok", std::nullopt, {"5", "", "100"}, "Kısa devre gücü S_k girin (kVA)."},
+        MetinDurumu{
+            "trafosuz_sk_bosluk", std::nullopt, {"", "  ", ""}, "Kısa devre gücü S_k girin (kVA)."},
+        MetinDurumu{"trafosuz_sk_metin",
+                    std::nullopt,
+                    {"", "x1", ""},
+                    "Kısa devre gücü S_k sayı olmalı: 'x1'"},
+        MetinDurumu{"trafosuz_sk_negatif",
+                    std::nullopt,
+                    {"", "-250", ""},
+                    "Kısa devre gücü S_k sıfırdan büyük olmalı"},
+        // the rating to relate G_h to is missing: no share, the stages decide
+        MetinDurumu{
+            "trafosuz_uk_kullanilmaz_gh_oransiz", std::nullopt, {"yok", "250", "100"}, "", 250}),
+    [](const auto &bilgi) { return bilgi.param.ad; });
+
+// 800 kW at 100 % marks relay 5; the others are checked on the plant's
+// transformer with the default u_k, each on its own bank.
+TEST(Rezonans, RoleRezonanslariIsaretsizRoleler)
+{
+    TTesisBilgileri tesis;
+    tesis.KuruluGuc = "800000";
+    tesis.TalepYuzdesi = "100";
+    tesis.TrafoDurumu = 1;
+    tesis.TrafoGucu = "1000";
+    THesapSonucu sonuc;
+    sonuc.LblSabit = TrafoSabiti(1, "1000");
+    ASSERT_EQ(HesabiCalistir(tesis, sonuc), CalismaSonucu::Tamam);
+    const std::vector<RoleRezonansi> r = RoleRezonanslari(tesis, sonuc, {});
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].role, 7);
+    EXPECT_EQ(r[1].role, 8);
+    EXPECT_EQ(r[2].role, 12);
+    for (const RoleRezonansi &rr : r) {
+        ASSERT_TRUE(rr.sonuc.tamam()) << *rr.sonuc.hata;
+        const RoleBataryasi b = RoleninBataryasi(sonuc, roleIndeksi(rr.role));
+        EXPECT_EQ(rr.sonuc.kademeler.size(), b.kademelerKvar.size() + 1) << rr.role;
+        EXPECT_EQ(
+            rr.sonuc.kademeler.back().qKvar,
+            RezonansHesapla(trafolu(1000, b.kademelerKvar, b.sabitKvar)).kademeler.back().qKvar);
+        EXPECT_EQ(rr.sonuc.ukYuzde, 6);
+    }
+    EXPECT_EQ(r[0].sonuc.kademeler[1].yakinHarmonik, 11);
+
+    // A transformer-less plant without S_k: each relay says what is missing.
+    tesis.TrafoDurumu = 0;
+    tesis.TrafoGucu = "0";
+    for (const RoleRezonansi &rr : RoleRezonanslari(tesis, sonuc, {}))
+        EXPECT_EQ(rr.sonuc.hata.value_or(""), "Kısa devre gücü S_k girin (kVA).");
+
+    // Result texts that are no numbers are refused, not thrown.
+    sonuc.LblSabit = "";
+    const std::vector<RoleRezonansi> bozuk = RoleRezonanslari(tesis, sonuc, {"", "250", ""});
+    ASSERT_EQ(bozuk.size(), 3u);
+    EXPECT_EQ(bozuk[0].sonuc.hata.value_or("").rfind("Röle kademeleri okunamadı: ", 0), 0u);
+}
+
+// The typed texts in the plant file: every text comes back byte for byte.
+struct MetinBolumu
+{
+    std::string ad;
+    RezonansMetinleri metinler;
+};
+
+void PrintTo(const MetinBolumu &b, std::ostream *os)
+{
+    *os << b.ad;
+}
+
+class RezonansBolumuGidisDonus : public ::testing::TestWithParam<MetinBolumu>
+{
+};
+
+TEST_P(RezonansBolumuGidisDonus, MetinlerAynenDoner)
+{
+    const RezonansMetinleri &m = GetParam().metinler;
+    TesisDosyasi d;
+    ASSERT_TRUE(d.bolumYaz(RezonansBolumuAdi, RezonansBolumu(m)));
+    const std::string yazilan = TesisDosyasiniYaz(d);
+    const TesisDosyasiSonucu okunan = TesisDosyasiniCoz(yazilan, "f.dengevar");
+    ASSERT_TRUE(okunan.dosya) << okunan.hata;
+    ASSERT_NE(okunan.dosya->bolum(RezonansBolumuAdi), nullptr);
+    const RezonansBolumuSonucu geri = RezonansBolumunuOku(*okunan.dosya->bolum(RezonansBolumuAdi));
+    ASSERT_TRUE(geri.metinler) << geri.hata;
+    EXPECT_TRUE(*geri.metinler == m);
+    EXPECT_EQ(TesisDosyasiniYaz(*okunan.dosya), yazilan);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablo, RezonansBolumuGidisDonus,
+    ::testing::Values(MetinBolumu{"uc_alan", {"4,5", "25000", "94,5"}},
+                      MetinBolumu{"yalniz_gh", {"", "", "120"}},
+                      // what the window lets through is kept, numbers or not
+                      MetinBolumu{"sayi_olmayan_metinler", {"4.5", "-1", " yok ş "}},
+                      MetinBolumu{"en_uzun_metin", {std::string(GirdiMetniEnUzun, '9'), "", ""}}),
+    [](const auto &bilgi) { return bilgi.param.ad; });
+
+TEST(RezonansBolumu, HicbirSeyYazilmamissaBolumYok)
+{
+    EXPECT_TRUE(RezonansBolumu(RezonansMetinleri{}).is_null());
+    EXPECT_EQ(RezonansBolumu({"", "250", ""}).dump(),
+              R"({"uk_yuzde":"","sk_kva":"250","harmonik_yuk_kva":""})");
 }
 
 } // namespace

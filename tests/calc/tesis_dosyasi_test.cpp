@@ -65,6 +65,15 @@ std::string sayacli(const std::string &bolum)
     return degistir(Gecerli, "\"surum\": 1,", "\"surum\": 1,\n  \"sayac\": " + bolum + ",");
 }
 
+// The valid file with a "rezonans" section.
+std::string rezonansli(const std::string &bolum)
+{
+    return degistir(Gecerli, "\"surum\": 1,", "\"surum\": 1,\n  \"rezonans\": " + bolum + ",");
+}
+
+const std::string RezonansBolumu =
+    R"({"uk_yuzde": "4,5", "sk_kva": "", "harmonik_yuk_kva": "94,5"})";
+
 struct BozukDosya
 {
     std::string ad;
@@ -208,8 +217,37 @@ INSTANTIATE_TEST_SUITE_P(
         BozukDosya{
             "sayac_cok_uzun_metin",
             sayacli(sayacBolumu("\"17600\"", "\"" + std::string(GirdiMetniEnUzun + 1, '7') + "\"")),
-            hata("\"sayac\" bölümündeki \"aktif\" metni çok uzun (en çok 32767 karakter)")}),
+            hata("\"sayac\" bölümündeki \"aktif\" metni çok uzun (en çok 32767 karakter)")},
+        // So are the resonance check's supply texts.
+        BozukDosya{"rezonans_nesne_degil", rezonansli("\"4,5\""),
+                   hata("\"rezonans\" bölümü bir JSON nesnesi ({...}) olmalı")},
+        BozukDosya{"rezonans_eksik_anahtar",
+                   rezonansli(degistir(RezonansBolumu, "\"sk_kva\": \"\", ", "")),
+                   hata("\"rezonans\" bölümünde \"sk_kva\" eksik")},
+        BozukDosya{"rezonans_bilinmeyen_anahtar",
+                   rezonansli(degistir(RezonansBolumu, "\"sk_kva\"", "\"kademe\": 5, \"sk_kva\"")),
+                   hata("\"rezonans\" bölümünde bilinmeyen anahtar \"kademe\"")},
+        BozukDosya{"rezonans_sayi_metin_degil",
+                   rezonansli(degistir(RezonansBolumu, "\"4,5\"", "4.5")),
+                   hata("\"rezonans\" bölümündeki \"uk_yuzde\" bir metin (tırnak içinde) olmalı")},
+        BozukDosya{"rezonans_denetim_karakteri",
+                   rezonansli(degistir(RezonansBolumu, "\"94,5\"", "\"94\\t5\"")),
+                   hata("\"rezonans\" bölümündeki \"harmonik_yuk_kva\" metni yazılamayacak bir "
+                        "karakter içeriyor: U+0009 (denetim karakteri)")},
+        BozukDosya{"rezonans_cok_uzun_metin",
+                   rezonansli(degistir(RezonansBolumu, "\"\"",
+                                       "\"" + std::string(GirdiMetniEnUzun + 1, '1') + "\"")),
+                   hata("\"rezonans\" bölümündeki \"sk_kva\" metni çok uzun (en çok 32767 "
+                        "karakter)")}),
     [](const ::testing::TestParamInfo<BozukDosya> &bilgi) { return bilgi.param.ad; });
+
+TEST(TesisDosyasi, RezonansBolumuOkunur)
+{
+    const TesisDosyasiSonucu s = TesisDosyasiniCoz(rezonansli(RezonansBolumu), "fabrika.dengevar");
+    ASSERT_TRUE(s.dosya) << s.hata;
+    ASSERT_NE(s.dosya->bolum("rezonans"), nullptr);
+    EXPECT_EQ(s.dosya->bolum("rezonans")->at("harmonik_yuk_kva"), "94,5");
+}
 
 TEST(TesisDosyasi, SayacBolumuOkunur)
 {
@@ -323,12 +361,12 @@ TEST(TesisDosyasi, BilinmeyenBolumlerKorunur)
     EXPECT_NE(yazilan.find("\"ileride\": {\n    \"okumalar\": [\n      1.5,"), std::string::npos)
         << yazilan;
     TesisDosyasi d = *s.dosya;
-    EXPECT_TRUE(d.bolumYaz("rezonans", {{"kademe", 7}}));
+    EXPECT_TRUE(d.bolumYaz("gelecek", {{"kademe", 7}}));
     EXPECT_FALSE(d.bolumYaz("tesis", nlohmann::ordered_json::object()));
     EXPECT_FALSE(d.bolumYaz("rezonans", 5));
     const TesisDosyasiSonucu yeniden = TesisDosyasiniCoz(TesisDosyasiniYaz(d), "f");
     ASSERT_TRUE(yeniden.dosya) << yeniden.hata;
-    EXPECT_EQ(yeniden.dosya->bolum("rezonans")->at("kademe"), 7);
+    EXPECT_EQ(yeniden.dosya->bolum("gelecek")->at("kademe"), 7);
     EXPECT_EQ(*yeniden.dosya->bolum("ileride"), *s.dosya->bolum("ileride"));
     EXPECT_EQ(yeniden.dosya->tesis.TrafoGucu, "125");
 }

@@ -2,6 +2,7 @@
 
 #include "hata.h"
 #include "rapor.h"
+#include "rezonans.h"
 #include "sayac.h"
 #include "tproje_bilgileri.h"
 #include "uygulama.h"
@@ -350,6 +351,8 @@ bool ProjeDosyasi::PdfOlarakKaydetClick()
     const TesisDosyasi simdiki = kayit();
     if (const nlohmann::ordered_json *sayac = simdiki.bolum(SayacBolumuAdi))
         veri.sayac = SayacBolumunuOku(*sayac).girdi;
+    if (const nlohmann::ordered_json *rezonans = simdiki.bolum(RezonansBolumuAdi))
+        veri.rezonans = RezonansBolumunuOku(*rezonans).metinler.value_or(RezonansMetinleri{});
     veri.cizim = m_cizim;
     veri.malzeme = m_malzeme;
     try {

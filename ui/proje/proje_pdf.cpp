@@ -1,6 +1,8 @@
 #include "proje_pdf.h"
 
 #include "dengevar_surum.h"
+#include "rezonansgrafigi.h"
+#include "sayi_metni.h"
 #include "tesis.h"
 #include "uygulama.h"
 
@@ -73,6 +75,32 @@ public:
         bosluk(3);
     }
 
+    // One row of a table: each text at its column's left edge (columns in
+    // points from the margin), all on one line.
+    void satir(const QStringList &hucreler, const std::vector<qreal> &sutunlar, qreal punto,
+               bool kalin = false, const QColor &renk = Qt::black)
+    {
+        QFont f = m_p.font();
+        f.setPointSizeF(punto);
+        f.setBold(kalin);
+        m_p.setFont(f);
+        const qreal yukseklik = QFontMetricsF(f, &m_yazici).height();
+        if (m_y + yukseklik > m_alan.bottom() && m_y > m_alan.top())
+            yeniSayfa();
+        m_p.save();
+        m_p.setPen(renk);
+        for (qsizetype i = 0; i < hucreler.size() && i < qsizetype(sutunlar.size()); ++i) {
+            const qreal sol = m_alan.left() + nokta(sutunlar[std::size_t(i)]);
+            const qreal sag = std::size_t(i) + 1 < sutunlar.size()
+                                  ? m_alan.left() + nokta(sutunlar[std::size_t(i) + 1])
+                                  : m_alan.right();
+            m_p.drawText(QRectF(sol, m_y, sag - sol, yukseklik), Qt::AlignLeft | Qt::AlignTop,
+                         hucreler.at(i));
+        }
+        m_p.restore();
+        m_y += yukseklik;
+    }
+
     // A rectangle of the given height from the current line (a new page when
     // it does not fit).
     QRectF yerAyir(qreal yukseklik)
@@ -94,6 +122,84 @@ private:
 QString bosIse(const std::string &metin)
 {
     return metin.empty() ? QStringLiteral("-") : qs(metin);
+}
+
+QString yuvarlak(long double deger, int ondalik)
+{
+    return qs(yuvarlakMetin(deger, ondalik));
+}
+
+bool bosMetin(const std::string &metin)
+{
+    return metin.find_first_not_of(" \t") == std::string::npos;
+}
+
+// The resonance check of every unmarked relay: the supply, the stages with
+// those at risk in red, the advice and the plot, as the window shows them.
+void rezonansSayfalari(PdfSayfasi &s, QPainter &p, const ProjePdfVerisi &v)
+{
+    const std::vector<RoleRezonansi> roleler = RoleRezonanslari(v.girdi, v.sonuc, v.rezonans);
+    if (roleler.empty())
+        return;
+    s.yeniSayfa();
+    s.yazi(QStringLiteral("Harmonik Rezonans Denetimi"), 14, true);
+    s.yazi(QStringLiteral("400 V, 50 Hz; trafonun üst tarafındaki şebeke empedansı ihmal edilir, "
+                          "gerçek rezonans biraz daha aşağıdadır."),
+           9);
+    const std::optional<long double> trafo = TesisTrafoGucu(v.girdi);
+    if (!trafo && bosMetin(v.rezonans.Sk)) {
+        s.bosluk(6);
+        s.yazi(QStringLiteral("Trafosuz tesis: rezonans denetimi için şebekenin kısa devre gücü "
+                              "S_k gerekir (\"Harmonik Rezonans Denetimi\" penceresinde girilir)."),
+               10);
+        return;
+    }
+    const std::vector<qreal> sutunlar = {0, 60, 130, 190, 260};
+    for (const RoleRezonansi &r : roleler) {
+        const RezonansSonucu &sonuc = r.sonuc;
+        s.baslik(QStringLiteral("%1 Kademeli Röle").arg(r.role));
+        if (!sonuc.tamam()) {
+            s.yazi(QStringLiteral("Denetlenemedi: ") + qs(*sonuc.hata), 10);
+            continue;
+        }
+        QString besleme =
+            QStringLiteral("S_k = ") + yuvarlak(sonuc.skKva, 1) + QStringLiteral(" kVA");
+        if (sonuc.ukYuzde)
+            besleme += QStringLiteral(" (trafo ") + qs(formatNumber(*trafo)) +
+                       QStringLiteral(" kVA, u_k %") + qs(formatNumber(*sonuc.ukYuzde)) +
+                       QStringLiteral(")");
+        if (sonuc.harmonikOranYuzde)
+            besleme +=
+                QStringLiteral("; harmonik yük oranı: %") + yuvarlak(*sonuc.harmonikOranYuzde, 1);
+        s.yazi(besleme, 10);
+        s.bosluk(3);
+        s.satir({QStringLiteral("Aşama"), QStringLiteral("Q (kVAr)"), QStringLiteral("h"),
+                 QStringLiteral("f (Hz)"), QStringLiteral("Yakın harmonik")},
+                sutunlar, 9, true);
+        for (const RezonansKademesi &k : sonuc.kademeler) {
+            const bool risk = k.yakinHarmonik.has_value();
+            s.satir({k.kademe == 0 ? QStringLiteral("0 (sabit)") : QString::number(k.kademe),
+                     yuvarlak(k.qKvar, 2), yuvarlak(k.h, 2), yuvarlak(k.fHz, 1),
+                     risk ? QString::number(*k.yakinHarmonik) + QStringLiteral(". harmonik: RİSK")
+                          : QString()},
+                    sutunlar, 9, false, risk ? QColor(200, 0, 0) : QColor(Qt::black));
+        }
+        s.bosluk(3);
+        QString oneri = QStringLiteral("Öneri: ") + qs(std::string(oneriMetni(sonuc.oneri)));
+        if (sonuc.riskVar())
+            oneri += QStringLiteral(" Kırmızı aşamalar bir harmoniğin ±%10 bandında.");
+        s.yazi(oneri, 10, true);
+        s.bosluk(4);
+        const QRectF alan = s.yerAyir(s.nokta(170));
+        p.save();
+        QFont f = p.font();
+        f.setPointSizeF(8);
+        f.setBold(false);
+        p.setFont(f);
+        RezonansGrafiginiCiz(&p, QRectF(alan.left(), alan.top(), s.nokta(300), alan.height()),
+                             sonuc);
+        p.restore();
+    }
 }
 
 } // namespace
@@ -213,6 +319,7 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
                     s.yazi(QStringLiteral("%1 adet  %2").arg(m.adet, 3).arg(m.metin), 10, false, 4);
             }
         }
+        rezonansSayfalari(s, p, v);
         if (!p.end())
             return basarisiz(QStringLiteral("PDF tamamlanamadı"));
     }
@@ -251,6 +358,8 @@ int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
     veri.proje = okunan.dosya->proje;
     if (const nlohmann::ordered_json *sayac = okunan.dosya->bolum(SayacBolumuAdi))
         veri.sayac = SayacBolumunuOku(*sayac).girdi;
+    if (const nlohmann::ordered_json *rezonans = okunan.dosya->bolum(RezonansBolumuAdi))
+        veri.rezonans = RezonansBolumunuOku(*rezonans).metinler.value_or(RezonansMetinleri{});
     veri.rapor = calisma.rapor;
     veri.cizim = cizim;
     veri.malzeme = malzeme;

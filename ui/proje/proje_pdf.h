@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kayitlar.h"
+#include "rezonans.h"
 #include "sayac.h"
 #include "tesis_dosyasi.h"
 
@@ -42,6 +43,9 @@ struct ProjePdfVerisi
     // The plant's meter readings, when it has them: a page of their figures
     // when they compute.
     std::optional<SayacGirdisi> sayac;
+    // The supply of the resonance check as saved in the plant's section
+    // "rezonans"; nothing typed: the transformer's default u_k.
+    RezonansMetinleri rezonans;
     CizimCizici cizim;      // may be empty: the diagram's place stays blank
     MalzemeListesi malzeme; // may be empty: no parts list
     QDateTime zaman = QDateTime::currentDateTime();
@@ -52,8 +56,10 @@ std::vector<int> IsaretsizRoleler(const THesapSonucu &sonuc);
 
 // Writes the project as one A4 PDF with vector drawing and real text: title
 // block, inputs, results, the 32 report lines, the meter readings' page,
-// then a page per unmarked relay with its diagram and parts list. Written atomically: on failure
-// the old file at `cikti` is left as it was and `hata` says why (in Turkish).
+// then a page per unmarked relay with its diagram and parts list, and last
+// the resonance check of those relays (stages, advice, plot). Written
+// atomically: on failure the old file at `cikti` is left as it was and
+// `hata` says why (in Turkish).
 bool ProjePdfYaz(const ProjePdfVerisi &veri, const QString &cikti, QString *hata = nullptr);
 
 // `dengevar --pdf CIKTI.pdf fabrika.dengevar`: reads the plant file, computes

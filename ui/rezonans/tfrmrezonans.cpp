@@ -9,6 +9,7 @@
 
 #include <QHeaderView>
 #include <QShowEvent>
+#include <QSignalBlocker>
 
 using namespace dengevar;
 
@@ -28,23 +29,15 @@ QString yuvarlak(long double x, int ondalik)
     return qs(yuvarlakMetin(x, ondalik));
 }
 
-// An optional field: empty means not given; anything else must be a number.
-struct AlanOkuma
+// A field's text as the plant file keeps it: a pasted control character
+// would make the file unreadable, so it becomes a blank.
+std::string dosyaMetni(const QLineEdit *alan)
 {
-    std::optional<long double> deger;
-    QString hata;
-};
-
-AlanOkuma alanOku(const QLineEdit *alan, const QString &ad)
-{
-    const QString metin = alan->text().trimmed();
-    if (metin.isEmpty())
-        return {};
-    try {
-        return {parseNumber(ss(metin)), {}};
-    } catch (const ConversionError &) {
-        return {std::nullopt, ad + QStringLiteral(" sayı olmalı: '") + metin + QStringLiteral("'")};
-    }
+    QString metin = alan->text();
+    for (QChar &c : metin)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return ss(metin);
 }
 
 } // namespace
@@ -64,6 +57,51 @@ TFrmRezonans::TFrmRezonans(AnaPencereVerisi *ana, QWidget *parent)
     connect(ui.RBtn12, &QRadioButton::clicked, this, &TFrmRezonans::RBtn12Click);
     connect(ui.BtnHesapla, &QPushButton::clicked, this, &TFrmRezonans::BtnHesaplaClick);
     connect(ui.BtnKapat, &QPushButton::clicked, this, &TFrmRezonans::BtnKapatClick);
+    // Typed edits only: the default u_k filled in is no input of the user's.
+    connect(ui.EditUk, &QLineEdit::textEdited, this, [this] {
+        m_ukVarsayilan = false;
+        Q_EMIT girdiDegisti();
+    });
+    connect(ui.EditSk, &QLineEdit::textEdited, this, &TFrmRezonans::girdiDegisti);
+    connect(ui.EditGh, &QLineEdit::textEdited, this, &TFrmRezonans::girdiDegisti);
+}
+
+RezonansMetinleri TFrmRezonans::metinler() const
+{
+    RezonansMetinleri m;
+    m.Uk = m_ukVarsayilan ? std::string() : dosyaMetni(ui.EditUk);
+    m.Sk = dosyaMetni(ui.EditSk);
+    m.Gh = dosyaMetni(ui.EditGh);
+    return m;
+}
+
+nlohmann::ordered_json TFrmRezonans::bolum() const
+{
+    return RezonansBolumu(metinler());
+}
+
+bool TFrmRezonans::bolumuYukle(const nlohmann::ordered_json &bolum)
+{
+    RezonansMetinleri m;
+    if (!bolum.is_null()) {
+        RezonansBolumuSonucu okunan = RezonansBolumunuOku(bolum);
+        if (!okunan.metinler)
+            return false;
+        m = std::move(*okunan.metinler);
+    }
+    const std::pair<QLineEdit *, const std::string *> alanlar[] = {
+        {ui.EditUk, &m.Uk}, {ui.EditSk, &m.Sk}, {ui.EditGh, &m.Gh}};
+    for (const auto &[alan, metin] : alanlar) {
+        const QSignalBlocker engel(alan);
+        alan->setText(qs(*metin));
+    }
+    // An empty u_k gets the rating's default at the next opening.
+    m_ukTrafosu.reset();
+    m_ukVarsayilan = false;
+    m_ukYuklendi = !m.Uk.empty();
+    if (isVisible())
+        FormActivate();
+    return true;
 }
 
 void TFrmRezonans::showEvent(QShowEvent *event)
@@ -110,9 +148,18 @@ void TFrmRezonans::FormActivate()
     if (m_trafoGucu) {
         ui.LblTrafo->setText(QStringLiteral("Trafo: ") + qs(formatNumber(*m_trafoGucu)) +
                              QStringLiteral(" kVA (ana pencereden)"));
+        // A u_k from the plant file belongs to the plant's own transformer.
+        if (m_ukYuklendi)
+            m_ukTrafosu = m_trafoGucu;
+        m_ukYuklendi = false;
         // A new rating brings its own default u_k; a typed one stays otherwise.
-        if (m_ukTrafosu != m_trafoGucu || ui.EditUk->text().trimmed().isEmpty())
+        if (m_ukTrafosu != m_trafoGucu || ui.EditUk->text().trimmed().isEmpty()) {
+            const std::string onceki = metinler().Uk;
             ui.EditUk->setText(qs(formatNumber(VarsayilanUk(*m_trafoGucu))));
+            m_ukVarsayilan = true;
+            if (!onceki.empty())
+                Q_EMIT girdiDegisti(); // a typed u_k is gone from the plant
+        }
         m_ukTrafosu = m_trafoGucu;
     } else {
         ui.LblTrafo->setText(QStringLiteral("Trafosuz tesis: şebekenin kısa devre gücünü girin."));
@@ -190,45 +237,27 @@ void TFrmRezonans::hesapla()
 {
     if (m_role < 0 || !m_ana->hesapTamam())
         return;
-    RezonansGirdisi girdi;
+    RoleBataryasi b;
     try {
-        const RoleBataryasi b = RoleninBataryasi(m_ana->hesapSonucu(), m_role);
-        girdi.sabitKvar = b.sabitKvar;
-        girdi.kademelerKvar = b.kademelerKvar;
+        b = RoleninBataryasi(m_ana->hesapSonucu(), m_role);
     } catch (const Error &e) {
         ui.LblBatarya->clear();
         uyariYaz(QStringLiteral("Röle kademeleri okunamadı: ") + qs(e.what()));
         return;
     }
     QStringList kademeler;
-    for (long double q : girdi.kademelerKvar)
+    for (long double q : b.kademelerKvar)
         kademeler << qs(formatNumber(q));
-    ui.LblBatarya->setText(QStringLiteral("Sabit: ") + qs(formatNumber(girdi.sabitKvar)) +
+    ui.LblBatarya->setText(QStringLiteral("Sabit: ") + qs(formatNumber(b.sabitKvar)) +
                            QStringLiteral(" kVAr\nKademeler: ") + kademeler.join(" + ") +
                            QStringLiteral(" kVAr"));
 
-    AlanOkuma uk, sk;
-    if (m_trafoGucu) {
-        girdi.trafoGucuKva = m_trafoGucu;
-        uk = alanOku(ui.EditUk, QStringLiteral("Kısa devre gerilimi u_k"));
-        girdi.ukYuzde = uk.deger;
-    } else {
-        sk = alanOku(ui.EditSk, QStringLiteral("Kısa devre gücü S_k"));
-        girdi.skKva = sk.deger;
-        if (!sk.deger && sk.hata.isEmpty()) {
-            uyariYaz(QStringLiteral("Kısa devre gücü S_k girin (kVA)."));
-            return;
-        }
-    }
-    const AlanOkuma gh = alanOku(ui.EditGh, QStringLiteral("Harmonik yük gücü G_h"));
-    girdi.harmonikYukKva = gh.deger;
-    for (const QString &h : {uk.hata, sk.hata, gh.hata})
-        if (!h.isEmpty()) {
-            uyariYaz(h);
-            return;
-        }
-
-    m_sonuc = RezonansHesapla(girdi);
+    // The fields as shown: the default u_k counts as typed here.
+    RezonansMetinleri m;
+    m.Uk = ss(ui.EditUk->text());
+    m.Sk = ss(ui.EditSk->text());
+    m.Gh = ss(ui.EditGh->text());
+    m_sonuc = RezonansDenetle(m_trafoGucu, b, m);
     if (!m_sonuc.tamam()) {
         uyariYaz(qs(*m_sonuc.hata));
         return;

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <optional>
 
@@ -32,6 +34,21 @@ public:
     // The result on show (refused: its hata is set).
     const dengevar::RezonansSonucu &sonuc() const { return m_sonuc; }
 
+    // The supply as typed now (u_k empty while it shows the rating's default).
+    dengevar::RezonansMetinleri metinler() const;
+    // The plant file's section "rezonans" for the fields now: null while
+    // nothing is typed.
+    nlohmann::ordered_json bolum() const;
+    // Sets the fields from such a section, or empties them for null (a plant
+    // without the section, "Yeni"). A u_k read back stays for the plant's
+    // transformer at the next opening. A section the file reader would refuse
+    // changes nothing and gives false. Emits no girdiDegisti: the caller knows.
+    bool bolumuYukle(const nlohmann::ordered_json &bolum);
+
+Q_SIGNALS:
+    // The user changed u_k, S_k or G_h, or a new rating replaced a typed u_k.
+    void girdiDegisti();
+
 public Q_SLOTS:
     void FormActivate();
     void RBtn5Click();
@@ -58,5 +75,7 @@ private:
     int m_role = -1;                        // index into Roleler; -1 none
     std::optional<long double> m_trafoGucu; // of the plant, when it has one
     std::optional<long double> m_ukTrafosu; // the rating u_k was filled in for
+    bool m_ukVarsayilan = false;            // EditUk holds the default, not a typed u_k
+    bool m_ukYuklendi = false;              // EditUk was read from a file
     dengevar::RezonansSonucu m_sonuc;
 };

@@ -3,11 +3,13 @@
 // unsaved-changes question, recent files, project texts and the project PDF.
 #include "proje_dosyasi.h"
 #include "proje_pdf.h"
+#include "tfrmrezonans.h"
 #include "tfrmsayac.h"
 #include "tproje_bilgileri.h"
 
 #include "hesap.h"
 #include "rapor.h"
+#include "rezonans.h"
 #include "sayac.h"
 #include "uygulama.h"
 
@@ -171,6 +173,43 @@ class ProjeDosyasiTesti : public QObject
                 [this](const nlohmann::ordered_json &b) { return sayac.bolumuYukle(b); });
             QObject::connect(&sayac, &TFrmSayac::girdiDegisti, &dosya, &ProjeDosyasi::GirdiDegisti);
             sayac.show();
+        }
+    };
+
+    // The resonance window as the main window registers it.
+    struct RezonansliDuzen : Duzen
+    {
+        TFrmRezonans rezonans{&veri};
+
+        RezonansliDuzen()
+        {
+            dosya.bolumSahibiEkle(
+                RezonansBolumuAdi, [this] { return rezonans.bolum(); },
+                [this](const nlohmann::ordered_json &b) { return rezonans.bolumuYukle(b); });
+            QObject::connect(&rezonans, &TFrmRezonans::girdiDegisti, &dosya,
+                             &ProjeDosyasi::GirdiDegisti);
+        }
+
+        QLineEdit *alan(const char *ad)
+        {
+            auto *e = rezonans.findChild<QLineEdit *>(QString::fromLatin1(ad));
+            if (!e)
+                qFatal("no field %s", ad);
+            return e;
+        }
+        void yaz(const char *ad, const QString &metin)
+        {
+            QLineEdit *e = alan(ad);
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_Backspace);
+            QTest::keyClicks(e, metin);
+        }
+        void ac()
+        {
+            rezonans.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&rezonans));
+            QTest::qWait(20); // the queued activation
         }
     };
 
@@ -451,12 +490,12 @@ private Q_SLOTS:
         g.insert(g.lastIndexOf('}'), ",\n  \"ileride\": {\"okuma\": [1, 2]}\n");
         yaz(yol, g);
         QVERIFY(d.dosya.DosyaAc(yol));
-        QVERIFY(d.dosya.bolumYaz("rezonans", {{"kademe", 5}}));
+        QVERIFY(d.dosya.bolumYaz("gelecek", {{"kademe", 5}}));
         QVERIFY(d.pencere.isWindowModified());
         QVERIFY(d.dosya.KaydetClick());
         const QByteArray yazilan = oku(yol);
         QVERIFY(yazilan.contains("\"ileride\": {\n    \"okuma\": ["));
-        QVERIFY(yazilan.contains("\"rezonans\": {\n    \"kademe\": 5"));
+        QVERIFY(yazilan.contains("\"gelecek\": {\n    \"kademe\": 5"));
     }
 
     // The readings typed into the meter window travel with the plant file:
@@ -565,6 +604,203 @@ private Q_SLOTS:
         QCOMPARE(alan(d.sayac, "EditCarpan")->text(), QStringLiteral("40"));
         QCOMPARE(d.dosya.dosyaYolu(), QFileInfo(iyiYol).absoluteFilePath());
         QVERIFY(!d.pencere.isWindowModified());
+    }
+
+    // The resonance window's supply travels with the plant file: saved in
+    // "rezonans" as typed, shown again (and kept for the plant's transformer)
+    // when the file is opened, gone with "Yeni".
+    void rezonansBeslemesiDosyada()
+    {
+        const QString yol = m_dizin.filePath(QStringLiteral("rezonansli.dengevar"));
+        yaz(yol, gecerliDosya()); // 400 kVA: default u_k 4 %
+        QByteArray kaydedilen;
+        {
+            RezonansliDuzen d;
+            QVERIFY(d.dosya.DosyaAc(yol));
+            d.veri.hesapla();
+            d.ac();
+            // The default filled in is nothing typed: no section, no change.
+            QCOMPARE(d.alan("EditUk")->text(), QStringLiteral("4"));
+            QVERIFY(d.rezonans.bolum().is_null());
+            QVERIFY(!d.pencere.isWindowModified());
+            d.yaz("EditGh", QStringLiteral("120"));
+            QVERIFY(d.pencere.isWindowModified());
+            d.yaz("EditUk", QStringLiteral("4,5"));
+            QVERIFY(d.dosya.KaydetClick());
+            QVERIFY(!d.pencere.isWindowModified());
+            kaydedilen = oku(yol);
+            QVERIFY2(kaydedilen.endsWith(
+                         "\n  \"rezonans\": {\n    \"uk_yuzde\": \"4,5\",\n    "
+                         "\"sk_kva\": \"\",\n    \"harmonik_yuk_kva\": \"120\"\n  }\n}\n"),
+                     kaydedilen.constData());
+        }
+
+        // The next start of the program.
+        RezonansliDuzen d;
+        QVERIFY(d.dosya.DosyaAc(yol));
+        QCOMPARE(d.alan("EditUk")->text(), QStringLiteral("4,5"));
+        QCOMPARE(d.alan("EditGh")->text(), QStringLiteral("120"));
+        QVERIFY(!d.pencere.isWindowModified());
+        QVERIFY(d.dosya.KaydetClick());
+        QCOMPARE(oku(yol), kaydedilen);
+        d.veri.hesapla();
+        d.ac();
+        QCOMPARE(d.alan("EditUk")->text(), QStringLiteral("4,5"));
+        QCOMPARE(d.rezonans.findChild<QLabel *>(QStringLiteral("LblSkSonuc"))->text(),
+                 QStringLiteral("S_k = 8888,9 kVA (u_k %4,5);  harmonik yük oranı: %30"));
+        QVERIFY(!d.pencere.isWindowModified());
+
+        // Typing the old text back is no change at all.
+        d.yaz("EditGh", QStringLiteral("12"));
+        QVERIFY(d.pencere.isWindowModified());
+        d.yaz("EditGh", QStringLiteral("120"));
+        QVERIFY(!d.pencere.isWindowModified());
+
+        // A new rating brings its default u_k: the typed one is gone from the plant.
+        d.rezonans.reject();
+        d.veri.tesis.TrafoGucu = "1000";
+        d.ac();
+        QCOMPARE(d.alan("EditUk")->text(), QStringLiteral("6"));
+        QVERIFY(d.pencere.isWindowModified());
+        QCOMPARE(d.dosya.kayit().bolum(RezonansBolumuAdi)->at("uk_yuzde").get<std::string>(),
+                 std::string());
+
+        // "Yeni" asks first, then empties the fields.
+        d.cevap = QMessageBox::Discard;
+        d.dosya.YeniClick();
+        QCOMPARE(d.sorular.size(), 1);
+        QCOMPARE(d.alan("EditGh")->text(), QString());
+        QCOMPARE(d.alan("EditSk")->text(), QString());
+        QCOMPARE(d.dosya.kayit().bolum(RezonansBolumuAdi), nullptr);
+        QCOMPARE(d.pencere.windowTitle(), QStringLiteral("Dengevar"));
+        QCOMPARE(oku(yol), kaydedilen);
+    }
+
+    // A pasted control character would make the saved file unreadable.
+    void rezonansDenetimKarakteriBoslukOlur()
+    {
+        RezonansliDuzen d;
+        d.alan("EditSk")->setFocus();
+        d.alan("EditSk")->insert(QStringLiteral("25\t000"));
+        QCOMPARE(d.rezonans.bolum().at("sk_kva").get<std::string>(), std::string("25 000"));
+        TesisDosyasi kayit;
+        QVERIFY(kayit.bolumYaz(RezonansBolumuAdi, d.rezonans.bolum()));
+        QVERIFY(TesisDosyasiniCoz(TesisDosyasiniYaz(kayit), "f").dosya);
+    }
+
+    // A damaged "rezonans" section refuses the whole file: neither the plant
+    // nor the supply changes.
+    void bozukRezonansBolumuDosyayiReddeder()
+    {
+        TesisDosyasi kayit;
+        kayit.tesis.KuruluGuc = "250000";
+        QVERIFY(kayit.bolumYaz(RezonansBolumuAdi, RezonansBolumu({"", "250", "40"})));
+        const QByteArray iyi = QByteArray::fromStdString(TesisDosyasiniYaz(kayit));
+        const QString iyiYol = m_dizin.filePath(QStringLiteral("iyi_rezonans.dengevar"));
+        yaz(iyiYol, iyi);
+        const QString bozukYol = m_dizin.filePath(QStringLiteral("bozuk_rezonans.dengevar"));
+        yaz(bozukYol, QByteArray(iyi)
+                          .replace("\"KuruluGuc\": \"250000\"", "\"KuruluGuc\": \"5\"")
+                          .replace("\"sk_kva\": \"250\"", "\"sk_kva\": 250"));
+
+        RezonansliDuzen d;
+        QVERIFY(d.dosya.DosyaAc(iyiYol));
+        const int yazma = d.veri.yazmaSayisi;
+        QVERIFY(!d.dosya.DosyaAc(bozukYol));
+        QCOMPARE(d.mesajlar, QStringList{QStringLiteral(
+                                 "\"bozuk_rezonans.dengevar\" tesis dosyası okunamadı: "
+                                 "\"rezonans\" bölümündeki \"sk_kva\" bir metin (tırnak içinde) "
+                                 "olmalı.")});
+        QCOMPARE(d.veri.yazmaSayisi, yazma);
+        QCOMPARE(d.veri.tesis.KuruluGuc, std::string("250000"));
+        QCOMPARE(d.alan("EditSk")->text(), QStringLiteral("250"));
+        QCOMPARE(d.alan("EditGh")->text(), QStringLiteral("40"));
+        QVERIFY(!d.pencere.isWindowModified());
+        // A section the file reader would refuse is refused by the window too.
+        QVERIFY(!d.rezonans.bolumuYukle(nlohmann::ordered_json{{"uk_yuzde", "5"}}));
+        QCOMPARE(d.alan("EditSk")->text(), QStringLiteral("250"));
+    }
+
+    void rezonansSayfasiPdfte_data()
+    {
+        QTest::addColumn<QString>("trafo"); // "0": none
+        QTest::addColumn<QStringList>("bolum");
+        QTest::addColumn<QStringList>("satirlar");
+        QTest::newRow("trafosuz, S_k 250 → aşamalar ve öneri")
+            << "0" << QStringList{"", "250", ""}
+            << QStringList{"5 Kademeli Röle", "S_k = 250 kVA Aşama",
+                           "Aşama Q (kVAr) h f (Hz) Yakın harmonik",
+                           "Öneri: Ayarlı kademeler kullanın: her kademeye seri bir reaktör. "
+                           "Kırmızı aşamalar bir harmoniğin ±%10 bandında."};
+        QTest::newRow("trafosuz, S_k yok → S_k gerekir")
+            << "0" << QStringList()
+            << QStringList{"Trafosuz tesis: rezonans denetimi için şebekenin kısa devre gücü S_k "
+                           "gerekir (\"Harmonik Rezonans Denetimi\" penceresinde girilir)."};
+        QTest::newRow("400 kVA, bölüm yok → u_k %4")
+            << "400" << QStringList()
+            << QStringList{"12 Kademeli Röle", "S_k = 10000 kVA (trafo 400 kVA, u_k %4) Aşama"};
+        QTest::newRow("400 kVA, u_k 5 ve G_h 240 → %60, etüt")
+            << "400" << QStringList{"5", "", "240"}
+            << QStringList{"S_k = 8000 kVA (trafo 400 kVA, u_k %5); harmonik yük oranı: %60",
+                           "Öneri: Bir harmonik etüdü yaptırın ve filtre kullanın."};
+        QTest::newRow("400 kVA, u_k sayı değil → denetlenemedi")
+            << "400" << QStringList{"dört", "", ""}
+            << QStringList{"Denetlenemedi: Kısa devre gerilimi u_k sayı olmalı: 'dört'"};
+    }
+    // The resonance pages, from the window and from the file alike.
+    void rezonansSayfasiPdfte()
+    {
+        QFETCH(QString, trafo);
+        QFETCH(QStringList, bolum);
+        QFETCH(QStringList, satirlar);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        RezonansliDuzen d;
+        d.veri.tesis.KuruluGuc = "250000";
+        d.veri.tesis.TalepYuzdesi = "80";
+        d.veri.tesis.TrafoDurumu = trafo == QLatin1String("0") ? 0 : 1;
+        d.veri.tesis.TrafoGucu = ss(trafo);
+        d.veri.hesapla();
+        d.veri.sonuc.LblSabit = TrafoSabiti(d.veri.tesis.TrafoDurumu, d.veri.tesis.TrafoGucu);
+        QVERIFY(d.veri.tamam);
+        if (!bolum.isEmpty())
+            QVERIFY(d.rezonans.bolumuYukle(
+                RezonansBolumu({ss(bolum.at(0)), ss(bolum.at(1)), ss(bolum.at(2))})));
+        const QString ad =
+            QStringLiteral("rezonans_%1").arg(qHash(QString::fromUtf8(QTest::currentDataTag())));
+        d.kaydetmeYolu = m_dizin.filePath(ad + QStringLiteral(".pdf"));
+        QVERIFY(d.dosya.PdfOlarakKaydetClick());
+        d.kaydetmeYolu = m_dizin.filePath(ad + QStringLiteral(".dengevar"));
+        QVERIFY(d.dosya.KaydetClick());
+        const QString pdfYolu = m_dizin.filePath(ad + QStringLiteral("_betik.pdf"));
+        QCOMPARE(PdfYaz(d.kaydetmeYolu, pdfYolu), 0);
+        QVERIFY(d.mesajlar.isEmpty());
+
+        for (const QString &yol : {m_dizin.filePath(ad + QStringLiteral(".pdf")), pdfYolu}) {
+            const QString metin = pdfMetni(yol, true);
+            const qsizetype baslik = metin.indexOf(QStringLiteral("Harmonik Rezonans Denetimi"));
+            // After the relays' diagrams.
+            QVERIFY(baslik > metin.indexOf(QStringLiteral("12 Kademeli Röle: Tek Hat Şeması")));
+            for (const QString &satir : satirlar)
+                QVERIFY2(metin.indexOf(satir, baslik) > 0, qPrintable(satir));
+            // Each stage of each relay as a row, the stages at risk named.
+            for (const RoleRezonansi &r :
+                 RoleRezonanslari(d.veri.tesis, d.veri.sonuc, d.rezonans.metinler())) {
+                if (!r.sonuc.tamam())
+                    continue;
+                for (const RezonansKademesi &k : r.sonuc.kademeler) {
+                    QString satir =
+                        QStringLiteral("%1 %2 %3 %4")
+                            .arg(k.kademe == 0 ? QStringLiteral("0 (sabit)")
+                                               : QString::number(k.kademe),
+                                 qs(yuvarlakMetin(k.qKvar, 2)), qs(yuvarlakMetin(k.h, 2)),
+                                 qs(yuvarlakMetin(k.fHz, 1)));
+                    if (k.yakinHarmonik)
+                        satir += QStringLiteral(" %1. harmonik: RİSK").arg(*k.yakinHarmonik);
+                    QVERIFY2(metin.indexOf(satir, baslik) > 0, qPrintable(satir));
+                }
+            }
+        }
     }
 
     void sayacSayfasiPdfte_data()
@@ -737,11 +973,15 @@ private Q_SLOTS:
     }
 
 private:
-    static QString pdfMetni(const QString &yol)
+    // `duzen`: as laid out on the page, so that a table's row reads as one line.
+    static QString pdfMetni(const QString &yol, bool duzen = false)
     {
         QProcess p;
-        p.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-enc"), QStringLiteral("UTF-8"), yol, QStringLiteral("-")});
+        QStringList argumanlar{QStringLiteral("-enc"), QStringLiteral("UTF-8"), yol,
+                               QStringLiteral("-")};
+        if (duzen)
+            argumanlar.prepend(QStringLiteral("-layout"));
+        p.start(QStringLiteral("pdftotext"), argumanlar);
         if (!p.waitForFinished(60000) || p.exitCode() != 0)
             return {};
         // Lines as laid out; wrapped words joined by single blanks.
