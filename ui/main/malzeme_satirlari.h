@@ -11,9 +11,6 @@ struct THesapSonucu;
 // The parts list of relay `role` as lines to order, each a text and its
 // count, from the results of a complete run (the diagram's sizing). Empty
 // for a relay the run marked or results that are no numbers.
-//
-// Plain texts and counts: the core's parts list and the project PDF's row
-// type share a name, so no file can include both.
 std::vector<std::pair<std::string, int>> MalzemeSatirlari(const THesapSonucu &sonuc, int role);
 
 } // namespace dengevar

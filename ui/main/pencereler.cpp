@@ -25,7 +25,7 @@ namespace dengevar {
 
 namespace {
 
-MalzemeListesi malzemeListesi(const AnaPencereVerisi &veri)
+MalzemeListeleyici malzemeListesi(const AnaPencereVerisi &veri)
 {
     return [&veri](int role) {
         std::vector<MalzemeSatiri> satirlar;
@@ -84,6 +84,12 @@ Pencereler::Pencereler()
         SayacBolumuAdi, [sayac] { return sayac->bolum(); },
         [sayac](const nlohmann::ordered_json &b) { return sayac->bolumuYukle(b); });
     QObject::connect(sayac, &TFrmSayac::girdiDegisti, Dosya.get(), &ProjeDosyasi::GirdiDegisti);
+    TFrmRezonans *rezonans = FrmRezonans.get();
+    Dosya->bolumSahibiEkle(
+        RezonansBolumuAdi, [rezonans] { return rezonans->bolum(); },
+        [rezonans](const nlohmann::ordered_json &b) { return rezonans->bolumuYukle(b); });
+    QObject::connect(rezonans, &TFrmRezonans::girdiDegisti, Dosya.get(),
+                     &ProjeDosyasi::GirdiDegisti);
 }
 
 Pencereler::~Pencereler() = default;

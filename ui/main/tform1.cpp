@@ -71,7 +71,14 @@ private:
 
 } // namespace
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The fields' validators call back into this window, and QWidget's own
+    // destructor still moves the focus out of the fields after this part is gone.
+    for (QLineEdit *alan :
+         {ui->EditTlpYuz, ui->EditCos1, ui->EditCos2, ui->CmbBoxTrGucu->lineEdit()})
+        alan->setValidator(nullptr);
+}
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {

@@ -47,7 +47,7 @@ public:
     void setProjePenceresi(ProjePenceresi pencere) { m_projePenceresi = std::move(pencere); }
     // The diagram and parts list that the project PDF shows for each relay.
     void setCizimCizici(CizimCizici cizici) { m_cizim = std::move(cizici); }
-    void setMalzemeListesi(MalzemeListesi liste) { m_malzeme = std::move(liste); }
+    void setMalzemeListesi(MalzemeListeleyici liste) { m_malzeme = std::move(liste); }
 
     // Empty while no file is open.
     QString dosyaYolu() const { return m_yol; }
@@ -140,7 +140,7 @@ private:
     HataPenceresi m_hataPenceresi;
     ProjePenceresi m_projePenceresi;
     CizimCizici m_cizim;
-    MalzemeListesi m_malzeme;
+    MalzemeListeleyici m_malzeme;
     std::vector<BolumSahibi> m_sahipler;
 };
 

@@ -329,7 +329,7 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
 }
 
 int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
-           const MalzemeListesi &malzeme)
+           const MalzemeListeleyici &malzeme)
 {
     const auto hata = [](const QString &metin) {
         std::fprintf(stderr, "dengevar: %s\n", metin.toLocal8Bit().constData());

@@ -29,7 +29,7 @@ struct MalzemeSatiri
 // coordinates of the painter); false when it cannot.
 using CizimCizici = std::function<bool(int role, QPainter &p, const QRectF &alan)>;
 // The parts list of a relay.
-using MalzemeListesi = std::function<std::vector<MalzemeSatiri>(int role)>;
+using MalzemeListeleyici = std::function<std::vector<MalzemeSatiri>(int role)>;
 
 // Everything the project PDF shows. The results are the texts the main
 // window shows after a complete run; the report lines are RaporSatirlari of
@@ -47,7 +47,7 @@ struct ProjePdfVerisi
     // "rezonans"; nothing typed: the transformer's default u_k.
     RezonansMetinleri rezonans;
     CizimCizici cizim;      // may be empty: the diagram's place stays blank
-    MalzemeListesi malzeme; // may be empty: no parts list
+    MalzemeListeleyici malzeme; // may be empty: no parts list
     QDateTime zaman = QDateTime::currentDateTime();
 };
 
@@ -66,6 +66,6 @@ bool ProjePdfYaz(const ProjePdfVerisi &veri, const QString &cikti, QString *hata
 // it as "Hesapla" would and writes its PDF, showing no window. Messages go to
 // standard error. Returns the exit status: 0 written, 1 otherwise.
 int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim = {},
-           const MalzemeListesi &malzeme = {});
+           const MalzemeListeleyici &malzeme = {});
 
 } // namespace dengevar
