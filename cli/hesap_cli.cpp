@@ -3,6 +3,7 @@
 #include "malzeme.h"
 #include "rezonans_komutu.h"
 #include "sayac_komutu.h"
+#include "secenekler.h"
 #include "tesis_dosyasi.h"
 
 #include "dengevar_surum.h"
@@ -283,55 +284,25 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
         return 2;
     };
 
-    std::map<std::string, std::string> degerler;
-    bool json = false;
-    bool toplu = false;
-    bool rezonans = false;
-    const std::vector<std::string> secenekler = {
+    const std::set<std::string> secenekler = {
         "--kurulu-guc", "--talep-yuzdesi",   "--cos1", "--cos2", "--trafo-gucu", "--dosya", "--uk",
         "--sk-kva",     "--harmonik-yuk-kva"};
-    for (std::size_t i = 0; i < argumanlar.size(); ++i) {
-        const std::string &a = argumanlar[i];
-        if (a == "--help" || a == "-h" || a == "--yardim") {
+    const Secenekler okunan = SecenekleriOku(
+        argumanlar, [&secenekler](const std::string &ad) { return secenekler.count(ad) > 0; },
+        {"--json", "--batch", "--rezonans"}, {"--version", "--surum"});
+    if (okunan.bitiren) {
+        if (YardimIstegi(*okunan.bitiren))
             cikti << kullanim();
-            return 0;
-        }
-        if (a == "--version" || a == "--surum") {
+        else
             cikti << "dengevar-hesap " DENGEVAR_SURUM "\n";
-            return 0;
-        }
-        if (a == "--json") {
-            json = true;
-            continue;
-        }
-        if (a == "--batch") {
-            toplu = true;
-            continue;
-        }
-        if (a == "--rezonans") {
-            rezonans = true;
-            continue;
-        }
-        std::string ad = a;
-        std::optional<std::string> deger;
-        if (const std::size_t esit = a.find('=');
-            a.rfind("--", 0) == 0 && esit != std::string::npos) {
-            ad = a.substr(0, esit);
-            deger = a.substr(esit + 1);
-        }
-        bool bilinen = false;
-        for (const std::string &s : secenekler)
-            bilinen = bilinen || s == ad;
-        if (!bilinen)
-            return kullanimHatasi("bilinmeyen seçenek: " + a);
-        if (!deger) {
-            if (i + 1 >= argumanlar.size())
-                return kullanimHatasi(ad + " bir değer ister");
-            deger = argumanlar[++i];
-        }
-        if (!degerler.emplace(ad, *deger).second)
-            return kullanimHatasi(ad + " birden çok kez verildi");
+        return 0;
     }
+    if (okunan.hata)
+        return kullanimHatasi(*okunan.hata);
+    std::map<std::string, std::string> degerler = okunan.degerler;
+    const bool json = okunan.bayraklar.count("--json") > 0;
+    const bool toplu = okunan.bayraklar.count("--batch") > 0;
+    const bool rezonans = okunan.bayraklar.count("--rezonans") > 0;
 
     // The supply of the resonance check; the file brings its own.
     for (const char *s : {"--uk", "--sk-kva", "--harmonik-yuk-kva"})

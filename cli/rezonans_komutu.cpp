@@ -1,5 +1,7 @@
 #include "rezonans_komutu.h"
 
+#include "secenekler.h"
+
 #include "hata.h"
 #include "sayi_metni.h"
 
@@ -227,35 +229,17 @@ int RezonansKomutu(const std::vector<std::string> &argumanlar, std::ostream &cik
         {"--sk-kva", "Kısa devre gücü S_k"}, {"--harmonik-yuk-kva", "Harmonik yük gücü G_h"},
     };
 
-    std::map<std::string, std::string> degerler;
-    bool json = false;
-    for (std::size_t i = 0; i < argumanlar.size(); ++i) {
-        const std::string &a = argumanlar[i];
-        if (a == "--help" || a == "-h" || a == "--yardim") {
-            cikti << rezonansKullanimi();
-            return 0;
-        }
-        if (a == "--json") {
-            json = true;
-            continue;
-        }
-        std::string ad = a;
-        std::optional<std::string> deger;
-        if (const std::size_t esit = a.find('=');
-            a.rfind("--", 0) == 0 && esit != std::string::npos) {
-            ad = a.substr(0, esit);
-            deger = a.substr(esit + 1);
-        }
-        if (!alanlar.count(ad))
-            return kullanimHatasi("bilinmeyen seçenek: " + a);
-        if (!deger) {
-            if (i + 1 >= argumanlar.size())
-                return kullanimHatasi(ad + " bir değer ister");
-            deger = argumanlar[++i];
-        }
-        if (!degerler.emplace(ad, *deger).second)
-            return kullanimHatasi(ad + " birden çok kez verildi");
+    const Secenekler okunan = SecenekleriOku(
+        argumanlar, [&alanlar](const std::string &ad) { return alanlar.count(ad) > 0; },
+        {"--json"});
+    if (okunan.bitiren) {
+        cikti << rezonansKullanimi();
+        return 0;
     }
+    if (okunan.hata)
+        return kullanimHatasi(*okunan.hata);
+    std::map<std::string, std::string> degerler = okunan.degerler;
+    const bool json = okunan.bayraklar.count("--json") > 0;
     if (!degerler.count("--kademeler"))
         return kullanimHatasi("--kademeler eksik");
     const bool trafo = degerler.count("--trafo-gucu") > 0;

@@ -1,5 +1,7 @@
 #include "sayac_komutu.h"
 
+#include "secenekler.h"
+
 #include "sayi_metni.h"
 
 #include <nlohmann/json.hpp>
@@ -127,35 +129,15 @@ int SayacKomutu(const std::vector<std::string> &argumanlar, std::ostream &cikti,
                icinde(DigerSecenekler, ad);
     };
 
-    std::map<std::string, std::string> degerler;
-    bool json = false;
-    for (std::size_t i = 0; i < argumanlar.size(); ++i) {
-        const std::string &a = argumanlar[i];
-        if (a == "--help" || a == "-h" || a == "--yardim") {
-            cikti << kullanim();
-            return 0;
-        }
-        if (a == "--json") {
-            json = true;
-            continue;
-        }
-        std::string ad = a;
-        std::optional<std::string> deger;
-        if (const std::size_t esit = a.find('=');
-            a.rfind("--", 0) == 0 && esit != std::string::npos) {
-            ad = a.substr(0, esit);
-            deger = a.substr(esit + 1);
-        }
-        if (!bilinen(ad))
-            return kullanimHatasi("bilinmeyen seçenek: " + a);
-        if (!deger) {
-            if (i + 1 >= argumanlar.size())
-                return kullanimHatasi(ad + " bir değer ister");
-            deger = argumanlar[++i];
-        }
-        if (!degerler.emplace(ad, *deger).second)
-            return kullanimHatasi(ad + " birden çok kez verildi");
+    const Secenekler okunan = SecenekleriOku(argumanlar, bilinen, {"--json"});
+    if (okunan.bitiren) {
+        cikti << kullanim();
+        return 0;
     }
+    if (okunan.hata)
+        return kullanimHatasi(*okunan.hata);
+    std::map<std::string, std::string> degerler = okunan.degerler;
+    const bool json = okunan.bayraklar.count("--json") > 0;
 
     const auto verildi = [&degerler](const auto &liste) {
         for (const char *s : liste)
