@@ -6,6 +6,7 @@
 #include "tesis.h"
 #include "uygulama.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
@@ -335,7 +336,7 @@ int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
         std::fprintf(stderr, "dengevar: %s\n", metin.toLocal8Bit().constData());
         return 1;
     };
-    const TesisDosyasiSonucu okunan = TesisDosyasiniOku(std::filesystem::path(dosya.toStdString()));
+    const TesisDosyasiSonucu okunan = TesisDosyasiniOku(std::filesystem::path(QFile::encodeName(dosya).toStdString()));
     if (!okunan.dosya)
         return hata(qs(okunan.hata));
     // The whole work of one plant, as the command-line calculator does it.
