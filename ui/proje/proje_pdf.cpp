@@ -336,7 +336,8 @@ int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
         std::fprintf(stderr, "dengevar: %s\n", metin.toLocal8Bit().constData());
         return 1;
     };
-    const TesisDosyasiSonucu okunan = TesisDosyasiniOku(std::filesystem::path(QFile::encodeName(dosya).toStdString()));
+    const TesisDosyasiSonucu okunan =
+        TesisDosyasiniOku(std::filesystem::path(QFile::encodeName(dosya).toStdString()));
     if (!okunan.dosya)
         return hata(qs(okunan.hata));
     // The whole work of one plant, as the command-line calculator does it.
