@@ -49,8 +49,10 @@ bool ciz(int role, QPainter &p, const QRectF &alan)
 
 std::vector<dengevar::MalzemeSatiri> malzeme(int role)
 {
-    return {{QStringLiteral("Kondansatör"), role}, {QStringLiteral("Sigorta"), role},
-            {QStringLiteral("Kontaktör"), role}, {QStringLiteral("Röle"), 1}};
+    return {{QStringLiteral("Kondansatör"), role},
+            {QStringLiteral("Sigorta"), role},
+            {QStringLiteral("Kontaktör"), role},
+            {QStringLiteral("Röle"), 1}};
 }
 
 double ortanca(std::vector<double> v)
@@ -64,7 +66,8 @@ double baslatma()
     QProcess p;
     QElapsedTimer sure;
     sure.start();
-    p.start(QStringLiteral(DENGEVAR_BENCH_UI), {QStringLiteral("--cocuk"), QStringLiteral("program")});
+    p.start(QStringLiteral(DENGEVAR_BENCH_UI),
+            {QStringLiteral("--cocuk"), QStringLiteral("program")});
     while (p.waitForReadyRead(30000))
         if (p.readAllStandardOutput().contains("P\n"))
             break;
@@ -122,7 +125,10 @@ void acmaVeKaydetme(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(pdfVeBaslatma)->Name("project_pdf_vs_startup")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(pdfVeBaslatma)
+    ->Name("project_pdf_vs_startup")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(acmaVeKaydetme)->Name("open_and_save_twice")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -88,9 +88,9 @@ QStringList TAnimate::searchPaths(const QString &fileName)
     const QDir programKlasoru(QCoreApplication::applicationDirPath());
     // An installed program keeps its data in ../share/dengevar beside bin/,
     // wherever the prefix is.
-    QStringList paths{QDir::current().filePath(bare), programKlasoru.filePath(bare),
-                      QDir::cleanPath(programKlasoru.filePath(QStringLiteral("../share/dengevar/")
-                                                              + bare))};
+    QStringList paths{
+        QDir::current().filePath(bare), programKlasoru.filePath(bare),
+        QDir::cleanPath(programKlasoru.filePath(QStringLiteral("../share/dengevar/") + bare))};
 #ifdef DENGEVAR_DATADIR
     paths << QDir(QStringLiteral(DENGEVAR_DATADIR)).filePath(bare);
 #endif

@@ -34,7 +34,8 @@ public:
     {
         if (size.isEmpty() || !cizici())
             return {};
-        const QString anahtar = QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(int(mode));
+        const QString anahtar =
+            QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(int(mode));
         if (const auto bulunan = onbellek_.constFind(anahtar); bulunan != onbellek_.cend())
             return *bulunan;
 
@@ -43,7 +44,8 @@ public:
         // Keep the drawing's proportions, centred in the square asked for.
         QSizeF boy = cizici_->defaultSize();
         boy.scale(size, Qt::KeepAspectRatio);
-        const QRectF hedef(QPointF((size.width() - boy.width()) / 2, (size.height() - boy.height()) / 2), boy);
+        const QRectF hedef(
+            QPointF((size.width() - boy.width()) / 2, (size.height() - boy.height()) / 2), boy);
         QPainter p(&goruntu);
         cizici_->render(&p, hedef);
         p.end();

@@ -23,7 +23,13 @@ void MesajGoster(QWidget *parent, const QString &metin);
 void HataGoster(QWidget *parent, const QString &metin);
 
 // Conversions between the calculation's UTF-8 texts and Qt's.
-inline QString qs(const std::string &s) { return QString::fromStdString(s); }
-inline std::string ss(const QString &s) { return s.toStdString(); }
+inline QString qs(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+inline std::string ss(const QString &s)
+{
+    return s.toStdString();
+}
 
 } // namespace dengevar

@@ -46,7 +46,7 @@ struct ProjePdfVerisi
     // The supply of the resonance check as saved in the plant's section
     // "rezonans"; nothing typed: the transformer's default u_k.
     RezonansMetinleri rezonans;
-    CizimCizici cizim;      // may be empty: the diagram's place stays blank
+    CizimCizici cizim;          // may be empty: the diagram's place stays blank
     MalzemeListeleyici malzeme; // may be empty: no parts list
     QDateTime zaman = QDateTime::currentDateTime();
 };

@@ -28,7 +28,8 @@ int inceBloklar(const QImage &resim, const QRect &alan)
     for (int y = cihaz.top(); y + 1 <= cihaz.bottom() && y + 1 < resim.height(); y += 2)
         for (int x = cihaz.left(); x + 1 <= cihaz.right() && x + 1 < resim.width(); x += 2) {
             const QRgb a = resim.pixel(x, y);
-            if (resim.pixel(x + 1, y) != a || resim.pixel(x, y + 1) != a || resim.pixel(x + 1, y + 1) != a)
+            if (resim.pixel(x + 1, y) != a || resim.pixel(x, y + 1) != a ||
+                resim.pixel(x + 1, y + 1) != a)
                 ++sayi;
         }
     return sayi;
@@ -41,10 +42,7 @@ class HiDpiTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void olcekIkidir()
-    {
-        QCOMPARE(qApp->devicePixelRatio(), 2.0);
-    }
+    void olcekIkidir() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
 
     void anaPencereYerlesimiAyni_data()
     {

@@ -139,10 +139,7 @@ private:
             qFatal("no control %s", ad);
         return c;
     }
-    QString metin(const char *ad) const
-    {
-        return kontrolMetni(f.get(), QString::fromLatin1(ad));
-    }
+    QString metin(const char *ad) const { return kontrolMetni(f.get(), QString::fromLatin1(ad)); }
     QAction *eylem(const char *ad) const { return w<QAction>(ad); }
     QLineEdit *edit(const char *ad) const { return w<QLineEdit>(ad); }
     // An input field ready for typing; the rating is enabled first.
