@@ -85,8 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     for (const bool json : {false, true}) {
         std::vector<std::string> a = argumanlar;
+        // first, so that no option ahead of it takes it as its value
         if (json)
-            a.push_back("--json");
+            a.insert(a.begin(), "--json");
         std::ostringstream cikti, hata;
         const int kod = dengevar::cli::RezonansKomutu(a, cikti, hata);
         if (kod < 0 || kod > 2)
