@@ -1,0 +1,86 @@
+#pragma once
+
+#include "seri.h"
+#include "tablo.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dengevar::profil {
+
+// What the register columns hold.
+enum class DegerTuru { Otomatik, Endeks, Tuketim, Guc };
+
+// "endeks", "tuketim", "guc", "otomatik": the plant file's and the JSON's words.
+std::string DegerTuruAdi(DegerTuru tur);
+std::optional<DegerTuru> DegerTuruOku(const std::string &ad);
+
+// The import settings the user can change; empty texts are found by header.
+// A column is named by its header text or its 1-based number as text.
+struct OkumaAyarlari
+{
+    std::string aktif;
+    std::string enduktif;
+    std::string kapasitif;
+    std::string zaman;  // one column with date and time
+    std::string tarih;  // or a date column ...
+    std::string saat;   // ... with a time column
+    DegerTuru tur = DegerTuru::Otomatik;
+    std::string carpan;        // empty: the file's own (index files), else 1; a number text
+    bool baslangicZamani = false; // the times are the intervals' starts, not their ends
+    std::string sayfa;         // sheet of a workbook; empty: the first
+
+    bool operator==(const OkumaAyarlari &) const = default;
+};
+
+// Where the profile comes from: one file, or one file per register.
+struct ProfilKaynagi
+{
+    std::string dosya;
+    std::string aktifDosya;
+    std::string enduktifDosya;
+    std::string kapasitifDosya;
+
+    bool ucDosya() const { return dosya.empty(); }
+    bool operator==(const ProfilKaynagi &) const = default;
+};
+
+// What was detected or given, for the user to see (and the JSON's `okuma`).
+struct OkumaBilgisi
+{
+    std::string dosyaTuru; // "CSV", "XLSX", "HTML", "XLS"; per file joined with " + " for three files
+    std::string kodlama;
+    std::string ayirici;
+    std::string sayfa;
+    std::string zamanSutunu;  // header texts of the columns used
+    std::string tarihSutunu;
+    std::string saatSutunu;
+    std::string aktifSutunu;
+    std::string enduktifSutunu;
+    std::string kapasitifSutunu;
+    DegerTuru tur = DegerTuru::Tuketim; // never Otomatik once read
+    double carpan = 1;
+    bool baslangicZamani = false;
+};
+
+struct ProfilOkumasi
+{
+    Seri seri;
+    std::vector<Bosluk> bosluklar;
+    OkumaBilgisi okuma;
+    std::string hata; // Turkish, naming file, line (or sheet and cell) and column
+    bool tamam() const { return hata.empty(); }
+};
+
+// The one reader of load profiles: reads the file(s), finds the columns,
+// tells indexes from consumptions, lays the intervals on their grid. Never
+// throws for any file; a refusal yields no series.
+ProfilOkumasi ProfilOku(const ProfilKaynagi &kaynak, const OkumaAyarlari &ayarlar);
+
+// The same on tables already read (tests, fuzz targets, the import dialog's
+// preview); for one file `tablolar` holds one table, for three files the
+// active, inductive and capacitive ones in that order.
+ProfilOkumasi TablolardanOku(const std::vector<Tablo> &tablolar, const OkumaAyarlari &ayarlar);
+
+} // namespace dengevar::profil
