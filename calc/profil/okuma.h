@@ -23,13 +23,13 @@ struct OkumaAyarlari
     std::string aktif;
     std::string enduktif;
     std::string kapasitif;
-    std::string zaman;  // one column with date and time
-    std::string tarih;  // or a date column ...
-    std::string saat;   // ... with a time column
+    std::string zaman; // one column with date and time
+    std::string tarih; // or a date column ...
+    std::string saat;  // ... with a time column
     DegerTuru tur = DegerTuru::Otomatik;
-    std::string carpan;        // empty: the file's own (index files), else 1; a number text
+    std::string carpan;           // empty: the file's own (index files), else 1; a number text
     bool baslangicZamani = false; // the times are the intervals' starts, not their ends
-    std::string sayfa;         // sheet of a workbook; empty: the first
+    std::string sayfa;            // sheet of a workbook; empty: the first
 
     bool operator==(const OkumaAyarlari &) const = default;
 };
@@ -49,11 +49,12 @@ struct ProfilKaynagi
 // What was detected or given, for the user to see (and the JSON's `okuma`).
 struct OkumaBilgisi
 {
-    std::string dosyaTuru; // "CSV", "XLSX", "HTML", "XLS"; per file joined with " + " for three files
+    std::string
+        dosyaTuru; // "CSV", "XLSX", "HTML", "XLS"; per file joined with " + " for three files
     std::string kodlama;
     std::string ayirici;
     std::string sayfa;
-    std::string zamanSutunu;  // header texts of the columns used
+    std::string zamanSutunu; // header texts of the columns used
     std::string tarihSutunu;
     std::string saatSutunu;
     std::string aktifSutunu;

@@ -17,8 +17,10 @@ std::string ZamanMetni(Dakika t);
 // What the file held for one interval of the grid.
 enum class AralikDurumu : std::uint8_t {
     Var,        // read
-    UzunAralik, // an index file's difference across missing rows: real energy, kept as one long interval
-    Eksik,      // no energy in the file for it (consumption or power file, or an empty cell): never a zero
+    UzunAralik, // an index file's difference across missing rows: real energy, kept as one long
+                // interval
+    Eksik, // no energy in the file for it (consumption or power file, or an empty cell): never a
+           // zero
 };
 
 // The load profile as every reader yields it and everything downstream uses
@@ -28,12 +30,12 @@ enum class AralikDurumu : std::uint8_t {
 // sum may use.
 struct Seri
 {
-    int aralikDk = 15; // the grid step: 5, 10, 15, 30 or 60
-    std::vector<Dakika> baslangic;      // the interval's start
+    int aralikDk = 15;                   // the grid step: 5, 10, 15, 30 or 60
+    std::vector<Dakika> baslangic;       // the interval's start
     std::vector<std::int32_t> uzunlukDk; // aralikDk, or a multiple of it for an UzunAralik
-    std::vector<double> aktif;          // kWh
-    std::vector<double> enduktif;       // kVArh
-    std::vector<double> kapasitif;      // kVArh
+    std::vector<double> aktif;           // kWh
+    std::vector<double> enduktif;        // kVArh
+    std::vector<double> kapasitif;       // kVArh
     std::vector<AralikDurumu> durum;
 
     std::size_t boyut() const { return baslangic.size(); }

@@ -25,11 +25,11 @@ struct Satir
 // The rows of one file, or of one sheet of a workbook, header row included.
 struct Tablo
 {
-    std::string dosya;  // as the user named it, for messages
-    std::string tur;    // "CSV", "XLSX", "HTML", "XLS"
-    std::string sayfa;  // the sheet read; empty for CSV
-    std::string kodlama;  // "UTF-8", "UTF-8 (BOM)", "Windows-1254"; empty when the format fixes it
-    std::string ayirici;  // the CSV field separator as text (",", ";", "\t"); empty for the others
+    std::string dosya;   // as the user named it, for messages
+    std::string tur;     // "CSV", "XLSX", "HTML", "XLS"
+    std::string sayfa;   // the sheet read; empty for CSV
+    std::string kodlama; // "UTF-8", "UTF-8 (BOM)", "Windows-1254"; empty when the format fixes it
+    std::string ayirici; // the CSV field separator as text (",", ";", "\t"); empty for the others
     std::vector<Satir> satirlar;
 
     // Where a cell is, for messages: "satır 12" for text files, "Sayfa1!C12" for sheets.
@@ -56,9 +56,11 @@ TabloOkumasi TabloOku(const std::string &yol, const std::string &sayfa = {});
 // The same from bytes in memory, `ad` standing for the file name in
 // messages (the fuzz targets and tests use these).
 TabloOkumasi CsvOku(const std::string &ad, const std::string &baytlar);
-TabloOkumasi XlsxOku(const std::string &ad, const std::string &baytlar, const std::string &sayfa = {});
+TabloOkumasi XlsxOku(const std::string &ad, const std::string &baytlar,
+                     const std::string &sayfa = {});
 TabloOkumasi HtmlOku(const std::string &ad, const std::string &baytlar);
-TabloOkumasi XlsOku(const std::string &ad, const std::string &baytlar, const std::string &sayfa = {});
+TabloOkumasi XlsOku(const std::string &ad, const std::string &baytlar,
+                    const std::string &sayfa = {});
 
 // The sheet names of a workbook, in order (empty for CSV and HTML).
 std::vector<std::string> SayfaAdlari(const std::string &yol);

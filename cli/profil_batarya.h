@@ -1,0 +1,28 @@
+#pragma once
+
+#include "okuma.h"
+#include "secenekler.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+
+namespace dengevar::cli {
+
+// The bank options of `dengevar-hesap profil`: those that take a value, and the flags.
+const std::set<std::string> &ProfilBataryaDegerli();
+const std::set<std::string> &ProfilBataryaBayraklari();
+
+// After the profile is read: checks the bank options, simulates the bank and
+// the search, and adds `batarya` and `oneri` after the profile's keys of
+// `json` (when not null), or writes the plain Turkish summary to `cikti`.
+// Returns the exit status: 0, 1 for a refused value (its message on `hata`
+// and in the JSON's `hata`), 2 for a usage error.
+int ProfilBataryasi(const Secenekler &secenekler, const profil::ProfilOkumasi &okuma,
+                    std::optional<double> kuruluGucKva, nlohmann::ordered_json *json,
+                    std::ostream &cikti, std::ostream &hata);
+
+} // namespace dengevar::cli
