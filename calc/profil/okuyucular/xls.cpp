@@ -1,5 +1,8 @@
 // Binary Excel 97–2003 workbooks through FreeXL. FreeXL opens files by path
-// only, so the bytes go to a private temporary file first.
+// only, so the bytes go to a private temporary file first. FreeXL 1.0 reads
+// past its own buffers on some broken files (found by fuzzing), so it runs in
+// a child process that hands back the table through a pipe: a fault there
+// becomes a refusal, not a crash of the program.
 #include "ic.h"
 #include "tablo.h"
 
@@ -7,8 +10,13 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace dengevar::profil {
@@ -110,21 +118,14 @@ std::string sutunHarfi(std::size_t sutun)
     return harf;
 }
 
-} // namespace
-
-TabloOkumasi XlsOku(const std::string &ad, const std::string &baytlar, const std::string &sayfa)
+// The child's work: the sheet of the workbook at `yol`.
+TabloOkumasi xlsTablosu(const std::string &ad, const std::string &yol, const std::string &sayfa)
 {
     TabloOkumasi sonuc;
     Tablo &t = sonuc.tablo;
     t.dosya = ad;
     t.tur = "XLS";
-
-    const GeciciDosya gecici(baytlar);
-    if (!gecici.tamam()) {
-        sonuc.hata = ic::hata(ad, "geçici dosya yazılamadı; XLS okunamadı");
-        return sonuc;
-    }
-    const Kitap kitap(gecici.yol());
+    const Kitap kitap(yol);
     if (kitap.durum() != FREEXL_OK) {
         sonuc.hata = ic::hata(ad, "bozuk ya da desteklenmeyen XLS dosyası (FreeXL hata kodu " +
                                       std::to_string(kitap.durum()) + ")");
@@ -213,13 +214,194 @@ TabloOkumasi XlsOku(const std::string &ad, const std::string &baytlar, const std
     return sonuc;
 }
 
+// The child's and the pipe's plain format: lengths as 64-bit numbers, then
+// bytes. Only this program's two processes read it.
+class Yazici
+{
+public:
+    void sayi(std::uint64_t n) { veri.append(reinterpret_cast<const char *>(&n), sizeof n); }
+    void metin(const std::string &m)
+    {
+        sayi(m.size());
+        veri += m;
+    }
+    std::string veri;
+};
+
+class Okuyucu
+{
+public:
+    explicit Okuyucu(const std::string &v) : v_(v) {}
+    bool sayi(std::uint64_t &n)
+    {
+        if (v_.size() - yer_ < sizeof n)
+            return false;
+        std::memcpy(&n, v_.data() + yer_, sizeof n);
+        yer_ += sizeof n;
+        return true;
+    }
+    bool metin(std::string &m)
+    {
+        std::uint64_t n = 0;
+        if (!sayi(n) || v_.size() - yer_ < n)
+            return false;
+        m.assign(v_, yer_, n);
+        yer_ += n;
+        return true;
+    }
+    bool bitti() const { return yer_ == v_.size(); }
+
+private:
+    const std::string &v_;
+    std::size_t yer_ = 0;
+};
+
+std::string paketle(const TabloOkumasi &o)
+{
+    Yazici y;
+    y.metin(o.hata);
+    y.metin(o.tablo.sayfa);
+    y.sayi(o.tablo.satirlar.size());
+    for (const Satir &s : o.tablo.satirlar) {
+        y.sayi(s.kaynak);
+        y.sayi(s.hucreler.size());
+        for (const Hucre &h : s.hucreler) {
+            y.sayi(h.sayi ? 1 : 0);
+            y.metin(h.metin);
+        }
+    }
+    return y.veri;
+}
+
+bool coz(const std::string &v, TabloOkumasi &o)
+{
+    Okuyucu r(v);
+    std::uint64_t satirSayisi = 0;
+    if (!r.metin(o.hata) || !r.metin(o.tablo.sayfa) || !r.sayi(satirSayisi))
+        return false;
+    for (std::uint64_t i = 0; i < satirSayisi; ++i) {
+        Satir s;
+        std::uint64_t kaynak = 0, hucreSayisi = 0;
+        if (!r.sayi(kaynak) || !r.sayi(hucreSayisi))
+            return false;
+        s.kaynak = static_cast<std::size_t>(kaynak);
+        for (std::uint64_t k = 0; k < hucreSayisi; ++k) {
+            Hucre h;
+            std::uint64_t sayi = 0;
+            if (!r.sayi(sayi) || !r.metin(h.metin))
+                return false;
+            h.sayi = sayi != 0;
+            s.hucreler.push_back(std::move(h));
+        }
+        o.tablo.satirlar.push_back(std::move(s));
+    }
+    return r.bitti();
+}
+
+// Runs `is` in a child process and gives back what it wrote; nothing when
+// the child could not run or did not end well.
+std::optional<std::string> ayriSurecte(const std::function<std::string()> &is)
+{
+    int boru[2];
+    if (pipe(boru) != 0)
+        return std::nullopt;
+    const pid_t cocuk = fork();
+    if (cocuk < 0) {
+        close(boru[0]);
+        close(boru[1]);
+        return std::nullopt;
+    }
+    if (cocuk == 0) {
+        close(boru[0]);
+        int durum = 0;
+        try {
+            const std::string cikti = is();
+            std::size_t yazilan = 0;
+            while (yazilan < cikti.size()) {
+                const ssize_t n = write(boru[1], cikti.data() + yazilan, cikti.size() - yazilan);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0) {
+                    durum = 1;
+                    break;
+                }
+                yazilan += static_cast<std::size_t>(n);
+            }
+        } catch (...) {
+            durum = 1;
+        }
+        // _exit: the parent's atexit handlers and buffers are not the child's to run.
+        _exit(durum);
+    }
+    close(boru[1]);
+    std::string gelen;
+    char tampon[65536];
+    for (;;) {
+        const ssize_t n = read(boru[0], tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        gelen.append(tampon, static_cast<std::size_t>(n));
+    }
+    close(boru[0]);
+    int durum = 0;
+    while (waitpid(cocuk, &durum, 0) < 0) {
+        if (errno != EINTR)
+            return std::nullopt;
+    }
+    if (!WIFEXITED(durum) || WEXITSTATUS(durum) != 0)
+        return std::nullopt;
+    return gelen;
+}
+
+} // namespace
+
+TabloOkumasi XlsOku(const std::string &ad, const std::string &baytlar, const std::string &sayfa)
+{
+    TabloOkumasi sonuc;
+    sonuc.tablo.dosya = ad;
+    sonuc.tablo.tur = "XLS";
+    const GeciciDosya gecici(baytlar);
+    if (!gecici.tamam()) {
+        sonuc.hata = ic::hata(ad, "geçici dosya yazılamadı; XLS okunamadı");
+        return sonuc;
+    }
+    const auto cikti = ayriSurecte([&] { return paketle(xlsTablosu(ad, gecici.yol(), sayfa)); });
+    if (!cikti || !coz(*cikti, sonuc)) {
+        sonuc.tablo.sayfa.clear();
+        sonuc.tablo.satirlar.clear();
+        sonuc.hata = ic::hata(ad, "bozuk XLS dosyası (okunurken okuyucu durdu)");
+    }
+    if (!sonuc.hata.empty())
+        sonuc.tablo.satirlar.clear();
+    return sonuc;
+}
+
 std::vector<std::string> ic::xlsSayfaAdlari(const std::string &baytlar)
 {
     const GeciciDosya gecici(baytlar);
     if (!gecici.tamam())
         return {};
-    const Kitap kitap(gecici.yol());
-    return kitap.durum() == FREEXL_OK ? kitap.sayfalar() : std::vector<std::string>{};
+    const auto cikti = ayriSurecte([&] {
+        const Kitap kitap(gecici.yol());
+        Yazici y;
+        if (kitap.durum() == FREEXL_OK)
+            for (const std::string &ad : kitap.sayfalar())
+                y.metin(ad);
+        return y.veri;
+    });
+    std::vector<std::string> adlar;
+    if (!cikti)
+        return adlar;
+    Okuyucu r(*cikti);
+    std::string ad;
+    while (!r.bitti()) {
+        if (!r.metin(ad))
+            return {};
+        adlar.push_back(ad);
+    }
+    return adlar;
 }
 
 } // namespace dengevar::profil

@@ -332,6 +332,22 @@ TEST(XlsOku, SayfalariVeHucreleri)
     EXPECT_EQ(metinler(notlar.tablo), (Satirlar{{"Sayaç", "123456"}}));
 }
 
+// A broken workbook on which FreeXL reads past its buffer (found by fuzzing):
+// a plain refusal without sanitizers, the reader's child process stopped by
+// the sanitizer with them; the program goes on either way.
+TEST(XlsOku, KutuphaneninTasmasiYalnizRetOlur)
+{
+    const std::string yol = OKUYUCULAR_VERI "/freexl_tasma.xls";
+    const TabloOkumasi okuma = TabloOku(yol);
+    EXPECT_TRUE(okuma.hata ==
+                    "'" + yol +
+                        "': bozuk ya da desteklenmeyen XLS dosyası (FreeXL hata kodu -20)" ||
+                okuma.hata == "'" + yol + "': bozuk XLS dosyası (okunurken okuyucu durdu)")
+        << okuma.hata;
+    EXPECT_TRUE(okuma.tablo.satirlar.empty());
+    EXPECT_TRUE(TabloOku(OKUYUCULAR_VERI "/profil.xls").tamam()); // and the next file reads
+}
+
 // ---- Refusals, with the exact message
 
 // A zip of one file, built with libzip in memory.
