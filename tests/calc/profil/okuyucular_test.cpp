@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -197,6 +198,51 @@ const Satirlar XlsxSayfa1 = {{"Tarih", "Aktif (kWh)", "Endüktif (kVArh)", "Not"
                              {"45870.01041666666", "3296.18", "0.1", "1"},
                              {"01.08.2025 00:30", "", "2", "ölçü eksik"}};
 
+// A zip of the given files, built with libzip.
+using ZipIcerigi = std::vector<std::pair<std::string, std::string>>;
+
+std::string zipYap(const ZipIcerigi &dosyalar)
+{
+    const fs::path yol = dosyaYaz("yapilan.zip", "");
+    fs::remove(yol);
+    int hata = 0;
+    zip_t *z = zip_open(yol.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &hata);
+    for (const auto &[ad, icerik] : dosyalar) {
+        zip_source_t *kaynak = zip_source_buffer(z, icerik.data(), icerik.size(), 0);
+        zip_file_add(z, ad.c_str(), kaynak, ZIP_FL_ENC_UTF_8);
+    }
+    zip_close(z);
+    return baytlar(yol);
+}
+
+std::string zipYap(const std::string &ad, const std::string &icerik)
+{
+    return zipYap(ZipIcerigi{{ad, icerik}});
+}
+
+// A workbook of the least parts, its one sheet's XML given: what other
+// writers than Excel put in the files, and what a broken file holds.
+std::string elYapimiXlsx(const std::string &sayfa, const std::string &paylasilan,
+                         const std::string &kitapAyari = "")
+{
+    const std::string ns = R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
+                           R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/)"
+                           R"(relationships")";
+    const std::string rel = R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/)"
+                            R"(2006/relationships">)";
+    return zipYap(ZipIcerigi{
+        {"xl/workbook.xml", "<workbook " + ns + ">" + kitapAyari +
+                                R"(<sheets><sheet name="Veri" sheetId="1" r:id="rId7"/>)"
+                                R"(</sheets></workbook>)"},
+        {"xl/_rels/workbook.xml.rels",
+         rel + R"(<Relationship Id="rId7" Type="http://x/worksheet" )"
+               R"(Target="/xl/sayfalar/../worksheets/veri.xml"/><Relationship Id="rId8" )"
+               R"(Type="http://x/sharedStrings" Target="metinler.xml"/></Relationships>)"},
+        {"xl/metinler.xml", "<sst " + ns + ">" + paylasilan + "</sst>"},
+        {"xl/worksheets/veri.xml",
+         "<worksheet " + ns + "><sheetData>" + sayfa + "</sheetData></worksheet>"}});
+}
+
 class XlsxYazimlari : public testing::TestWithParam<bool>
 {
 };
@@ -239,6 +285,107 @@ INSTANTIATE_TEST_SUITE_P(Okuyucular, XlsxYazimlari, testing::Bool(),
                              return std::string(i.param ? "satir_ici_metinler"
                                                         : "paylasilan_metinler");
                          });
+
+struct ElXlsx
+{
+    const char *ad;
+    std::string sayfa;
+    std::string paylasilan;
+    std::string kitapAyari;
+    Satirlar satirlar;
+    std::vector<std::size_t> kaynaklar;
+    std::string hata; // the refusal after "'el.xlsx': ", or empty
+};
+
+void PrintTo(const ElXlsx &o, std::ostream *os)
+{
+    *os << o.ad;
+}
+
+class ElYapimiXlsx : public testing::TestWithParam<ElXlsx>
+{
+};
+
+TEST_P(ElYapimiXlsx, HucrelerVeRetler)
+{
+    const ElXlsx &o = GetParam();
+    const TabloOkumasi okuma =
+        XlsxOku("el.xlsx", elYapimiXlsx(o.sayfa, o.paylasilan, o.kitapAyari));
+    if (!o.hata.empty()) {
+        EXPECT_EQ(okuma.hata, "'el.xlsx': " + o.hata);
+        EXPECT_TRUE(okuma.tablo.satirlar.empty());
+        return;
+    }
+    ASSERT_TRUE(okuma.tamam()) << okuma.hata;
+    EXPECT_EQ(okuma.tablo.sayfa, "Veri");
+    EXPECT_EQ(metinler(okuma.tablo), o.satirlar);
+    EXPECT_EQ(kaynaklar(okuma.tablo), o.kaynaklar);
+    EXPECT_EQ(okuma.tablo.tarih1904, o.kitapAyari.find("date1904") != std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Okuyucular, ElYapimiXlsx,
+    testing::Values(
+        ElXlsx{"zengin_metin_okunussuz_ve_hata_hucresi",
+               R"(<row r="2"><c r="B2" t="s"><v>0</v></c><c r="C2" t="e"><v>#DIV/0!</v></c>)"
+               R"(<c r="D2" t="str"><f>A1</f><v>formül</v></c></row>)",
+               R"(<si><r><t>End</t></r><r><rPr><b/></rPr><t xml:space="preserve">üktif </t>)"
+               R"(</r><rPh sb="0" eb="1"><t>ヨミ</t></rPh></si>)",
+               "",
+               {{"", "Endüktif ", "", "formül"}},
+               {2},
+               ""},
+        ElXlsx{"basvurusuz_hucre_ve_satirlar",
+               R"(<row><c><v>1</v></c><c><v>2</v></c></row><row><c t="inlineStr"><is><t>a)"
+               R"(</t></is></c></row>)",
+               "",
+               R"(<workbookPr date1904="1"/>)",
+               {{"1", "2"}, {"a"}},
+               {1, 2},
+               ""},
+        ElXlsx{"sirasiz_satir",
+               R"(<row r="3"><c r="A3"><v>1</v></c></row><row r="2"/>)",
+               "",
+               "",
+               {},
+               {},
+               "Veri: satır 2 sırasız"},
+        ElXlsx{"olmayan_paylasilan_metin",
+               R"(<row r="1"><c r="B1" t="s"><v>4</v></c></row>)",
+               "<si><t>x</t></si>",
+               "",
+               {},
+               {},
+               "Veri!B1: paylaşılan metin 4 yok"},
+        ElXlsx{"gecersiz_basvuru",
+               R"(<row r="1"><c r="1A"><v>1</v></c></row>)",
+               "",
+               "",
+               {},
+               {},
+               "Veri: geçersiz hücre başvurusu '1A'"},
+        ElXlsx{"son_sutundan_sonra",
+               R"(<row r="1"><c r="XFE1"><v>1</v></c></row>)",
+               "",
+               "",
+               {},
+               {},
+               "Veri: geçersiz hücre başvurusu 'XFE1'"},
+        ElXlsx{"bos_sayfa",
+               R"(<row r="1"><c r="A1" s="3"/></row>)",
+               "",
+               "",
+               {},
+               {},
+               "'Veri' sayfası boş; okunacak tablo yok"},
+        ElXlsx{"bozuk_xml",
+               R"(<row r="1"><c r="A1"><v>1</v></row>)",
+               "",
+               "",
+               {},
+               {},
+               "xl/worksheets/veri.xml bozuk XML (satır 1)"}),
+    [](const testing::TestParamInfo<ElXlsx> &i) { return std::string(i.param.ad); });
 
 // ---- HTML tables
 
@@ -350,19 +497,6 @@ TEST(XlsOku, KutuphaneninTasmasiYalnizRetOlur)
 
 // ---- Refusals, with the exact message
 
-// A zip of one file, built with libzip in memory.
-std::string zipYap(const std::string &ad, const std::string &icerik)
-{
-    const fs::path yol = dosyaYaz("yapilan.zip", "");
-    fs::remove(yol);
-    int hata = 0;
-    zip_t *z = zip_open(yol.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &hata);
-    zip_source_t *kaynak = zip_source_buffer(z, icerik.data(), icerik.size(), 0);
-    zip_file_add(z, ad.c_str(), kaynak, ZIP_FL_ENC_UTF_8);
-    zip_close(z);
-    return baytlar(yol);
-}
-
 // A zip whose one entry claims to unpack to 300 MiB, as a bomb's would: its
 // sizes in the local and the central header are rewritten.
 std::string sisirilmisZip()
@@ -430,11 +564,16 @@ INSTANTIATE_TEST_SUITE_P(
             [] { return std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16); }, "",
             "'{yol}': satır 3: metin olmayan bayt var; dosya bir tablo değil (CSV, XLSX, XLS ya "
             "da HTML tablosu beklenirdi)"},
-        Ret{"bozuk_zip", "bozuk.xlsx",
-            [] { return std::string("PK\x03\x04 bu bir zip değil", 24); }, "",
-            "'{yol}': bozuk XLSX dosyası (zip açılamadı)"},
+        Ret{"bozuk_zip", "bozuk.xlsx", [] { return std::string("PK\x03\x04 bu bir zip değil"); },
+            "", "'{yol}': bozuk XLSX dosyası (zip açılamadı)"},
         Ret{"xlsx_olmayan_zip", "notlar.xlsx", [] { return zipYap("notlar.txt", "merhaba"); }, "",
             "'{yol}': xl/workbook.xml bölümü yok; bir XLSX çalışma kitabı değil"},
+        Ret{"dtd_iceren_xml", "dtd.xlsx",
+            [] {
+                return zipYap("xl/workbook.xml",
+                              "<!DOCTYPE w [<!ENTITY a \"aaaa\">]><workbook>&a;</workbook>");
+            },
+            "", "'{yol}': xl/workbook.xml DTD içeriyor; kabul edilmez"},
         Ret{"zip_bombasi", "bomba.xlsx", sisirilmisZip, "",
             "'{yol}': xl/workbook.xml açıldığında 256 MiB'tan büyük; bu kadar büyük bir sayfa "
             "okunmaz"},
