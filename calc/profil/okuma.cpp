@@ -379,13 +379,16 @@ std::optional<Dakika> seriSayi(double gun)
     return static_cast<Dakika>(yuvarlak) - Dakika{25569} * 1440;
 }
 
-std::optional<Dakika> zamanHucresi(const Hucre &h)
+// Days from 1899-12-30 to 1904-01-01: a 1904 workbook's serials count from there.
+constexpr double Gun1904 = 1462;
+
+std::optional<Dakika> zamanHucresi(const Hucre &h, bool tarih1904)
 {
     if (h.sayi) {
         const auto v = hucreSayisi(h.metin);
-        if (!v || *v < 1)
+        if (!v || *v < (tarih1904 ? 0 : 1))
             return std::nullopt;
-        const auto t = seriSayi(*v);
+        const auto t = seriSayi(*v + (tarih1904 ? Gun1904 : 0));
         if (!t || !gunDakikasi(static_cast<int>(1970 + *t / 525960), 1, 1))
             return std::nullopt;
         return t;
@@ -401,13 +404,13 @@ std::optional<Dakika> zamanHucresi(const Hucre &h)
     return *gun + *saat;
 }
 
-std::optional<Dakika> tarihHucresi(const Hucre &h)
+std::optional<Dakika> tarihHucresi(const Hucre &h, bool tarih1904)
 {
     if (h.sayi) {
         const auto v = hucreSayisi(h.metin);
-        if (!v || *v < 1)
+        if (!v || *v < (tarih1904 ? 0 : 1))
             return std::nullopt;
-        const auto t = seriSayi(*v);
+        const auto t = seriSayi(*v + (tarih1904 ? Gun1904 : 0));
         if (!t || ((*t % 1440) + 1440) % 1440 != 0)
             return std::nullopt;
         return t;
@@ -571,8 +574,9 @@ void basligiBul(HazirTablo &t, const OkumaAyarlari &a)
             if (std::all_of(s.hucreler.begin(), s.hucreler.end(), bosHucre))
                 continue;
             const Hucre &h = hucre(s, sutun > 0 ? sutun - 1 : 0);
-            const bool zamanVar =
-                !a.zaman.empty() ? zamanHucresi(h).has_value() : tarihHucresi(h).has_value();
+            const bool zamanVar = !a.zaman.empty()
+                                      ? zamanHucresi(h, t.tablo->tarih1904).has_value()
+                                      : tarihHucresi(h, t.tablo->tarih1904).has_value();
             t.baslik = zamanVar ? Yok : i;
             return;
         }
@@ -820,7 +824,7 @@ void satirlariOku(HazirTablo &t, const std::vector<int> &yazmaclar, bool carpanO
         k.satir = i;
         if (t.zaman != Yok) {
             const Hucre &h = hucre(s, t.zaman);
-            const auto z = zamanHucresi(h);
+            const auto z = zamanHucresi(h, t.tablo->tarih1904);
             if (!z)
                 reddet(t, i, t.zaman,
                        bosHucre(h) ? std::string("zaman boş.")
@@ -830,7 +834,7 @@ void satirlariOku(HazirTablo &t, const std::vector<int> &yazmaclar, bool carpanO
             k.etiket = *z;
         } else {
             const Hucre &ht = hucre(s, t.tarih);
-            const auto g = tarihHucresi(ht);
+            const auto g = tarihHucresi(ht, t.tablo->tarih1904);
             if (!g)
                 reddet(t, i, t.tarih,
                        bosHucre(ht) ? std::string("tarih boş.")

@@ -537,6 +537,18 @@ TEST(Okuma, ThreeFilesOnDifferentGridsAreRefused)
     EXPECT_EQ(o.hata, "Dosyaların aralıkları farklı: a.csv 15 dakika, r.csv 60 dakika.");
 }
 
+TEST(Okuma, WorkbookOf1904CountsDaysFromThere)
+{
+    Tablo t = sayfaTablosu("mac.xlsx", "Sayfa1",
+                           {{"Tarih", "Aktif", "Endüktif", "Kapasitif"},
+                            {"#44408.010416666664", "#1", "#0", "#0"},
+                            {"#44408.020833333336", "#2", "#0", "#0"}});
+    t.tarih1904 = true;
+    const ProfilOkumasi o = tekOku(t);
+    ASSERT_TRUE(o.tamam()) << o.hata;
+    EXPECT_EQ(o.seri.baslangic.front(), an(2025, 8, 1));
+}
+
 TEST(Okuma, SheetCellsAreNamedInMessages)
 {
     const ProfilOkumasi o = tekOku(sayfaTablosu("p.xlsx", "Veri",
