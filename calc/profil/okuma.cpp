@@ -977,18 +977,51 @@ struct Birlesik
     std::array<Kaynak, 3> kaynak{};
 };
 
+// 10^k, exact in a long double for every k used here.
+long double onKuvveti(int k)
+{
+    static const auto kuvvetler = [] {
+        std::array<long double, 31> d{};
+        d[0] = 1;
+        for (std::size_t i = 1; i < d.size(); ++i)
+            d[i] = d[i - 1] * 10;
+        return d;
+    }();
+    return kuvvetler[static_cast<std::size_t>(k)];
+}
+
+// Decimal places of a multiplier (40: 0, 2.5: 1); -1 beyond six.
+int carpanBasamagi(double carpan)
+{
+    for (int k = 0; k <= 6; ++k) {
+        const double v = carpan * static_cast<double>(onKuvveti(k));
+        if (v == std::round(v))
+            return k;
+    }
+    return -1;
+}
+
 // The consumption between two readings: the difference at the decimals the
 // indexes were written with (a double's error of a large index stays out),
-// times the multiplier, at 15 significant digits as the meter readings take it.
+// times the multiplier, at 15 significant digits as the meter readings take
+// it. When the exact product has no more than 15 digits, rounding it at its
+// own decimals gives the same number without writing it out as text.
 double endeksFarki(const Birlesik &onceki, const Birlesik &b, int y)
 {
     long double fark = static_cast<long double>(b.deger[y]) - onceki.deger[y];
     const int basamak = std::max(onceki.basamak[y], b.basamak[y]);
+    const long double carpan = b.carpan[y];
     if (basamak <= 15) {
-        const long double olcek = std::pow(10.0L, basamak);
-        fark = std::round(fark * olcek) / olcek;
+        fark = std::round(fark * onKuvveti(basamak)) / onKuvveti(basamak);
+        const int cb = carpanBasamagi(b.carpan[y]);
+        if (cb >= 0 && basamak + cb <= 15) {
+            const long double olcek = onKuvveti(basamak + cb);
+            const long double tam = std::round(fark * carpan * olcek);
+            if (std::fabs(tam) < 1e15L)
+                return static_cast<double>(tam / olcek);
+        }
     }
-    return static_cast<double>(OnbesBasamak(fark * b.carpan[y]));
+    return static_cast<double>(OnbesBasamak(fark * carpan));
 }
 
 std::string birlestir(const std::vector<std::string> &parcalar)

@@ -415,6 +415,23 @@ TEST(Okuma, IndexAndConsumptionFormsGiveEqualMonths)
     }
 }
 
+// Differences of large indexes times the multiplier come out as the decimals
+// a consumption file would hold, not with a double's error of the index.
+TEST(Okuma, IndexDifferencesTimesTheMultiplierAreTheDecimals)
+{
+    const ProfilOkumasi o =
+        tekOku(metinTablosu("e.csv",
+                            "load_profile_date,son_carpan_degeri,t0,ri,rc\n"
+                            "2025-08-01 00:15:00.000,40,987654321.123,1234.567,5\n"
+                            "2025-08-01 00:30:00.000,40,987654322.246,1235.002,5\n"
+                            "2025-08-01 00:45:00.000,2.5,987654323.369,1235.437,5.001\n",
+                            ','));
+    ASSERT_TRUE(o.tamam()) << o.hata;
+    EXPECT_EQ(o.seri.aktif, (std::vector<double>{44.92, 2.8075}));
+    EXPECT_EQ(o.seri.enduktif, (std::vector<double>{17.4, 1.0875}));
+    EXPECT_EQ(o.seri.kapasitif, (std::vector<double>{0, 0.0025}));
+}
+
 TEST(Okuma, GapInAnIndexFileIsOneLongInterval)
 {
     const ProfilOkumasi o = tekOku(
