@@ -534,9 +534,12 @@ std::size_t adlaBul(const HazirTablo &t, const std::string &ad, const std::strin
 {
     if (sutunNumarasi(ad)) {
         const std::size_t no = ad.size() > 6 ? 0 : std::stoul(ad);
-        if (no == 0 || no > 10000)
-            throw Red(t.tablo->dosya + ": " + ne + " için verilen sütun numarası geçersiz: " + ad +
-                      ".");
+        std::size_t genislik = 0;
+        for (const Satir &s : t.tablo->satirlar)
+            genislik = std::max(genislik, s.hucreler.size());
+        if (no == 0 || no > genislik)
+            throw Red(t.tablo->dosya + ": " + ne + " için verilen sütun numarası " + ad +
+                      " geçersiz: dosyada " + std::to_string(genislik) + " sütun var.");
         return no - 1;
     }
     if (t.baslik == Yok)
@@ -1284,6 +1287,9 @@ ProfilOkumasi TablolardanOku(const std::vector<Tablo> &tablolar, const OkumaAyar
     } catch (const std::bad_alloc &) {
         sonuc = {};
         sonuc.hata = "Dosya okunamadı: bellek yetmedi.";
+    } catch (const std::exception &) {
+        sonuc = {};
+        sonuc.hata = "Dosya okunamadı.";
     }
     return sonuc;
 }

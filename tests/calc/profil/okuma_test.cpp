@@ -357,6 +357,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   "v.csv: dosya 2000-08-01 00:05 ile 2025-08-01 00:05 arasını kapsıyor; bu kadar "
                   "uzun bir dönem okunmaz."},
+        RedDurumu{"sutun_numarasi_disarida", Baslik,
+                  ayarlar([](OkumaAyarlari &a) { a.kapasitif = "5"; }),
+                  "v.csv: Kapasitif için verilen sütun numarası 5 geçersiz: dosyada 4 sütun var."},
         RedDurumu{"ayni_sutun_iki_yazmac", Baslik, ayarlar([](OkumaAyarlari &a) {
                       a.aktif = "2";
                       a.enduktif = "aktif";
