@@ -110,10 +110,11 @@ static void profilTohumlari(const fs::path &kok)
           "<table></table><table><tr><td>1</td></tr></table>"})
         yaz(kok / "html", sira, html);
 
-    // The meaning of tables: a settings byte, then CSV (three files split at form feeds).
+    // The meaning of tables: a settings byte (never 0: the texts end there), then CSV
+    // (three files split at form feeds).
     sira = 0;
     for (const char *profil :
-         {"\x00tesisat_no,son_carpan_degeri,t0,ri,rc,load_profile_date\n"
+         {"\x20tesisat_no,son_carpan_degeri,t0,ri,rc,load_profile_date\n"
           "4001,40,1234.567,88.5,3.25,2025-08-01 00:15:00.000\n"
           "4001,40,1235.002,88.75,3.25,2025-08-01 00:30:00.000\n"
           "4001,40,1236.5,89,3.25,2025-08-01 01:15:00.000\n",

@@ -410,7 +410,7 @@ TEST(Okuma, IndexAndConsumptionFormsGiveEqualMonths)
     ASSERT_EQ(ka.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(ea[i].aralik.metin(), ka[i].aralik.metin());
-        EXPECT_EQ(ea[i].aktif, ka[i].aktif) << e.seri.aktif[0] << " " << k.seri.aktif[0];
+        EXPECT_EQ(ea[i].aktif, ka[i].aktif);
         EXPECT_EQ(ea[i].enduktif, ka[i].enduktif);
         EXPECT_EQ(ea[i].kapasitif, ka[i].kapasitif);
         EXPECT_EQ(ea[i].enduktifOran, ka[i].enduktifOran);
