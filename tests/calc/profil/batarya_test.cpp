@@ -420,6 +420,18 @@ INSTANTIATE_TEST_SUITE_P(
               0,
               "2025-02",
               15},
+        // Q = 0,3 kVAr on P = 1 kW at cos φ2 1: half a kVAr leaves 20 %
+        // capacitive, a whole one or more leaves 30 % inductive.
+        Arama{"kaba_kademe_iki_sinir",
+              {0.25, 0.075},
+              0,
+              1,
+              0.9,
+              OneriYokNedeni::IkiSinir,
+              0,
+              0,
+              "",
+              {}},
         // 20 % capacitive of its own: no capacitor can help.
         Arama{"tesis_kendi_kapasitif",
               {25, 0, 5},
@@ -511,6 +523,7 @@ struct Uretim
     std::string ad;
     unsigned tohum;
     double olcek, kapasitifOlasiligi, sabit, hedefCos, pay;
+    OneriYokNedeni neden; // of relay 5
 };
 
 void PrintTo(const Uretim &u, std::ostream *os)
@@ -537,15 +550,19 @@ TEST_P(KabaKuvvetTablosu, AyniBatarya)
         EXPECT_EQ(o.batarya, cok.roleler[static_cast<std::size_t>(r)].batarya);
         EXPECT_EQ(o.neden == OneriYokNedeni::Yok, o.batarya.has_value());
     }
+    EXPECT_EQ(tek.roleler[0].neden, u.neden);
 }
 
-INSTANTIATE_TEST_SUITE_P(Uretilmis, KabaKuvvetTablosu,
-                         ::testing::Values(Uretim{"yalniz_enduktif", 1, 200, 0, 0, 0.99, 0.9},
-                                           Uretim{"gece_kapasitif_sabitli", 2, 300, 0.3, 5, 0.95,
-                                                  0.9},
-                                           Uretim{"kucuk_tesis_sik_pay", 3, 60, 0.1, 2, 0.99, 0.6},
-                                           Uretim{"buyuk_tesis", 4, 1500, 0.05, 25, 0.98, 1}),
-                         [](const auto &info) { return info.param.ad; });
+INSTANTIATE_TEST_SUITE_P(
+    Uretilmis, KabaKuvvetTablosu,
+    ::testing::Values(
+        Uretim{"yalniz_enduktif", 1, 200, 0, 0, 0.99, 0.9, OneriYokNedeni::Yok},
+        Uretim{"gece_kapasitif_sabitli", 2, 300, 0.3, 5, 0.99, 0.9, OneriYokNedeni::Yok},
+        Uretim{"hedef_1_paysiz", 8, 800, 0.01, 10, 1, 1, OneriYokNedeni::Yok},
+        Uretim{"sabit_kondansator_fazla", 9, 40, 0.05, 6, 0.99, 0.9,
+               OneriYokNedeni::SabitKapasitif},
+        Uretim{"enduktif_yetmez", 6, 6000, 0, 0, 0.99, 0.9, OneriYokNedeni::Enduktif}),
+    [](const auto &info) { return info.param.ad; });
 
 TEST(BataryaDegismezleri, BirimSinirlariVeEnerji)
 {
