@@ -373,9 +373,11 @@ AramaSonucu EnKucukBataryayiAra(const Seri &seri, const std::vector<AyAraligi> &
     if (const long ay = sabitKapasitifAyi(seri, aylar, ayarlar.sabitKvar, tan2, bound); ay >= 0) {
         const std::string ayMetni = aylar[static_cast<std::size_t>(ay)].metin();
         // The capacitive energy grows with F in every interval: the largest
-        // standard F that passes is found by halving.
-        long enBuyuk = -1;
-        long alt = 0, ust = static_cast<long>(std::ceil(ayarlar.sabitKvar / StandartAdimKvar)) - 1;
+        // standard F that passes is found by halving. The standard powers end
+        // at 600 kVAr, which also bounds a typed F however large.
+        const double enUst = std::min(std::ceil(ayarlar.sabitKvar / StandartAdimKvar) - 1,
+                                      static_cast<double>(StandartGucler().size() - 1));
+        long enBuyuk = -1, alt = 0, ust = static_cast<long>(enUst);
         while (alt <= ust) {
             const long orta = alt + (ust - alt) / 2;
             if (sabitKapasitifAyi(seri, aylar, orta * StandartAdimKvar, tan2, bound) < 0) {

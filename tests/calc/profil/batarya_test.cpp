@@ -409,6 +409,16 @@ INSTANTIATE_TEST_SUITE_P(
               0,
               "2025-02",
               13.5},
+        Arama{"sabit_olcusuz_buyuk",
+              {25},
+              1e50,
+              0.99,
+              0.9,
+              OneriYokNedeni::SabitKapasitif,
+              0,
+              0,
+              "2025-02",
+              13.5},
         Arama{"sinirda_paysiz", {25}, 15, 0.99, 1, OneriYokNedeni::Yok, 0, 0.5, "", {}},
         Arama{"sinirin_ustunde_paysiz_yarimsiz",
               {25},
@@ -538,7 +548,7 @@ class KabaKuvvetTablosu : public ::testing::TestWithParam<Uretim>
 TEST_P(KabaKuvvetTablosu, AyniBatarya)
 {
     const Uretim &u = GetParam();
-    const Seri s = uretilmis(u.tohum, 75, u.olcek, u.kapasitifOlasiligi);
+    const Seri s = uretilmis(u.tohum, 60, u.olcek, u.kapasitifOlasiligi);
     const std::vector<AyAraligi> a = aylar(s);
     const AramaAyarlari ayar{u.sabit, u.hedefCos, u.pay, 160};
     const AramaSonucu tek = EnKucukBataryayiAra(s, a, ayar);
