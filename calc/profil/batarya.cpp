@@ -387,24 +387,23 @@ AramaSonucu EnKucukBataryayiAra(const Seri &seri, const std::vector<AyAraligi> &
                 ust = orta - 1;
             }
         }
+        // Without any capacitor too: the plant's own capacitive energy is the reason.
+        const long tesisAyNo = enBuyuk < 0 ? sabitKapasitifAyi(seri, aylar, 0, tan2, bound) : -1;
+        const std::string tesisAyi =
+            tesisAyNo >= 0 ? aylar[static_cast<std::size_t>(tesisAyNo)].metin() : ayMetni;
         for (RoleOnerisi &o : sonuc.roleler) {
-            o.ay = ayMetni;
-            if (enBuyuk >= 0 && ayarlar.sabitKvar > 0) {
+            if (enBuyuk >= 0) {
                 o.neden = OneriYokNedeni::SabitKapasitif;
+                o.ay = ayMetni;
                 o.enBuyukSabitKvar = enBuyuk * StandartAdimKvar;
                 o.yokMetni = "Sabit kondansatör (" + kvarMetni(ayarlar.sabitKvar) +
                              ") tek başına " + ayMetni +
                              " ayında kapasitif sınırı aşıyor; en çok " +
                              kvarMetni(*o.enBuyukSabitKvar) + " sabit kondansatör aşmaz.";
-            } else if (ayarlar.sabitKvar > 0) {
-                o.neden = OneriYokNedeni::SabitKapasitif;
-                o.yokMetni = "Sabit kondansatör (" + kvarMetni(ayarlar.sabitKvar) +
-                             ") tek başına " + ayMetni +
-                             " ayında kapasitif sınırı aşıyor; tesis sabit kondansatörsüz " +
-                             "de aşıyor.";
             } else {
                 o.neden = OneriYokNedeni::TesisKapasitif;
-                o.yokMetni = "Tesis kondansatörsüz de " + ayMetni +
+                o.ay = tesisAyi;
+                o.yokMetni = "Tesis kondansatörsüz de " + tesisAyi +
                              " ayında kapasitif sınırı aşıyor: batarya bunu düzeltemez.";
             }
         }

@@ -442,6 +442,17 @@ INSTANTIATE_TEST_SUITE_P(
               0,
               "",
               {}},
+        // 20 % capacitive of its own: no capacitor can help, a fixed one neither.
+        Arama{"tesis_kendi_kapasitif_sabitli",
+              {25, 0, 5},
+              3,
+              0.99,
+              0.9,
+              OneriYokNedeni::TesisKapasitif,
+              0,
+              0,
+              "2025-02",
+              {}},
         // 20 % capacitive of its own: no capacitor can help.
         Arama{"tesis_kendi_kapasitif",
               {25, 0, 5},
