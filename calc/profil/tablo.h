@@ -31,6 +31,9 @@ struct Tablo
     std::string kodlama; // "UTF-8", "UTF-8 (BOM)", "Windows-1254"; empty when the format fixes it
     std::string ayirici; // the CSV field separator as text (",", ";", "\t"); empty for the others
     std::vector<Satir> satirlar;
+    // An xlsx workbook counting its date serials from 1904-01-01 instead of
+    // 1899-12-30 (Excel for Mac of old); the serials mean other days then.
+    bool tarih1904 = false;
 
     // Where a cell is, for messages: "satır 12" for text files, "Sayfa1!C12" for sheets.
     std::string konum(std::size_t satir, std::size_t sutun) const;
@@ -46,6 +49,9 @@ struct TabloOkumasi
 };
 
 inline constexpr std::size_t EnBuyukDosya = 64u * 1024u * 1024u; // bytes
+// Cells of one table at most: a year of 5-minute rows with many columns fits
+// well; a file of nothing but separators, or a zip bomb, does not.
+inline constexpr std::size_t EnCokHucre = 10'000'000;
 
 // Reads a file of any supported kind, telling the kind by its content (a
 // zip: xlsx; an OLE2 compound file: binary xls; "<" after blanks: an HTML
