@@ -187,6 +187,13 @@ std::string kullanimHatasi(const Secenekler &s, const std::optional<double> &kur
 
 } // namespace
 
+std::string ProfilBataryaKullanimHatasi(const Secenekler &secenekler)
+{
+    const auto kva = secenekler.degerler.find("--kurulu-guc-kva");
+    return kullanimHatasi(secenekler, kva == secenekler.degerler.end() ? std::nullopt
+                                                                       : std::optional<double>(1));
+}
+
 const std::set<std::string> &ProfilBataryaDegerli()
 {
     static const std::set<std::string> adlar = {"--hedef-cos", "--sabit", "--role",
