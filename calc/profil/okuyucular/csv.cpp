@@ -148,7 +148,21 @@ TabloOkumasi CsvOku(const std::string &ad, const std::string &baytlar)
     std::string_view ham = baytlar;
     std::string cevrilmis;
     std::size_t hataYeri = 0;
-    if (ham.starts_with(Bom)) {
+    if (ham.starts_with("\xFF\xFE") || ham.starts_with("\xFE\xFF")) {
+        // Excel's "Unicode text": UTF-16 with its BOM, cells split by tabs.
+        const bool buyukSonlu = ham[0] == '\xFE';
+        std::size_t satir = 0;
+        auto donusum = ic::utf16dan(ham.substr(2), buyukSonlu, &satir);
+        if (!donusum) {
+            sonuc.hata = ic::hata(ad, "satır " + std::to_string(satir) +
+                                          ": okunamayan kodlama (dosya UTF-16 olarak işaretli "
+                                          "ama geçersiz UTF-16 var)");
+            return sonuc;
+        }
+        cevrilmis = std::move(*donusum);
+        ham = cevrilmis;
+        t.kodlama = buyukSonlu ? "UTF-16BE" : "UTF-16LE";
+    } else if (ham.starts_with(Bom)) {
         ham.remove_prefix(Bom.size());
         t.kodlama = "UTF-8 (BOM)";
         if (!ic::gecerliUtf8(ham, &hataYeri)) {
