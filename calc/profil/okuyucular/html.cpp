@@ -210,7 +210,12 @@ TabloOkumasi HtmlOku(const std::string &ad, const std::string &baytlar)
     const xmlNode *tablo =
         belge ? tabloBul(reinterpret_cast<const xmlNode *>(belge.get()), trler) : nullptr;
     if (!tablo) {
-        sonuc.hata = ic::hata(ad, "HTML dosyasında satırı olan bir tablo yok");
+        // Some portals' ".xls" is Excel 2003's XML, which has no HTML table.
+        if (ham.find("urn:schemas-microsoft-com:office:spreadsheet") != std::string_view::npos)
+            sonuc.hata = ic::hata(ad, "Excel 2003 XML tablosu okunmuyor; dosyayı Excel'de .xlsx "
+                                      "olarak kaydedip onu açın");
+        else
+            sonuc.hata = ic::hata(ad, "HTML dosyasında satırı olan bir tablo yok");
         return sonuc;
     }
     std::size_t hucreler = 0;

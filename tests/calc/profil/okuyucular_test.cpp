@@ -605,6 +605,16 @@ INSTANTIATE_TEST_SUITE_P(
                        std::string(600, '\0');
             },
             "", "'{yol}': bozuk ya da desteklenmeyen XLS dosyası (FreeXL hata kodu -11)"},
+        Ret{"excel_2003_xml", "rapor.xls",
+            [] {
+                return std::string(
+                    "<?xml version=\"1.0\"?>\n<Workbook xmlns=\"urn:schemas-microsoft-com:office:"
+                    "spreadsheet\"><Worksheet><Table><Row><Cell><Data>1</Data></Cell></Row>"
+                    "</Table></Worksheet></Workbook>");
+            },
+            "",
+            "'{yol}': Excel 2003 XML tablosu okunmuyor; dosyayı Excel'de .xlsx olarak kaydedip "
+            "onu açın"},
         Ret{"tablosuz_html", "sayfa.xls",
             [] { return std::string("<html><body><p>Rapor bulunamadı</p></body></html>"); }, "",
             "'{yol}': HTML dosyasında satırı olan bir tablo yok"}),
