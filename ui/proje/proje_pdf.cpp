@@ -324,7 +324,8 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
         if (!p.end())
             return basarisiz(QStringLiteral("PDF tamamlanamadı"));
     }
-    if (!dosya.commit())
+    // QSaveFile would commit a PDF whose last write failed or fell short.
+    if (!dosya.flush() || dosya.size() != dosya.pos() || !dosya.commit())
         return basarisiz(dosya.errorString());
     return true;
 }
