@@ -247,6 +247,14 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_dizin.isValid());
+        // Recent files go to a settings folder of this run's own: another
+        // test running at the same time cannot change the list.
+        QVERIFY(m_ayarlar.isValid());
+        for (const QSettings::Format bicim : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(bicim, QSettings::UserScope, m_ayarlar.path());
+        QVERIFY(QSettings(QStringLiteral("Dengevar"), QStringLiteral("Dengevar"))
+                    .fileName()
+                    .startsWith(m_ayarlar.path() + QLatin1Char('/')));
     }
     void init() { QSettings(QStringLiteral("Dengevar"), QStringLiteral("Dengevar")).clear(); }
 
@@ -1053,6 +1061,7 @@ private:
     }
 
     QTemporaryDir m_dizin;
+    QTemporaryDir m_ayarlar;
 };
 
 int main(int argc, char **argv)
