@@ -238,7 +238,8 @@ class ProjeDosyasiTesti : public QObject
         {
             rezonans.show();
             QVERIFY(QTest::qWaitForWindowExposed(&rezonans));
-            QTest::qWait(20); // the queued activation
+            // The queued activation, delivered now rather than after a guessed time.
+            QCoreApplication::sendPostedEvents(&rezonans, QEvent::MetaCall);
         }
     };
 
