@@ -107,44 +107,9 @@ using Suzgec = MetinSuzgeci;
 void metniDenetle(std::string_view bolum, std::string_view anahtar, const std::string &metin,
                   Suzgec suzgec)
 {
-    std::size_t karakter = 0;
-    for (std::size_t i = 0; i < metin.size();) {
-        char32_t c = 0;
-        // A byte that starts no valid sequence decodes to a control character: refused.
-        const std::size_t n = utf8Oku(metin, i, c);
-        const std::string_view kaynak(metin.data() + i, n ? n : 1);
-        i += n ? n : 1;
-        ++karakter;
-        bool gecer;
-        switch (suzgec) {
-        case Suzgec::TamSayi:
-            gecer = c != U'\b' && TamSayiTusuGecer(c);
-            break;
-        case Suzgec::Ondalik:
-            gecer = c != U'\b' && OndalikTusuGecer(c);
-            break;
-        case Suzgec::CokSatirli:
-            gecer = c == U'\n' || c == U'\t' || !denetimKarakteri(c);
-            break;
-        case Suzgec::Herhangi:
-        default:
-            gecer = !denetimKarakteri(c);
-            break;
-        }
-        if (!gecer) {
-            std::string neden = suzgec == Suzgec::TamSayi ? " (yalnız rakam yazılabilir)"
-                                : suzgec == Suzgec::Ondalik
-                                    ? " (yalnız rakam ve virgül yazılabilir)"
-                                    : " (denetim karakteri)";
-            throw DosyaHatasi{
-                tirnakla(bolum) + " bölümündeki " + tirnakla(anahtar) +
-                " metni yazılamayacak bir karakter içeriyor: " + karakterAdi(c, kaynak) + neden};
-        }
-    }
-    if (suzgec != Suzgec::CokSatirli && karakter > GirdiMetniEnUzun)
-        throw DosyaHatasi{tirnakla(bolum) + " bölümündeki " + tirnakla(anahtar) +
-                          " metni çok uzun (en çok " + std::to_string(GirdiMetniEnUzun) +
-                          " karakter)"};
+    if (const auto sorun = YazilamayanMetin(metin, suzgec))
+        throw DosyaHatasi{tirnakla(bolum) + " bölümündeki " + tirnakla(anahtar) + " metni " +
+                          *sorun};
 }
 
 const Json &anahtarAl(const Json &nesne, std::string_view bolum, const char *anahtar)
@@ -275,17 +240,18 @@ struct TesisDosyasiOkuyucu
         bilinmeyenAnahtarYok(
             tesis, "tesis",
             {"KuruluGuc", "TalepYuzdesi", "Cos1", "Cos2", "TrafoDurumu", "TrafoGucu"});
-        d.tesis.KuruluGuc = metinAl(tesis, "tesis", "KuruluGuc", Suzgec::Herhangi);
-        d.tesis.TalepYuzdesi = metinAl(tesis, "tesis", "TalepYuzdesi", Suzgec::TamSayi);
-        d.tesis.Cos1 = metinAl(tesis, "tesis", "Cos1", Suzgec::Ondalik);
-        d.tesis.Cos2 = metinAl(tesis, "tesis", "Cos2", Suzgec::Ondalik);
+        d.tesis.KuruluGuc = metinAl(tesis, "tesis", "KuruluGuc", TesisMetniSuzgeci("KuruluGuc"));
+        d.tesis.TalepYuzdesi =
+            metinAl(tesis, "tesis", "TalepYuzdesi", TesisMetniSuzgeci("TalepYuzdesi"));
+        d.tesis.Cos1 = metinAl(tesis, "tesis", "Cos1", TesisMetniSuzgeci("Cos1"));
+        d.tesis.Cos2 = metinAl(tesis, "tesis", "Cos2", TesisMetniSuzgeci("Cos2"));
         const Json &durum = anahtarAl(tesis, "tesis", "TrafoDurumu");
         if (!durum.is_number_integer() ||
             (durum.get<std::int64_t>() != 0 && durum.get<std::int64_t>() != 1))
             throw DosyaHatasi{"\"tesis\" bölümündeki \"TrafoDurumu\" 0 (trafosuz) veya 1 "
                               "(trafolu) sayısı olmalı"};
         d.tesis.TrafoDurumu = static_cast<int>(durum.get<std::int64_t>());
-        d.tesis.TrafoGucu = metinAl(tesis, "tesis", "TrafoGucu", Suzgec::TamSayi);
+        d.tesis.TrafoGucu = metinAl(tesis, "tesis", "TrafoGucu", TesisMetniSuzgeci("TrafoGucu"));
         // Without a transformer the rating's field is disabled and shows "0".
         if (d.tesis.TrafoDurumu == 0 && d.tesis.TrafoGucu != "0")
             throw DosyaHatasi{"\"tesis\" bölümünde \"TrafoDurumu\" 0 iken \"TrafoGucu\" \"0\" "
@@ -338,6 +304,54 @@ void BolumAnahtarlariniDenetle(const nlohmann::ordered_json &bolum, std::string_
     } catch (const DosyaHatasi &h) {
         throw BolumHatasi(h.sebep);
     }
+}
+
+std::optional<std::string> YazilamayanMetin(std::string_view metin, MetinSuzgeci suzgec)
+{
+    std::size_t karakter = 0;
+    for (std::size_t i = 0; i < metin.size();) {
+        char32_t c = 0;
+        // A byte that starts no valid sequence decodes to a control character: refused.
+        const std::size_t n = utf8Oku(metin, i, c);
+        const std::string_view kaynak(metin.data() + i, n ? n : 1);
+        i += n ? n : 1;
+        ++karakter;
+        bool gecer;
+        switch (suzgec) {
+        case Suzgec::TamSayi:
+            gecer = c != U'\b' && TamSayiTusuGecer(c);
+            break;
+        case Suzgec::Ondalik:
+            gecer = c != U'\b' && OndalikTusuGecer(c);
+            break;
+        case Suzgec::CokSatirli:
+            gecer = c == U'\n' || c == U'\t' || !denetimKarakteri(c);
+            break;
+        case Suzgec::Herhangi:
+        default:
+            gecer = !denetimKarakteri(c);
+            break;
+        }
+        if (!gecer) {
+            std::string neden = suzgec == Suzgec::TamSayi ? " (yalnız rakam yazılabilir)"
+                                : suzgec == Suzgec::Ondalik
+                                    ? " (yalnız rakam ve virgül yazılabilir)"
+                                    : " (denetim karakteri)";
+            return "yazılamayacak bir karakter içeriyor: " + karakterAdi(c, kaynak) + neden;
+        }
+    }
+    if (suzgec != Suzgec::CokSatirli && karakter > GirdiMetniEnUzun)
+        return "çok uzun (en çok " + std::to_string(GirdiMetniEnUzun) + " karakter)";
+    return std::nullopt;
+}
+
+MetinSuzgeci TesisMetniSuzgeci(std::string_view anahtar)
+{
+    if (anahtar == "TalepYuzdesi" || anahtar == "TrafoGucu")
+        return Suzgec::TamSayi;
+    if (anahtar == "Cos1" || anahtar == "Cos2")
+        return Suzgec::Ondalik;
+    return Suzgec::Herhangi;
 }
 
 std::string BolumMetni(const nlohmann::ordered_json &bolum, std::string_view ad,

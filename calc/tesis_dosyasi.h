@@ -89,6 +89,14 @@ public:
 // Which key filter a text's field has.
 enum class MetinSuzgeci { Herhangi, TamSayi, Ondalik, CokSatirli };
 
+// Why a field with `suzgec` could not hold `metin` ("yazılamayacak bir
+// karakter içeriyor: '.' (yalnız rakam ve virgül yazılabilir)", "çok uzun
+// ..."), or nothing when its key filter could have let it through.
+std::optional<std::string> YazilamayanMetin(std::string_view metin, MetinSuzgeci suzgec);
+// The key filter of the main window's field behind a "tesis" key
+// ("KuruluGuc", "TalepYuzdesi", "Cos1", "Cos2", "TrafoGucu").
+MetinSuzgeci TesisMetniSuzgeci(std::string_view anahtar);
+
 // Throws BolumHatasi unless `bolum` is an object holding exactly `anahtarlar`.
 void BolumAnahtarlariniDenetle(const nlohmann::ordered_json &bolum, std::string_view ad,
                                std::initializer_list<const char *> anahtarlar);

@@ -14,6 +14,7 @@
 #include <istream>
 #include <map>
 #include <ostream>
+#include <utility>
 
 namespace dengevar::cli {
 
@@ -107,6 +108,14 @@ std::string tekSatir(const Json &j)
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// The plant's options with the keys of their texts.
+constexpr std::pair<const char *, const char *> TesisSecenekleri[] = {
+    {"--kurulu-guc", "KuruluGuc"},
+    {"--talep-yuzdesi", "TalepYuzdesi"},
+    {"--cos1", "Cos1"},
+    {"--cos2", "Cos2"},
+    {"--trafo-gucu", "TrafoGucu"}};
+
 std::string kullanim()
 {
     return "Kullanım:\n"
@@ -123,6 +132,8 @@ std::string kullanim()
            "  dengevar-hesap --version\n"
            "\n"
            "Sayılar ondalık virgülle yazılır (0,70). --trafo-gucu verilirse tesis trafoludur.\n"
+           "Tesis seçenekleri ana penceredeki alanların kabul edeceği metinler olmalıdır:\n"
+           "--talep-yuzdesi ve --trafo-gucu yalnız rakam, --cos1 ve --cos2 rakam ve virgül.\n"
            "--batch her satırda sekmeyle ayrılmış altı metin okur (KuruluGuc, TalepYuzdesi,\n"
            "Cos1, Cos2, TrafoDurumu 0/1, TrafoGucu) ve her satır için bir JSON nesnesi yazar.\n"
            "--dosya kaydedilmiş bir tesis dosyasını, metinleri seçenek olarak verilmiş gibi\n"
@@ -258,7 +269,7 @@ TopluSatir TopluSatiriAyir(std::string_view satir)
     return sonuc;
 }
 
-std::string TopluSatirJson(std::string_view satir, bool *gecerli)
+std::string TopluSatirJson(std::string_view satir, bool *gecerli, std::size_t satirNo)
 {
     const TopluSatir ayrik = TopluSatiriAyir(satir);
     if (gecerli)
@@ -269,6 +280,7 @@ std::string TopluSatirJson(std::string_view satir, bool *gecerli)
         j["mesajlar"] = Json::array();
         j["hata"] = "Geçersiz satır: " + ayrik.sorun;
         j["durum"] = "gecersiz_satir";
+        j["satir"] = satirNo;
         return tekSatir(j);
     }
     return JsonYaz(TesisiHesapla(*ayrik.girdi));
@@ -319,11 +331,13 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
             return kullanimHatasi("--batch tesis seçenekleriyle birlikte kullanılamaz");
         int durum = 0;
         std::string satir;
+        std::size_t satirNo = 0;
         while (std::getline(girdi, satir)) {
+            ++satirNo;
             if (satir.empty() || satir == "\r")
                 continue; // blank lines carry no plant
             bool gecerli = true;
-            cikti << TopluSatirJson(satir, &gecerli) << '\n';
+            cikti << TopluSatirJson(satir, &gecerli, satirNo) << '\n';
             if (!gecerli)
                 durum = 1;
         }
@@ -362,6 +376,19 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
                 return kullanimHatasi(std::string(s) + " eksik");
 
         const auto trafo = degerler.find("--trafo-gucu");
+        // Only what the window's fields could hold, as from a plant file.
+        for (const auto &[secenek, anahtar] : TesisSecenekleri) {
+            const auto it = degerler.find(secenek);
+            if (it == degerler.end())
+                continue;
+            if (const auto sorun = YazilamayanMetin(it->second, TesisMetniSuzgeci(anahtar))) {
+                std::string mesaj = std::string(secenek) + " değeri " + *sorun;
+                if (TesisMetniSuzgeci(anahtar) == MetinSuzgeci::Ondalik &&
+                    it->second.find('.') != std::string::npos)
+                    mesaj += "; ondalık ayırıcı virgüldür (0,70 gibi)";
+                return kullanimHatasi(mesaj);
+            }
+        }
         if (rezonans) {
             if (trafo != degerler.end() && degerler.count("--sk-kva"))
                 return kullanimHatasi("--sk-kva yalnız trafosuz tesiste kullanılır; trafolu "

@@ -37,8 +37,10 @@ struct TopluSatir
 TopluSatir TopluSatiriAyir(std::string_view satir);
 
 // The JSON object written for one batch line (a usable line's plant or an
-// object naming the problem of an unusable one).
-std::string TopluSatirJson(std::string_view satir, bool *gecerli = nullptr);
+// object naming the problem of an unusable one and, as "satir", its line
+// number `satirNo` in the input, counting from 1).
+std::string TopluSatirJson(std::string_view satir, bool *gecerli = nullptr,
+                           std::size_t satirNo = 0);
 
 // The whole command line; returns the exit status.
 int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, std::ostream &cikti,

@@ -244,7 +244,10 @@ int RezonansKomutu(const std::vector<std::string> &argumanlar, std::ostream &cik
         return kullanimHatasi("--kademeler eksik");
     const bool trafo = degerler.count("--trafo-gucu") > 0;
     const bool sk = degerler.count("--sk-kva") > 0;
-    if (trafo == sk)
+    if (!trafo && !sk)
+        return kullanimHatasi("şebeke beslemesi gerekli: --trafo-gucu (trafolu tesis) veya "
+                              "--sk-kva (trafosuz tesis)");
+    if (trafo && sk)
         return kullanimHatasi("--trafo-gucu veya --sk-kva seçeneklerinden yalnız biri verilmeli");
     if (degerler.count("--uk") && !trafo)
         return kullanimHatasi("--uk yalnız --trafo-gucu ile birlikte kullanılır");

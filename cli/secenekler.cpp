@@ -14,7 +14,10 @@ Secenekler SecenekleriOku(const std::vector<std::string> &argumanlar,
             return s;
         }
         if (bayrak.count(a)) {
-            s.bayraklar.insert(a);
+            if (!s.bayraklar.insert(a).second) {
+                s.hata = a + " birden çok kez verildi";
+                return s;
+            }
             continue;
         }
         std::string ad = a;
@@ -29,7 +32,8 @@ Secenekler SecenekleriOku(const std::vector<std::string> &argumanlar,
             return s;
         }
         if (!deger) {
-            if (i + 1 >= argumanlar.size()) {
+            // The next option is no value: the value was left out.
+            if (i + 1 >= argumanlar.size() || argumanlar[i + 1].rfind("--", 0) == 0) {
                 s.hata = ad + " bir değer ister";
                 return s;
             }

@@ -24,7 +24,8 @@ struct Secenekler
 // Reads the arguments in order. `degerli` tells whether a name takes a value;
 // `bayrak` names the flags (a flag takes no "=value"); "--help", "-h",
 // "--yardim" and the names in `bitiren` end the reading where they stand. An
-// unknown option, a missing value or a repeated option is a usage error.
+// unknown option, a missing value (nothing or another "--" word after the
+// name) or a repeated option or flag is a usage error.
 Secenekler SecenekleriOku(const std::vector<std::string> &argumanlar,
                           const std::function<bool(const std::string &)> &degerli,
                           const std::set<std::string> &bayrak,

@@ -145,8 +145,8 @@ int main(int argc, char **argv)
         return 2;
     }
     const fs::path kok = argv[1];
-    for (const char *alt : {"sayi", "tesis", "tesis_dosyasi", "sayac", "avi", "rezonans", "csv",
-                            "xlsx", "html", "xls", "profil"})
+    for (const char *alt : {"sayi", "tesis", "tesis_dosyasi", "sayac", "avi", "rezonans", "hesap",
+                            "csv", "xlsx", "html", "xls", "profil"})
         fs::create_directories(kok / alt);
     fs::create_directories(kok / "profil_batarya");
 
@@ -222,6 +222,16 @@ int main(int argc, char **argv)
           dengevar::RezonansMetinleri{"1E-4000", "yok", " 5 "}})
         yaz(kok / "rezonans", sira, dengevar::RezonansBolumu(m).dump());
     yaz(kok / "rezonans", sira, R"({"uk_yuzde": 4, "sk_kva": "", "harmonik_yuk_kva": ""})");
+
+    // The command line of a plant, one argument per line.
+    sira = 0;
+    for (const char *argumanlar :
+         {"--kurulu-guc\n18000\n--talep-yuzdesi\n75\n--cos1\n0,70\n--cos2\n0,95",
+          "--kurulu-guc\n250000\n--talep-yuzdesi\n80\n--cos1\n0,72\n--cos2\n0,98\n"
+          "--trafo-gucu\n400\n--rezonans\n--uk\n4,5",
+          "--kurulu-guc=12000\n--talep-yuzdesi=75\n--cos1=0.70\n--cos2\n--json", "--batch",
+          "--kurulu-guc\n-1E4932\n--talep-yuzdesi\n075\n--cos1\n,\n--cos2\n1"})
+        yaz(kok / "hesap", sira, argumanlar);
 
     // Meter readings: '\x01' and the section's JSON, or a mode byte ('\x00'
     // consumptions, '\x02' indexes) and the thirteen texts separated by tabs.

@@ -13,6 +13,7 @@ packages=(
   lintian appstream desktop-file-utils shared-mime-info man-db
   qt6-translations-l10n poppler-utils
   libzip-dev libxml2-dev libfreexl-dev libxlsxwriter-dev
+  locales-all
 )
 
 missing=()

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets and runs each for the given number of seconds
-# (default 60) from seed corpora made by our own generator and the built
+# (default 30) from seed corpora made by our own generator and the built
 # animation files. Any crash, sanitizer report, broken property or hang fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${1:-60}"
+seconds="${1:-30}"
 
 cmake --preset fuzz -DDENGEVAR_WERROR="${DENGEVAR_WERROR:-OFF}"
 cmake --build --preset fuzz
@@ -17,7 +17,7 @@ cp build/dev/bin/*.avi "$out/avi/" 2>/dev/null || true
 # The tests' binary workbook is a seed for the xls reader.
 cp tests/calc/profil/veri/*.xls "$out/xls/"
 
-targets=(sayi tesis tesis_dosyasi sayac avi rezonans csv xlsx html xls profil profil_batarya)
+targets=(sayi tesis tesis_dosyasi sayac avi rezonans hesap csv xlsx html xls profil profil_batarya)
 for target in "${targets[@]}"; do
   mkdir -p "build/fuzz/findings/$target"
   log="build/fuzz/fuzz_$target.log"

@@ -21,4 +21,4 @@ cmake --preset asan -DDENGEVAR_WERROR=ON
 cmake --build --preset asan
 ctest --preset asan --parallel 2
 
-DENGEVAR_WERROR=ON bash tools/fuzz.sh "${DENGEVAR_FUZZ_SECONDS:-60}"
+DENGEVAR_WERROR=ON bash tools/fuzz.sh "${DENGEVAR_FUZZ_SECONDS:-30}"

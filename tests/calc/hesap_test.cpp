@@ -74,7 +74,10 @@ TEST(KondansatorGucu, Cos2BirIseQ2Sifir)
 {
     TTesisBilgileri g;
     g.Cos2 = "1";
-    EXPECT_EQ(KondansatorGucu(g), ReaktifGuc(g, g.Cos1));
+    // 18000 × 0,75 × √(1 − 0,7²) / 0,7 by hand (decimal, 40 digits):
+    // 13772,754826475496…
+    EXPECT_EQ(formatNumber(KondansatorGucu(g)), "13772,7548264755");
+    EXPECT_EQ(formatNumber(ReaktifGuc(g, g.Cos1)), "13772,7548264755");
     EXPECT_EQ(ReaktifGuc(g, "1"), 0.0L);
 }
 
@@ -289,6 +292,7 @@ struct DizilisDurumu
     const char *toplam;
     std::array<const char *, 3> birimler;
     std::vector<long double> kademeler; // empty when no scheme applies
+    const char *grup;                   // the group text, written out by hand
 };
 
 class KademeGucleriTablosu : public ::testing::TestWithParam<DizilisDurumu>
@@ -313,31 +317,48 @@ TEST_P(KademeGucleriTablosu, SonUyanSemaninAdimlari)
     std::string grup;
     for (const std::string &m : KademeMetinleri(parseNumber(d.toplam), d.roleIndex, sema))
         grup += (grup.empty() ? "" : " + ") + m;
+    EXPECT_EQ(grup, d.grup);
     for (int r = 0; r < RoleSayisi; ++r)
         if (r != d.roleIndex) {
             s.LblUygunSec[static_cast<std::size_t>(r)] = "1";
             s.LblSec[static_cast<std::size_t>(r)] = {"1", "1", "1"};
         }
     GucleriUygunDegerlereCek(s);
-    EXPECT_EQ(s.Lbl[static_cast<std::size_t>(d.roleIndex)], grup);
+    EXPECT_EQ(s.Lbl[static_cast<std::size_t>(d.roleIndex)], d.grup);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tablo, KademeGucleriTablosu,
     ::testing::Values(
-        DizilisDurumu{"bes_esit", 0, "10", {"2", "1,5", "0,5"}, {2, 2, 2, 2, 2}},
         DizilisDurumu{
-            "bes_esit_toplamda_ikinci_sema", 0, "22,5", {"4,5", "2,5", "1"}, {2.5L, 5, 5, 5, 5}},
-        DizilisDurumu{"bes_ikili", 0, "15,5", {"3,5", "2", "0,5"}, {0.5L, 1, 2, 4, 8}},
-        DizilisDurumu{"yedi_ikinci_sema", 1, "13", {"2", "1", "0,5"}, {1, 2, 2, 2, 2, 2, 2}},
+            "bes_esit", 0, "10", {"2", "1,5", "0,5"}, {2, 2, 2, 2, 2}, "2 + 2 + 2 + 2 + 2"},
+        DizilisDurumu{"bes_esit_toplamda_ikinci_sema",
+                      0,
+                      "22,5",
+                      {"4,5", "2,5", "1"},
+                      {2.5L, 5, 5, 5, 5},
+                      "2,5 + 5 + 5 + 5 + 5"},
         DizilisDurumu{
-            "sekiz_esit", 2, "12", {"1,5", "1", "0,5"}, std::vector<long double>(8, 1.5L)},
+            "bes_ikili", 0, "15,5", {"3,5", "2", "0,5"}, {0.5L, 1, 2, 4, 8}, "0,5 + 1 + 2 + 4 + 8"},
+        DizilisDurumu{"yedi_ikinci_sema",
+                      1,
+                      "13",
+                      {"2", "1", "0,5"},
+                      {1, 2, 2, 2, 2, 2, 2},
+                      "1 + 2 + 2 + 2 + 2 + 2 + 2"},
+        DizilisDurumu{"sekiz_esit",
+                      2,
+                      "12",
+                      {"1,5", "1", "0,5"},
+                      std::vector<long double>(8, 1.5L),
+                      "1,5 + 1,5 + 1,5 + 1,5 + 1,5 + 1,5 + 1,5 + 1,5"},
         DizilisDurumu{"on_iki_ikinci_sema",
                       3,
                       "11,5",
                       {"1", "0,5", "0,5"},
-                      {0.5L, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        DizilisDurumu{"hicbir_sema_uymaz", 0, "11", {"2", "1,5", "0,5"}, {}}),
+                      {0.5L, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+                      "0,5 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1"},
+        DizilisDurumu{"hicbir_sema_uymaz", 0, "11", {"2", "1,5", "0,5"}, {}, ""}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 struct KademeDurumu

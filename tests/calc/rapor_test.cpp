@@ -38,9 +38,10 @@ TEST(Rapor, IsaretliRoleUyariMetniyle)
     g.TalepYuzdesi = "100";
     THesapSonucu s;
     ASSERT_EQ(HesabiCalistir(g, s), CalismaSonucu::Tamam);
+    // 553,5 kVAR over the relay's 5, 9 and 31 units: 5 × 111 = 555, 9 × 61,5
+    // = 553,5 (steps 61,5 and 4 × 123, marked), 31 × 18 = 558; the least wins.
     EXPECT_EQ(RaporSatirlari(g, s)[28],
-              "5 Kademeli Röle İçin Grup dizilişi :Uygun olmayan batarya değeri içeriyor = " +
-                  s.LblUygunSec[0]);
+              "5 Kademeli Röle İçin Grup dizilişi :Uygun olmayan batarya değeri içeriyor = 553,5");
 }
 
 TEST(Rapor, HataOncekiSatirlarKalir)

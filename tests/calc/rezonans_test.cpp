@@ -458,18 +458,31 @@ TEST(Rezonans, RoleRezonanslariIsaretsizRoleler)
     sonuc.LblSabit = TrafoSabiti(1, "1000");
     ASSERT_EQ(HesabiCalistir(tesis, sonuc), CalismaSonucu::Tamam);
     const std::vector<RoleRezonansi> r = RoleRezonanslari(tesis, sonuc, {});
+    // By hand: 553,5 kVAR; the fixed capacitor 5 % of 1000 kVA = 50; relay 7
+    // 7 × 79,5 = 556,5, relay 8 37 + 7 × 74 = 555, relay 12 12 × 46,5 = 558;
+    // S_k = 1000 / 0,06 and the last h = √(S_k / (50 + total)) (decimal).
+    struct Beklenen
+    {
+        int role;
+        std::size_t asama;
+        long double ilkKademe, sonQ;
+        double sonH;
+    };
+    const Beklenen beklenen[] = {{7, 8, 79.5L, 606.5L, 5.24214430783963},
+                                 {8, 9, 37, 605, 5.24863881081478},
+                                 {12, 13, 46.5L, 608, 5.23567385364619}};
     ASSERT_EQ(r.size(), 3u);
-    EXPECT_EQ(r[0].role, 7);
-    EXPECT_EQ(r[1].role, 8);
-    EXPECT_EQ(r[2].role, 12);
-    for (const RoleRezonansi &rr : r) {
-        ASSERT_TRUE(rr.sonuc.tamam()) << *rr.sonuc.hata;
-        const RoleBataryasi b = RoleninBataryasi(sonuc, roleIndeksi(rr.role));
-        EXPECT_EQ(rr.sonuc.kademeler.size(), b.kademelerKvar.size() + 1) << rr.role;
-        EXPECT_EQ(
-            rr.sonuc.kademeler.back().qKvar,
-            RezonansHesapla(trafolu(1000, b.kademelerKvar, b.sabitKvar)).kademeler.back().qKvar);
-        EXPECT_EQ(rr.sonuc.ukYuzde, 6);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const RezonansSonucu &s = r[i].sonuc;
+        const Beklenen &b = beklenen[i];
+        EXPECT_EQ(r[i].role, b.role);
+        ASSERT_TRUE(s.tamam()) << *s.hata;
+        ASSERT_EQ(s.kademeler.size(), b.asama) << b.role;
+        EXPECT_EQ(s.kademeler.front().qKvar, 50) << b.role;
+        EXPECT_EQ(s.kademeler[1].qKvar, 50 + b.ilkKademe) << b.role;
+        EXPECT_EQ(s.kademeler.back().qKvar, b.sonQ) << b.role;
+        EXPECT_NEAR(static_cast<double>(s.kademeler.back().h), b.sonH, 1e-12) << b.role;
+        EXPECT_EQ(s.ukYuzde, 6);
     }
     EXPECT_EQ(r[0].sonuc.kademeler[1].yakinHarmonik, 11);
 

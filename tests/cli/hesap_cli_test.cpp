@@ -209,13 +209,15 @@ TEST(JsonSekli, CizimEtiketleriPencereninYazdigiSirada)
 TEST(JsonSekli, TopluGecersizSatir)
 {
     bool gecerli = true;
-    const Json j = oku(TopluSatirJson("a\tb", &gecerli));
+    const Json j = oku(TopluSatirJson("a\tb", &gecerli, 3));
     EXPECT_FALSE(gecerli);
-    EXPECT_EQ(anahtarlar(j), RetAnahtarlari);
+    EXPECT_EQ(anahtarlar(j),
+              (std::vector<std::string>{"girdi", "mesajlar", "hata", "durum", "satir"}));
     EXPECT_EQ(j["girdi"], nullptr);
     EXPECT_EQ(j["mesajlar"], Json::array());
     EXPECT_EQ(j["hata"], "Geçersiz satır: satırda sekmeyle ayrılmış 6 alan olmalı, 2 alan var");
     EXPECT_EQ(j["durum"], "gecersiz_satir");
+    EXPECT_EQ(j["satir"], 3);
 }
 
 struct MetinDurumu

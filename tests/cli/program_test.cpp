@@ -149,7 +149,48 @@ INSTANTIATE_TEST_SUITE_P(
         KullanimDurumu{"bilinmeyen", {"--kurulu", "1"}, "bilinmeyen seçenek: --kurulu"},
         KullanimDurumu{"degersiz", {"--kurulu-guc"}, "--kurulu-guc bir değer ister"},
         KullanimDurumu{"iki_kez", {"--cos1", "1", "--cos1=2"}, "--cos1 birden çok kez verildi"},
-        KullanimDurumu{"toplu_ve_tesis", {"--batch", "--cos1", "1"}, "--batch"}),
+        KullanimDurumu{"toplu_ve_tesis", {"--batch", "--cos1", "1"}, "--batch"},
+        KullanimDurumu{"deger_atlanmis",
+                       {"--kurulu-guc", "--talep-yuzdesi", "75", "--cos1", "0,70"},
+                       "--kurulu-guc bir değer ister"},
+        KullanimDurumu{"json_iki_kez",
+                       {"--kurulu-guc", "18000", "--talep-yuzdesi", "75", "--cos1", "0,70",
+                        "--cos2", "0,95", "--json", "--json"},
+                       "--json birden çok kez verildi"},
+        // The plant's texts hold to the key filters of the window's fields.
+        KullanimDurumu{"cos1_noktali",
+                       {"--kurulu-guc", "18000", "--talep-yuzdesi", "75", "--cos1", "0.70",
+                        "--cos2", "0,95", "--json"},
+                       "--cos1 değeri yazılamayacak bir karakter içeriyor: '.' (yalnız rakam ve "
+                       "virgül yazılabilir); ondalık ayırıcı virgüldür (0,70 gibi)"},
+        KullanimDurumu{
+            "cos2_bosluklu",
+            {"--kurulu-guc", "18000", "--talep-yuzdesi", "75", "--cos1", "0,70", "--cos2", " 0,95"},
+            "--cos2 değeri yazılamayacak bir karakter içeriyor: ' ' (yalnız rakam ve "
+            "virgül yazılabilir)\n"},
+        KullanimDurumu{
+            "cos1_isaretli",
+            {"--kurulu-guc", "18000", "--talep-yuzdesi", "75", "--cos1", "+0,70", "--cos2", "0,95"},
+            "--cos1 değeri yazılamayacak bir karakter içeriyor: '+'"},
+        KullanimDurumu{"talep_ondalik",
+                       {"--kurulu-guc", "18000", "--talep-yuzdesi", "75,5", "--cos1", "0,70",
+                        "--cos2", "0,95"},
+                       "--talep-yuzdesi değeri yazılamayacak bir karakter içeriyor: ',' (yalnız "
+                       "rakam yazılabilir)\n"},
+        KullanimDurumu{"trafo_noktali",
+                       {"--kurulu-guc", "18000", "--talep-yuzdesi", "75", "--cos1", "0,70",
+                        "--cos2", "0,95", "--trafo-gucu", "12.5", "--rezonans"},
+                       "--trafo-gucu değeri yazılamayacak bir karakter içeriyor: '.' (yalnız "
+                       "rakam yazılabilir)\n"},
+        KullanimDurumu{"kurulu_guc_denetim_karakteri",
+                       {"--kurulu-guc", "18000\t", "--talep-yuzdesi", "75", "--cos1", "0,70",
+                        "--cos2", "0,95"},
+                       "--kurulu-guc değeri yazılamayacak bir karakter içeriyor: U+0009 "
+                       "(denetim karakteri)"},
+        KullanimDurumu{"kurulu_guc_cok_uzun",
+                       {"--kurulu-guc", std::string(32768, '9'), "--talep-yuzdesi", "75", "--cos1",
+                        "0,70", "--cos2", "0,95"},
+                       "--kurulu-guc değeri çok uzun (en çok 32767 karakter)"}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 TEST(Program, Surum)
@@ -198,7 +239,7 @@ TEST(Program, TopluBozukGirdiCokmez)
     girdi += std::string(200000, '9') + "\t75\t0,70\t0,95\t0\t0\n";
     girdi += "1E4932\t100\t0,44\t1\t0\t0\n";
     girdi += "18000\t75\t0\t0,95\t0\t0\n";
-    girdi += "\t\t\t\t\t\t\t\n";
+    girdi += "\n\t\t\t\t\t\t\t\n"; // line 6, after a blank line
     girdi += "18000\t75\t0,70\t0,95\t1\t1\xc3\n";
     const Sonuc s = calistir({"--batch"}, girdi);
     EXPECT_EQ(s.kod, 1) << "one line has eight fields";
@@ -207,7 +248,7 @@ TEST(Program, TopluBozukGirdiCokmez)
     for (const std::string &satir : v)
         EXPECT_TRUE(gecerliJson(satir)) << satir.substr(0, 300);
     EXPECT_NE(v[2].find("\"hata\":\"Floating point overflow\""), std::string::npos) << v[2];
-    EXPECT_NE(v[4].find("\"durum\":\"gecersiz_satir\""), std::string::npos);
+    EXPECT_NE(v[4].find("\"durum\":\"gecersiz_satir\",\"satir\":6}"), std::string::npos) << v[4];
 }
 
 TEST(Program, BosTopluGirdi)

@@ -212,7 +212,10 @@ INSTANTIATE_TEST_SUITE_P(
     Tablo, RezonansKullanim,
     ::testing::Values(
         KullanimDurumu{"arguman_yok", {}, "--kademeler eksik"},
-        KullanimDurumu{"besleme_yok", {"--kademeler", "10"}, ikiBesleme},
+        KullanimDurumu{"besleme_yok",
+                       {"--kademeler", "10"},
+                       "şebeke beslemesi gerekli: --trafo-gucu (trafolu tesis) veya --sk-kva "
+                       "(trafosuz tesis)"},
         KullanimDurumu{"iki_besleme",
                        {"--kademeler", "10", "--trafo-gucu", "630", "--sk-kva", "9000"},
                        ikiBesleme},
@@ -223,7 +226,12 @@ INSTANTIATE_TEST_SUITE_P(
         KullanimDurumu{"degersiz", {"--trafo-gucu"}, "--trafo-gucu bir değer ister"},
         KullanimDurumu{"iki_kez",
                        {"--kademeler", "10", "--kademeler=20", "--sk-kva", "9000"},
-                       "--kademeler birden çok kez verildi"}),
+                       "--kademeler birden çok kez verildi"},
+        KullanimDurumu{"json_iki_kez",
+                       {"--json", "--kademeler", "10", "--sk-kva", "9000", "--json"},
+                       "--json birden çok kez verildi"},
+        KullanimDurumu{
+            "deger_atlanmis", {"--kademeler", "--sk-kva", "9000"}, "--kademeler bir değer ister"}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 TEST(RezonansKomutu, YardimVeAnaKullanim)

@@ -238,7 +238,15 @@ INSTANTIATE_TEST_SUITE_P(
         KullanimDurumu{"bilinmeyen", {"--aktiff", "1"}, "bilinmeyen seçenek: --aktiff"},
         KullanimDurumu{"ana_komutun_secenegi", {"--cos1", "0,7"}, "bilinmeyen seçenek: --cos1"},
         KullanimDurumu{"iki_kez", {"--aktif", "1", "--aktif=2"}, "--aktif birden çok kez verildi"},
-        KullanimDurumu{"deger_yok", {"--aktif"}, "--aktif bir değer ister"}),
+        KullanimDurumu{"deger_yok", {"--aktif"}, "--aktif bir değer ister"},
+        KullanimDurumu{
+            "deger_atlanmis",
+            {"--aktif", "--enduktif", "1", "--kapasitif", "1", "--kurulu-guc-kva", "100"},
+            "--aktif bir değer ister"},
+        KullanimDurumu{"json_iki_kez",
+                       {"--aktif", "1", "--enduktif", "1", "--kapasitif", "1", "--kurulu-guc-kva",
+                        "100", "--json", "--json"},
+                       "--json birden çok kez verildi"}),
     [](const auto &info) { return info.param.ad; });
 
 TEST(SayacKomutu, DuzCiktiOkunurOzet)

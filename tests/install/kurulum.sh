@@ -43,46 +43,57 @@ cat > "$work/ic.sh" <<'INNER'
 #!/usr/bin/env bash
 # Runs inside the virtual display: waits for the main window, drives two runs
 # that stop (each shows one animation) and opens the about box (the third).
+# Every step waits for what it needs (a window, a menu, a file opened), not a
+# guessed time.
 set -u
 prefix="$1"; log="$2"
 QT_QPA_PLATFORM=xcb strace -f -qq -e trace=openat -o "$log" "$prefix/bin/dengevar" &
 tracer=$!
-wid=""
-for _ in $(seq 1 100); do
-  wid=$(xdotool search --onlyvisible --name '^Dengevar$' 2>/dev/null | head -1)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-if [ -z "$wid" ]; then
-  echo "the window did not come up"
+bitir() {
   pkill -TERM -f "^$prefix/bin/dengevar" || true
   wait "$tracer" 2>/dev/null
-  exit 1
-fi
-sleep 0.5
+  exit "$1"
+}
+# bekle WHAT COMMAND...: until COMMAND succeeds, 20 s at most.
+bekle() {
+  local what=$1
+  shift
+  for _ in $(seq 1 400); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  echo "timed out waiting for $what"
+  bitir 1
+}
+# The program has opened an animation file of the installed data folder.
+acti() { grep -E "openat\(.*\"$prefix/share/dengevar/$1\"" "$log" | grep -vq ENOENT; }
+gorunur() { xdotool search --onlyvisible "$@" >/dev/null 2>&1; }
+pencere_sayisi() { xdotool search --onlyvisible --class '^dengevar$' 2>/dev/null | wc -l; }
+
+bekle "the main window" gorunur --name '^Dengevar$'
+wid=$(xdotool search --onlyvisible --name '^Dengevar$' | head -1)
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 menu=$((HEIGHT - 517)) # the client area is 666 × 517 below the menu bar
-xdotool windowfocus "$wid"
-sleep 0.2
-tikla() { xdotool mousemove $((X + $1)) $((Y + menu + $2)) click 1; sleep 0.3; }
+timeout 20 xdotool windowfocus --sync "$wid" || { echo "the window took no focus"; bitir 1; }
+tikla() { xdotool mousemove --sync $((X + $1)) $((Y + menu + $2)) click 1; }
 kurulu_guc() {
   tikla 600 49 # EditKuruluGuc
   xdotool key ctrl+a
   xdotool type --delay 20 "$1"
-  sleep 0.3
   tikla 48 492 # Hesapla
-  sleep 1.5
+  bekle "$2 after the run" acti "$2"
 }
-kurulu_guc 12000   # below 9 kVAR: komgerekyok.avi
-kurulu_guc 2000000 # above 600 kVAR: dahadusuk.avi
-xdotool mousemove $((X + 20)) $((Y + menu / 2)) click 1 # "Dosya"
-sleep 0.5
+kurulu_guc 12000 komgerekyok.avi # below 9 kVAR
+kurulu_guc 2000000 dahadusuk.avi # above 600 kVAR
+acik=$(pencere_sayisi)
+xdotool mousemove --sync $((X + 20)) $((Y + menu / 2)) click 1 # "Dosya"
+menu_acik() { [ "$(pencere_sayisi)" -gt "$acik" ]; }
+bekle "the menu \"Dosya\"" menu_acik
 # Left wraps to the last menu, "Yardım", whose only entry is "Hakkında": ANM12.avi
 xdotool key Left Down Return
-sleep 1
-pkill -TERM -f "^$prefix/bin/dengevar" || true
-wait "$tracer" 2>/dev/null
-exit 0
+bekle "the about box" gorunur --name '^Hakkında$'
+bekle "ANM12.avi in the about box" acti ANM12.avi
+bitir 0
 INNER
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/ic.sh" "$prefix" "$work/strace.log"
 for avi in komgerekyok.avi dahadusuk.avi ANM12.avi; do

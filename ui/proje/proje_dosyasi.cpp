@@ -309,7 +309,10 @@ bool ProjeDosyasi::kaydet(const QString &yol)
         return false;
     }
     const qint64 yazilan = dosya.write(baytlar.data(), qint64(baytlar.size()));
-    if (yazilan != qint64(baytlar.size()) || !dosya.commit()) {
+    // QSaveFile commits a file whose last write failed or fell short (a full
+    // disk, a file-size limit): flush and check the size before replacing.
+    if (yazilan != qint64(baytlar.size()) || !dosya.flush() ||
+        dosya.size() != qint64(baytlar.size()) || !dosya.commit()) {
         hataGoster(hataBasi + QStringLiteral("yazılamadı, eski dosya olduğu gibi duruyor (%1).")
                                   .arg(dosya.errorString()));
         return false;

@@ -324,7 +324,8 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
         if (!p.end())
             return basarisiz(QStringLiteral("PDF tamamlanamadı"));
     }
-    if (!dosya.commit())
+    // QSaveFile would commit a PDF whose last write failed or fell short.
+    if (!dosya.flush() || dosya.size() != dosya.pos() || !dosya.commit())
         return basarisiz(dosya.errorString());
     return true;
 }
@@ -343,16 +344,20 @@ int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
     // The whole work of one plant, as the command-line calculator does it.
     const TesisCalismasi calisma = TesisiHesapla(okunan.dosya->tesis);
     if (calisma.durum != Durum::Tamam) {
+        // Why, as the window would say it: the range, or the first refusal.
         QString neden;
-        for (const std::string &m : calisma.denetim.mesajlar)
-            neden += qs(m) + QLatin1Char(' ');
-        if (calisma.hata)
-            neden += qs(*calisma.hata);
-        if (calisma.durum == Durum::CokBuyuk || calisma.durum == Durum::GerekYok)
-            neden = QStringLiteral("Hesaplanmadı (gereken güç %1)")
+        if (calisma.durum == Durum::GerekYok)
+            neden = QStringLiteral("gereken güç %1, 9 KVAR'dan küçük; kompanzasyona gerek yok")
                         .arg(qs(calisma.sonuc->LblHesaplanan));
-        return hata(QStringLiteral("\"%1\" hesaplanamadı: %2")
-                        .arg(QFileInfo(dosya).fileName(), neden.trimmed()));
+        else if (calisma.durum == Durum::CokBuyuk)
+            neden = QStringLiteral("gereken güç %1, 600 KVAR'dan büyük")
+                        .arg(qs(calisma.sonuc->LblHesaplanan));
+        else if (!calisma.denetim.mesajlar.empty())
+            neden = QStringLiteral("veriler reddedildi: ") + qs(calisma.denetim.mesajlar.front());
+        else
+            neden = qs(calisma.hata.value_or(""));
+        return hata(
+            QStringLiteral("\"%1\" hesaplanamadı: %2").arg(QFileInfo(dosya).fileName(), neden));
     }
     ProjePdfVerisi veri;
     veri.girdi = calisma.girdi;
@@ -366,8 +371,14 @@ int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
     veri.cizim = cizim;
     veri.malzeme = malzeme;
     QString neden;
-    if (!ProjePdfYaz(veri, cikti, &neden))
+    if (!ProjePdfYaz(veri, cikti, &neden)) {
+        // A script's user needs the whole path, not only the file's name.
+        const QString ad = QStringLiteral("\"%1\" ").arg(QFileInfo(cikti).fileName());
+        if (neden.startsWith(ad))
+            neden.replace(0, ad.size() - 1,
+                          QStringLiteral("\"%1\"").arg(QFileInfo(cikti).absoluteFilePath()));
         return hata(neden);
+    }
     return 0;
 }
 

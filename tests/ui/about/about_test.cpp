@@ -337,8 +337,9 @@ void AboutTesti::animasyonGosterildigindeOynar()
         QVERIFY(!animasyon->active());
     }
 
-    if (!QFile::exists(QStringLiteral("ANM12.avi")))
-        QSKIP("ANM12.avi has not been drawn in the working folder");
+    // The build draws ANM12.avi into the working folder before this test.
+    QVERIFY2(QFile::exists(QStringLiteral("ANM12.avi")),
+             "ANM12.avi has not been drawn in the working folder");
     QVERIFY(animasyon->isLoaded());
     QVERIFY(animasyon->frameCount() >= 20);
 }

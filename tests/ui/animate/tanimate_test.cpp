@@ -10,6 +10,24 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
+// Counts the paint events of one widget.
+class BoyamaSayaci : public QObject
+{
+public:
+    explicit BoyamaSayaci(QWidget &w) { w.installEventFilter(this); }
+    int sayi = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *olay) override
+    {
+        if (olay->type() == QEvent::Paint)
+            ++sayi;
+        return false;
+    }
+};
+
 class TAnimateTest : public QObject
 {
     Q_OBJECT
@@ -53,10 +71,14 @@ private Q_SLOTS:
         QList<int> goruldu;
         QElapsedTimer sure;
         sure.start();
+        qint64 sonDegisim = 0, enUzunAralik = 0;
         while (sure.elapsed() < 1500) {
             QTest::qWait(10);
-            if (goruldu.isEmpty() || goruldu.last() != a.currentFrame())
+            if (goruldu.isEmpty() || goruldu.last() != a.currentFrame()) {
                 goruldu << a.currentFrame();
+                enUzunAralik = std::max(enUzunAralik, sure.elapsed() - sonDegisim);
+                sonDegisim = sure.elapsed();
+            }
         }
         for (int kare : goruldu)
             QVERIFY2(kare >= 1 && kare <= 5, qPrintable(QString::number(kare)));
@@ -65,9 +87,15 @@ private Q_SLOTS:
         QVERIFY(besten >= 0 && besten + 1 < goruldu.size());
         QCOMPARE(goruldu.at(besten + 1), 1);
 
+        // Stopped: the one repaint of frame 1, then no frame for three times
+        // the longest gap seen while playing. Every frame is a repaint, so a
+        // late one is counted rather than missed between two looks.
+        BoyamaSayaci boyamalar(a);
         a.setActive(false);
         QCOMPARE(a.currentFrame(), 1);
-        QTest::qWait(200);
+        QTRY_COMPARE(boyamalar.sayi, 1);
+        QTest::qWait(int(3 * enUzunAralik));
+        QCOMPARE(boyamalar.sayi, 1);
         QCOMPARE(a.currentFrame(), 1);
     }
 

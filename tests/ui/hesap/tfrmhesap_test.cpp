@@ -72,7 +72,9 @@ public:
     {
         f.show();
         [&] { QTRY_COMPARE(liste(f)->count(), beklenenSatir); }();
-        QTest::qWait(20); // a second activation would double the list here
+        // A second activation, already queued, would double the list here.
+        QCoreApplication::sendPostedEvents(&f, QEvent::MetaCall);
+        [&] { QCOMPARE(liste(f)->count(), beklenenSatir); }();
     }
 
     QString pdfYolu() const { return m_dizin->filePath(QStringLiteral("rapor.pdf")); }

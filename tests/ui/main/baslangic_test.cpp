@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -98,6 +99,7 @@ class BaslangicTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dizin;
+    QTemporaryDir m_ayarlar;
 
     // A started program: the windows with the main window shown.
     struct Program
@@ -135,9 +137,16 @@ class BaslangicTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        // Recent files go to a settings file of the test's own.
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_dizin.isValid());
+        // Recent files go to a settings folder of this run's own: another
+        // test running at the same time cannot change the list.
+        QVERIFY(m_ayarlar.isValid());
+        for (const QSettings::Format bicim : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(bicim, QSettings::UserScope, m_ayarlar.path());
+        QVERIFY(QSettings(QStringLiteral("Dengevar"), QStringLiteral("Dengevar"))
+                    .fileName()
+                    .startsWith(m_ayarlar.path() + QLatin1Char('/')));
     }
 
     void pencerelerSirayla()

@@ -62,7 +62,16 @@ printf '{"bicim": ' >"$dir/bozuk.dengevar"
 expect 1 'bozuk.dengevar" tesis dosyası okunamadı' --pdf "$dir/hata.pdf" "$dir/bozuk.dengevar"
 expect 1 'yok.dengevar' --pdf "$dir/hata.pdf" "$dir/yok.dengevar"
 sed 's/"250000"/"1000"/' "$dir/fabrika.dengevar" >"$dir/kucuk.dengevar"
-expect 1 'hesaplanamadı' --pdf "$dir/hata.pdf" "$dir/kucuk.dengevar"
+expect 1 "kucuk.dengevar\" hesaplanamadı: gereken güç 0,608" --pdf "$dir/hata.pdf" "$dir/kucuk.dengevar"
+expect 1 "KVAR, 9 KVAR'dan küçük; kompanzasyona gerek yok" --pdf "$dir/hata.pdf" "$dir/kucuk.dengevar"
+sed 's/"250000"/"1000000"/; s/"400"/"1000"/' "$dir/fabrika.dengevar" >"$dir/buyuk.dengevar"
+expect 1 "KVAR, 600 KVAR'dan büyük" --pdf "$dir/hata.pdf" "$dir/buyuk.dengevar"
+sed 's/"250000"/"900000"/; s/"0,72"/"0,30"/' "$dir/fabrika.dengevar" >"$dir/ret.dengevar"
+expect 1 'ret.dengevar" hesaplanamadı: veriler reddedildi: Trafo değeri kurulu güçten küçük olamaz' \
+  --pdf "$dir/hata.pdf" "$dir/ret.dengevar"
+# The whole path of an output that cannot be written.
+expect 1 "\"$dir/yok/proje.pdf\" PDF dosyası yazılamadı" --pdf "$dir/yok/proje.pdf" "$dir/fabrika.dengevar"
+[ -e "$dir/yok" ] && fail "a folder was made for the PDF"
 expect 2 '--pdf bir çıktı dosyası ve bir tesis dosyası ister' --pdf
 expect 2 '--pdf bir çıktı dosyası ve bir tesis dosyası ister' --pdf "$dir/hata.pdf"
 expect 2 '--pdf bir çıktı dosyası ve bir tesis dosyası ister' "$dir/fabrika.dengevar" --pdf

@@ -22,6 +22,10 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -1066,6 +1070,16 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     dengevar::UygulamayiHazirla(app);
+    // Run under a named locale, the application must have taken it: a
+    // missing one would fall back to C and check nothing.
+    if (const char *yerel = std::getenv("DENGEVAR_YEREL_AYAR")) {
+        const char *alinan = std::setlocale(LC_NUMERIC, nullptr);
+        if (!alinan || std::strcmp(alinan, yerel) != 0) {
+            std::fprintf(stderr, "FAIL: locale %s is missing (running under %s)\n", yerel,
+                         alinan ? alinan : "?");
+            return 1;
+        }
+    }
     // The windows under test are closed by the tests themselves.
     app.setQuitOnLastWindowClosed(false);
     TForm1Test t;

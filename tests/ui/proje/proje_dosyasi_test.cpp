@@ -32,6 +32,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace dengevar;
@@ -62,6 +64,33 @@ public:
         sonuc = THesapSonucu{};
         tamam = HesabiCalistir(tesis, sonuc) == CalismaSonucu::Tamam;
     }
+};
+
+// Files of this process cannot grow beyond `bayt` while it lives: a write
+// past it fails with EFBIG (SIGXFSZ ignored), for root as for anyone, so a
+// save fails after the old file was there.
+class DosyaBoyuSiniri
+{
+public:
+    explicit DosyaBoyuSiniri(rlim_t bayt)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_eski);
+        m_eskiSinyal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit yeni = m_eski;
+        yeni.rlim_cur = bayt;
+        m_tamam = setrlimit(RLIMIT_FSIZE, &yeni) == 0;
+    }
+    ~DosyaBoyuSiniri()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_eski);
+        std::signal(SIGXFSZ, m_eskiSinyal);
+    }
+    bool tamam() const { return m_tamam; }
+
+private:
+    rlimit m_eski{};
+    void (*m_eskiSinyal)(int) = nullptr;
+    bool m_tamam = false;
 };
 
 QByteArray oku(const QString &yol)
@@ -209,7 +238,8 @@ class ProjeDosyasiTesti : public QObject
         {
             rezonans.show();
             QVERIFY(QTest::qWaitForWindowExposed(&rezonans));
-            QTest::qWait(20); // the queued activation
+            // The queued activation, delivered now rather than after a guessed time.
+            QCoreApplication::sendPostedEvents(&rezonans, QEvent::MetaCall);
         }
     };
 
@@ -218,6 +248,14 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_dizin.isValid());
+        // Recent files go to a settings folder of this run's own: another
+        // test running at the same time cannot change the list.
+        QVERIFY(m_ayarlar.isValid());
+        for (const QSettings::Format bicim : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(bicim, QSettings::UserScope, m_ayarlar.path());
+        QVERIFY(QSettings(QStringLiteral("Dengevar"), QStringLiteral("Dengevar"))
+                    .fileName()
+                    .startsWith(m_ayarlar.path() + QLatin1Char('/')));
     }
     void init() { QSettings(QStringLiteral("Dengevar"), QStringLiteral("Dengevar")).clear(); }
 
@@ -307,20 +345,24 @@ private Q_SLOTS:
     void basarisizKaydetmeEskiDosyayiKorur_data()
     {
         QTest::addColumn<QString>("neden");
-        QTest::newRow("salt okunur klasör") << QStringLiteral("salt_okunur");
-        QTest::newRow("klasör yok") << QStringLiteral("klasor_yok");
-        QTest::newRow("klasör yerine dosya") << QStringLiteral("dosya_klasor");
+        QTest::addColumn<QString>("mesaj");
+        const QString bas = QStringLiteral("\"fabrika.dengevar\" kaydedilemedi: ");
+        QTest::newRow("yazarken yer kalmadı")
+            << QStringLiteral("boy_siniri")
+            << bas + QStringLiteral("yazılamadı, eski dosya olduğu gibi duruyor (");
+        QTest::newRow("klasör yok")
+            << QStringLiteral("klasor_yok") << bas + QStringLiteral("klasör yok (");
+        QTest::newRow("klasör yerine dosya")
+            << QStringLiteral("dosya_klasor") << bas + QStringLiteral("klasör yok (");
     }
     void basarisizKaydetmeEskiDosyayiKorur()
     {
         QFETCH(QString, neden);
+        QFETCH(QString, mesaj);
         QTemporaryDir kok;
         QString hedef;
-        if (neden == QLatin1String("salt_okunur")) {
-            if (geteuid() == 0)
-                QSKIP("root writes into read-only folders");
-            QDir(kok.path()).mkdir(QStringLiteral("ro"));
-            hedef = kok.filePath(QStringLiteral("ro/fabrika.dengevar"));
+        if (neden == QLatin1String("boy_siniri")) {
+            hedef = kok.filePath(QStringLiteral("fabrika.dengevar"));
         } else if (neden == QLatin1String("klasor_yok")) {
             hedef = kok.filePath(QStringLiteral("yok/fabrika.dengevar"));
         } else {
@@ -331,31 +373,62 @@ private Q_SLOTS:
         d.kaydetmeYolu = kok.filePath(QStringLiteral("eski.dengevar"));
         QVERIFY(d.dosya.KaydetClick());
         const QByteArray eski = oku(d.kaydetmeYolu);
-        if (neden == QLatin1String("salt_okunur")) {
-            // The old file lives in the folder that becomes read-only.
+        const bool ustune = neden == QLatin1String("boy_siniri");
+        if (ustune) {
             QVERIFY(QFile::copy(d.kaydetmeYolu, hedef));
             QVERIFY(d.dosya.DosyaAc(hedef));
-            QFile::setPermissions(kok.filePath(QStringLiteral("ro")),
-                                  QFile::ReadOwner | QFile::ExeOwner);
         }
         d.veri.tesis.KuruluGuc = "99999";
         d.dosya.GirdiDegisti();
         d.kaydetmeYolu = hedef;
-        const bool kaydedildi = neden == QLatin1String("salt_okunur") ? d.dosya.KaydetClick()
-                                                                      : d.dosya.FarkliKaydetClick();
-        if (neden == QLatin1String("salt_okunur")) {
-            QFile::setPermissions(kok.filePath(QStringLiteral("ro")),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QCOMPARE(oku(hedef), eski);
-            QVERIFY(d.pencere.isWindowModified());
+        bool kaydedildi;
+        if (ustune) {
+            // Smaller than the file: its first bytes fit, the rest do not.
+            const DosyaBoyuSiniri sinir(64);
+            QVERIFY(sinir.tamam());
+            kaydedildi = d.dosya.KaydetClick();
+        } else {
+            kaydedildi = d.dosya.FarkliKaydetClick();
         }
         QVERIFY(!kaydedildi);
         QCOMPARE(d.mesajlar.size(), 1);
-        QVERIFY2(
-            d.mesajlar.first().startsWith(QStringLiteral("\"fabrika.dengevar\" kaydedilemedi: ")),
-            qPrintable(d.mesajlar.first()));
+        QVERIFY2(d.mesajlar.first().startsWith(mesaj), qPrintable(d.mesajlar.first()));
         QCOMPARE(d.veri.tesis.KuruluGuc, std::string("99999")); // nothing typed is lost
         QCOMPARE(oku(kok.filePath(QStringLiteral("eski.dengevar"))), eski);
+        if (ustune) {
+            QCOMPARE(oku(hedef), eski);
+            QVERIFY(d.pencere.isWindowModified());
+            // No half-written temporary file is left beside it.
+            QCOMPARE(
+                QDir(kok.path()).entryList(QDir::Files | QDir::Hidden),
+                (QStringList{QStringLiteral("eski.dengevar"), QStringLiteral("fabrika.dengevar")}));
+        }
+    }
+
+    void basarisizPdfEskiPdfiKorur()
+    {
+        Duzen d;
+        d.veri.tesis = {"250000", "80", "0,72", "0,98", 1, "400"};
+        d.veri.hesapla();
+        QVERIFY(d.veri.tamam);
+        QTemporaryDir kok;
+        d.kaydetmeYolu = kok.filePath(QStringLiteral("proje.pdf"));
+        const QByteArray eski("%PDF-1.4 eski proje\n");
+        yaz(d.kaydetmeYolu, eski);
+        bool yazildi;
+        {
+            const DosyaBoyuSiniri sinir(1024);
+            QVERIFY(sinir.tamam());
+            yazildi = d.dosya.PdfOlarakKaydetClick();
+        }
+        QVERIFY(!yazildi);
+        QCOMPARE(d.mesajlar.size(), 1);
+        QVERIFY2(
+            d.mesajlar.first().startsWith(QStringLiteral("\"proje.pdf\" PDF dosyası yazılamadı: ")),
+            qPrintable(d.mesajlar.first()));
+        QCOMPARE(oku(d.kaydetmeYolu), eski);
+        QCOMPARE(QDir(kok.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("proje.pdf")});
     }
 
     void kaydedilmemisDegisiklikSorusu()
@@ -989,6 +1062,7 @@ private:
     }
 
     QTemporaryDir m_dizin;
+    QTemporaryDir m_ayarlar;
 };
 
 int main(int argc, char **argv)

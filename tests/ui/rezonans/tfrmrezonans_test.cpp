@@ -73,7 +73,8 @@ class TFrmRezonansTesti : public QObject
     {
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        QTest::qWait(20); // the queued activation
+        // The queued activation, delivered now rather than after a guessed time.
+        QCoreApplication::sendPostedEvents(&f, QEvent::MetaCall);
     }
 
     static void yaz(TFrmRezonans &f, const char *alan, const QString &metin)

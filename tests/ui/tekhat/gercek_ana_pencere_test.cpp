@@ -113,8 +113,8 @@ private Q_SLOTS:
                 auto *liste = frmHesap.findChild<QListWidget *>(QStringLiteral("ListBox1"));
                 // an opening that builds nothing is closed after a while
                 if (liste->count() > 0 || acikKalma.elapsed() > 3000) {
-                    // a second activation would add its lines after a moment
-                    QTest::qWait(50);
+                    // a second activation, already queued, would add its lines now
+                    QCoreApplication::sendPostedEvents(&frmHesap, QEvent::MetaCall);
                     satirSayilari << liste->count();
                     // so that the next opening must build its lines anew
                     liste->clear();

@@ -883,7 +883,8 @@ private Q_SLOTS:
             sonuc = f.cizimiCiz(role, p, alan);
         }
         QCOMPARE(sonuc, cizildi);
-        QTest::qWait(50);
+        // A box posted for later would come up (and be counted) now.
+        QCoreApplication::sendPostedEvents();
         QVERIFY(kutular.metinler.isEmpty());
         const PdfMetni pdf = pdfMetniniOku(yol);
         QVERIFY(pdf.okundu);
