@@ -175,10 +175,10 @@ void TForm1::pencereleriBagla(QDialog *form2, QDialog *aboutBox, QDialog *frmHes
     frmHesap_ = frmHesap;
 }
 
-void TForm1::araclariBagla(QDialog *frmSayac, QDialog *frmRezonans)
+void TForm1::araclariBagla(AracAcici frmSayac, AracAcici frmRezonans)
 {
-    frmSayac_ = frmSayac;
-    frmRezonans_ = frmRezonans;
+    frmSayac_ = std::move(frmSayac);
+    frmRezonans_ = std::move(frmRezonans);
 }
 
 void TForm1::dosyaBagla(ProjeDosyasi *dosya)
@@ -250,7 +250,7 @@ void TForm1::CikisClick()
 void TForm1::SayacHesabiClick()
 {
     if (frmSayac_)
-        frmSayac_->exec();
+        frmSayac_()->exec();
 }
 
 void TForm1::RezonansDenetimiClick()
@@ -258,7 +258,7 @@ void TForm1::RezonansDenetimiClick()
     // The entry is enabled only after a complete run; a direct call opens
     // nothing on results that do not belong to the shown inputs.
     if (frmRezonans_ && hesapTamam())
-        frmRezonans_->exec();
+        frmRezonans_()->exec();
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)
