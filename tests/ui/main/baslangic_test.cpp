@@ -148,8 +148,8 @@ private Q_SLOTS:
         PencereSirasi izleyici;
         dengevar::Pencereler p;
         // The four windows; the tools of "Araçlar" wait for their first opening.
-        const std::vector<const QObject *> beklenen{p.Form1.get(), p.Form2.get(),
-                                                    p.AboutBox.get(), p.FrmHesap.get()};
+        const std::vector<const QObject *> beklenen{p.Form1.get(), p.Form2.get(), p.AboutBox.get(),
+                                                    p.FrmHesap.get()};
         QCOMPARE(izleyici.sira, beklenen);
         QVERIFY(!p.FrmSayac->pencere());
         QVERIFY(!p.FrmRezonans->pencere());
@@ -405,14 +405,13 @@ private Q_SLOTS:
         dengevar::RezonansMetinleri rezonans;
         rezonans.Uk = "6";
         rezonans.Gh = "40";
-        QTest::newRow("meter readings") << "sayac"
-                                        << "SayacHesabi"
-                                        << QByteArray::fromStdString(
-                                               dengevar::SayacBolumu(sayac).dump());
-        QTest::newRow("resonance supply") << "rezonans"
-                                          << "RezonansDenetimi"
-                                          << QByteArray::fromStdString(
-                                                 dengevar::RezonansBolumu(rezonans).dump());
+        QTest::newRow("meter readings")
+            << "sayac"
+            << "SayacHesabi" << QByteArray::fromStdString(dengevar::SayacBolumu(sayac).dump());
+        QTest::newRow("resonance supply")
+            << "rezonans"
+            << "RezonansDenetimi"
+            << QByteArray::fromStdString(dengevar::RezonansBolumu(rezonans).dump());
     }
     void araclarinBolumleriAcilmadan()
     {
@@ -455,10 +454,8 @@ private Q_SLOTS:
         QTRY_COMPARE(QFileInfo(prg.p.Form1->windowFilePath()), QFileInfo(yol));
         QCOMPARE(kutular, QStringList());
         QVERIFY(!prg.p.Form1->isWindowModified());
-        prg.p.Dosya->setKaydetmePenceresi(
-            [kopya](QWidget *, const QString &, const QString &, const QString &) {
-                return kopya;
-            });
+        prg.p.Dosya->setKaydetmePenceresi([kopya](QWidget *, const QString &, const QString &,
+                                                  const QString &) { return kopya; });
         prg.eylem("FarkliKaydet")->trigger();
         QCOMPARE(okunanBolum(kopya), json);
         QVERIFY(!prg.p.FrmSayac->pencere());
