@@ -4,12 +4,15 @@
 #include "svgsimge.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionFrame>
+#include <QTemporaryDir>
 
 namespace dengevar {
 
@@ -57,7 +60,46 @@ public:
     }
 };
 
+QtMessageHandler oncekiIsleyici = nullptr;
+
+bool platformMesaji(QtMsgType tur, const QMessageLogContext &baglam, const QString &metin)
+{
+    if (tur == QtCriticalMsg || tur == QtFatalMsg)
+        return false;
+    if (baglam.category && qstrncmp(baglam.category, "qt.qpa", 6) == 0)
+        return true;
+    // Written by Qt under the default category.
+    return metin.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")) ||
+           metin.startsWith(QLatin1String("This plugin does not support"));
+}
+
+void platformSuzgeci(QtMsgType tur, const QMessageLogContext &baglam, const QString &metin)
+{
+    if (!platformMesaji(tur, baglam, metin) && oncekiIsleyici)
+        oncekiIsleyici(tur, baglam, metin);
+}
+
 } // namespace
+
+std::unique_ptr<QTemporaryDir> CalismaKlasoruHazirla()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return nullptr;
+    // QTemporaryDir makes a new folder with a unique name, mode 0700.
+    auto klasor = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                                  QStringLiteral("/dengevar-calisma-XXXXXX"));
+    if (!klasor->isValid())
+        return nullptr;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(klasor->path()));
+    return klasor;
+}
+
+void PlatformMesajlariniSustur()
+{
+    QtMessageHandler onceki = qInstallMessageHandler(platformSuzgeci);
+    if (onceki != platformSuzgeci)
+        oncekiIsleyici = onceki;
+}
 
 void UygulamayiHazirla(QApplication &app)
 {

@@ -9,6 +9,7 @@
 #include "uygulama.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 int main(int argc, char **argv)
 {
@@ -16,9 +17,14 @@ int main(int argc, char **argv)
     const dengevar::KomutSatiri komutSatiri = dengevar::KomutSatiriniOku(argc, argv);
     if (komutSatiri.cikis)
         return *komutSatiri.cikis;
-    // The PDF shows nothing, so it needs no display: scripts run it on servers.
-    if (!komutSatiri.pdf.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto calismaKlasoru = dengevar::CalismaKlasoruHazirla();
+    // The PDF shows nothing, so it needs no display: scripts run it on servers,
+    // and read its standard error for its own messages only.
+    if (!komutSatiri.pdf.isEmpty()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        dengevar::PlatformMesajlariniSustur();
+    }
     QApplication app(argc, argv);
     dengevar::UygulamayiHazirla(app);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.dengevar.Dengevar"));

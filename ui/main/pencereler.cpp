@@ -18,8 +18,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QDialog>
+
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 namespace dengevar {
 
@@ -54,7 +58,86 @@ private:
     const TesisCalismasi &m_calisma;
 };
 
+using Json = nlohmann::ordered_json;
+
+// A tool's section as its window would take it and give it back: `oku`
+// gives the inputs of a section (nothing when it refuses it), `yaz` their
+// section. Null stays null (no section: the window's start); nothing when
+// the section is refused.
+template <class Oku, class Yaz> auto normalBolum(Oku oku, Yaz yaz)
+{
+    return [oku, yaz](const Json &bolum) -> std::optional<Json> {
+        if (bolum.is_null())
+            return Json();
+        auto girdi = oku(bolum);
+        if (!girdi)
+            return std::nullopt;
+        return yaz(*girdi);
+    };
+}
+
 } // namespace
+
+struct AracPenceresi::Ic
+{
+    std::function<std::unique_ptr<QDialog>()> yap;
+    std::function<Json(QDialog &)> al;
+    std::function<bool(QDialog &, const Json &)> yukle;
+    std::function<std::optional<Json>(const Json &)> normalBolum;
+    std::unique_ptr<QDialog> pencere;
+    Json bekleyen; // the section until the window is built
+};
+
+AracPenceresi::AracPenceresi() : m_ic(std::make_unique<Ic>()) {}
+
+AracPenceresi::~AracPenceresi() = default;
+
+QDialog *AracPenceresi::ac()
+{
+    if (!m_ic->pencere) {
+        m_ic->pencere = m_ic->yap();
+        m_ic->yukle(*m_ic->pencere, m_ic->bekleyen);
+        m_ic->bekleyen = Json();
+    }
+    return m_ic->pencere.get();
+}
+
+QDialog *AracPenceresi::pencere() const
+{
+    return m_ic->pencere.get();
+}
+
+template <class Pencere, class Okuyucu>
+std::unique_ptr<AracPenceresi> Pencereler::aracEkle(const char *bolumAdi, const char *nesneAdi,
+                                                    Okuyucu normalBolum)
+{
+    auto arac = std::make_unique<AracPenceresi>();
+    AracPenceresi::Ic &ic = *arac->m_ic;
+    TForm1 *ana = Form1.get();
+    ProjeDosyasi *dosya = Dosya.get();
+    const QString ad = QString::fromLatin1(nesneAdi);
+    ic.yap = [ana, dosya, ad]() -> std::unique_ptr<QDialog> {
+        auto pencere = std::make_unique<Pencere>(ana);
+        pencere->setObjectName(ad);
+        QObject::connect(pencere.get(), &Pencere::girdiDegisti, dosya, &ProjeDosyasi::GirdiDegisti);
+        return pencere;
+    };
+    ic.al = [](QDialog &p) { return static_cast<Pencere &>(p).bolum(); };
+    ic.yukle = [](QDialog &p, const Json &b) { return static_cast<Pencere &>(p).bolumuYukle(b); };
+    ic.normalBolum = normalBolum;
+    Dosya->bolumSahibiEkle(
+        bolumAdi, [&ic] { return ic.pencere ? ic.al(*ic.pencere) : ic.bekleyen; },
+        [&ic](const Json &b) {
+            if (ic.pencere)
+                return ic.yukle(*ic.pencere, b);
+            std::optional<Json> normal = ic.normalBolum(b);
+            if (!normal)
+                return false;
+            ic.bekleyen = std::move(*normal);
+            return true;
+        });
+    return arac;
+}
 
 Pencereler::Pencereler()
 {
@@ -67,11 +150,14 @@ Pencereler::Pencereler()
     Form1->pencereleriBagla(Form2.get(), AboutBox.get(), FrmHesap.get());
 
     Dosya = std::make_unique<ProjeDosyasi>(*Form1, Form1.get());
-    FrmSayac = std::make_unique<TFrmSayac>(Form1.get());
-    FrmSayac->setObjectName(QStringLiteral("FrmSayac"));
-    FrmRezonans = std::make_unique<TFrmRezonans>(Form1.get());
-    FrmRezonans->setObjectName(QStringLiteral("FrmRezonans"));
-    Form1->araclariBagla(FrmSayac.get(), FrmRezonans.get());
+    FrmSayac = aracEkle<TFrmSayac>(
+        SayacBolumuAdi, "FrmSayac",
+        normalBolum([](const Json &b) { return SayacBolumunuOku(b).girdi; }, SayacBolumu));
+    FrmRezonans = aracEkle<TFrmRezonans>(
+        RezonansBolumuAdi, "FrmRezonans",
+        normalBolum([](const Json &b) { return RezonansBolumunuOku(b).metinler; }, RezonansBolumu));
+    Form1->araclariBagla([a = FrmSayac.get()] { return a->ac(); },
+                         [a = FrmRezonans.get()] { return a->ac(); });
 
     Form1->dosyaBagla(Dosya.get());
     TForm2 *form2 = Form2.get();
@@ -79,17 +165,6 @@ Pencereler::Pencereler()
         return form2->cizimiCiz(role, p, alan);
     });
     Dosya->setMalzemeListesi(malzemeListesi(*Form1));
-    TFrmSayac *sayac = FrmSayac.get();
-    Dosya->bolumSahibiEkle(
-        SayacBolumuAdi, [sayac] { return sayac->bolum(); },
-        [sayac](const nlohmann::ordered_json &b) { return sayac->bolumuYukle(b); });
-    QObject::connect(sayac, &TFrmSayac::girdiDegisti, Dosya.get(), &ProjeDosyasi::GirdiDegisti);
-    TFrmRezonans *rezonans = FrmRezonans.get();
-    Dosya->bolumSahibiEkle(
-        RezonansBolumuAdi, [rezonans] { return rezonans->bolum(); },
-        [rezonans](const nlohmann::ordered_json &b) { return rezonans->bolumuYukle(b); });
-    QObject::connect(rezonans, &TFrmRezonans::girdiDegisti, Dosya.get(),
-                     &ProjeDosyasi::GirdiDegisti);
 }
 
 Pencereler::~Pencereler() = default;

@@ -3,23 +3,67 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
+class QDialog;
 class TAboutBox;
 class TForm1;
 class TForm2;
 class TFrmHesap;
-class TFrmRezonans;
-class TFrmSayac;
 
 namespace dengevar {
 
 class ProjeDosyasi;
 
+// A tool window of "Araçlar", built the first time it is opened, so that
+// start-up does not grow with the tools. Its section of the plant file is
+// kept here as JSON until then: saving, the modified mark and the PDF read it
+// from here, an opened file or "Yeni" sets it here (refusing a section the
+// tool's reader refuses, as the window would), and the window gets it when
+// it is built; from then on the window holds it.
+//
+// A tool window class W has
+//   W(AnaPencereVerisi *ana, QWidget *parent = nullptr);
+//   nlohmann::ordered_json bolum() const;   // its section now; null: none
+//   bool bolumuYukle(const nlohmann::ordered_json &b);   // null: its start
+//   Q_SIGNAL void girdiDegisti();           // an input was changed by the user
+// Adding a tool (the load profile window TFrmProfil, section "profil"):
+//   1. in pencereler.cpp, Pencereler(): one line that builds its entry,
+//        FrmProfil = aracEkle<TFrmProfil>(
+//            ProfilBolumuAdi, "FrmProfil",
+//            normalBolum([](const Json &b) { return ProfilBolumunuOku(b).girdi; },
+//                        ProfilBolumu));
+//      with the Qt-free reader and writer of its section (normalBolum: the
+//      section as the window would give it back, or refused), and a member
+//      `std::unique_ptr<AracPenceresi> FrmProfil;` below, after FrmRezonans;
+//   2. in the main window: its entry under "Araçlar" (tform1.ui), a click
+//      handler like SayacHesabiClick that exec()s what the opener gives, and
+//      the opener handed over in araclariBagla: `[p = FrmProfil.get()] { return p->ac(); }`.
+class AracPenceresi
+{
+public:
+    AracPenceresi();
+    ~AracPenceresi();
+    AracPenceresi(const AracPenceresi &) = delete;
+    AracPenceresi &operator=(const AracPenceresi &) = delete;
+
+    // The window, built on the first call and given the section kept so far.
+    QDialog *ac();
+    // The window; null until it is first opened.
+    QDialog *pencere() const;
+
+    struct Ic;
+
+private:
+    friend class Pencereler;
+    std::unique_ptr<Ic> m_ic;
+};
+
 // The program's four windows, created in their order (Form1, Form2,
 // AboutBox, FrmHesap), all hidden, with the main window linked to the three
 // it opens; after them the plant file controller of the main window and the
-// two windows of "Araçlar". They live as long as this object; the caller
-// shows Form1.
+// entries of the windows of "Araçlar", built when first opened. They live as
+// long as this object; the caller shows Form1.
 class Pencereler
 {
 public:
@@ -39,8 +83,13 @@ public:
     std::unique_ptr<TAboutBox> AboutBox;
     std::unique_ptr<TFrmHesap> FrmHesap;
     std::unique_ptr<ProjeDosyasi> Dosya;
-    std::unique_ptr<TFrmSayac> FrmSayac;
-    std::unique_ptr<TFrmRezonans> FrmRezonans;
+    std::unique_ptr<AracPenceresi> FrmSayac;    // TFrmSayac, section "sayac"
+    std::unique_ptr<AracPenceresi> FrmRezonans; // TFrmRezonans, section "rezonans"
+
+private:
+    template <class Pencere, class Okuyucu>
+    std::unique_ptr<AracPenceresi> aracEkle(const char *bolumAdi, const char *nesneAdi,
+                                            Okuyucu normalBolum);
 };
 
 // `dengevar --pdf CIKTI fabrika.dengevar`: computes the plant file and writes

@@ -7,6 +7,7 @@
 #include "saat.h"
 #include "svgsimge.h"
 #include "uygulama.h"
+#include "yapistirma.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -28,40 +29,49 @@ bool sabitBoyutlu(const QLabel *l)
     return adlar.contains(l->objectName());
 }
 
+using Suzgec = std::function<void(char32_t &)>;
+
+// The characters of `metin` that a field's key filter lets through, and where
+// the cursor `konum` lands among them. A control character is an editing key
+// when typed, never a character of the text.
+QString izinliKarakterler(const QString &metin, const Suzgec &suzgec, int *konum = nullptr)
+{
+    QString kalan;
+    kalan.reserve(metin.size());
+    int yeniKonum = konum ? *konum : 0;
+    for (qsizetype i = 0; i < metin.size();) {
+        const bool cift = metin.at(i).isHighSurrogate() && i + 1 < metin.size() &&
+                          metin.at(i + 1).isLowSurrogate();
+        const qsizetype uzunluk = cift ? 2 : 1;
+        char32_t Key = cift ? QChar::surrogateToUcs4(metin.at(i), metin.at(i + 1))
+                            : char32_t(metin.at(i).unicode());
+        bool kalir = Key >= 0x20;
+        if (kalir) {
+            suzgec(Key);
+            kalir = Key != 0;
+        }
+        if (kalir)
+            kalan.append(metin.mid(i, uzunluk));
+        else if (konum && i < *konum)
+            yeniKonum -= int(uzunluk);
+        i += uzunluk;
+    }
+    if (konum)
+        *konum = yeniKonum;
+    return kalan;
+}
+
 // Drops from a field's new text every character its key filter refuses, so
-// that pasting or dropping brings in nothing that typing could not. A control
-// character is an editing key when typed, never a character of the text.
+// that dropping brings in nothing that typing could not. Pastes are filtered
+// before they reach the field, keeping its undo history (SuzgecliYapistir).
 class TusSuzgeci : public QValidator
 {
 public:
-    using Suzgec = std::function<void(char32_t &)>;
-
     TusSuzgeci(Suzgec suzgec, QObject *parent) : QValidator(parent), suzgec_(std::move(suzgec)) {}
 
     State validate(QString &metin, int &konum) const override
     {
-        QString kalan;
-        kalan.reserve(metin.size());
-        int yeniKonum = konum;
-        for (qsizetype i = 0; i < metin.size();) {
-            const bool cift = metin.at(i).isHighSurrogate() && i + 1 < metin.size() &&
-                              metin.at(i + 1).isLowSurrogate();
-            const qsizetype uzunluk = cift ? 2 : 1;
-            char32_t Key = cift ? QChar::surrogateToUcs4(metin.at(i), metin.at(i + 1))
-                                : char32_t(metin.at(i).unicode());
-            bool kalir = Key >= 0x20;
-            if (kalir) {
-                suzgec_(Key);
-                kalir = Key != 0;
-            }
-            if (kalir)
-                kalan.append(metin.mid(i, uzunluk));
-            else if (i < konum)
-                yeniKonum -= int(uzunluk);
-            i += uzunluk;
-        }
-        metin = kalan;
-        konum = yeniKonum;
+        metin = izinliKarakterler(metin, suzgec_, &konum);
         return Acceptable;
     }
 
@@ -141,9 +151,14 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
           static_cast<QObject *>(ui->CmbBoxTrGucu->lineEdit())})
         alan->installEventFilter(this);
     for (QLineEdit *alan :
-         {ui->EditTlpYuz, ui->EditCos1, ui->EditCos2, ui->CmbBoxTrGucu->lineEdit()})
-        alan->setValidator(
-            new TusSuzgeci([this, alan](char32_t &Key) { tusuSuz(alan, Key); }, alan));
+         {ui->EditTlpYuz, ui->EditCos1, ui->EditCos2, ui->CmbBoxTrGucu->lineEdit()}) {
+        const Suzgec suzgec = [this, alan](char32_t &Key) { tusuSuz(alan, Key); };
+        alan->setValidator(new TusSuzgeci(suzgec, alan));
+        SuzgecliYapistir(
+            alan, [suzgec](const QString &metin) { return izinliKarakterler(metin, suzgec); });
+    }
+    // Every character may be typed here; the paste is still one undo step.
+    SuzgecliYapistir(ui->EditKuruluGuc, [](const QString &metin) { return metin; });
 
     FormCreate();
 }
@@ -160,10 +175,10 @@ void TForm1::pencereleriBagla(QDialog *form2, QDialog *aboutBox, QDialog *frmHes
     frmHesap_ = frmHesap;
 }
 
-void TForm1::araclariBagla(QDialog *frmSayac, QDialog *frmRezonans)
+void TForm1::araclariBagla(AracAcici frmSayac, AracAcici frmRezonans)
 {
-    frmSayac_ = frmSayac;
-    frmRezonans_ = frmRezonans;
+    frmSayac_ = std::move(frmSayac);
+    frmRezonans_ = std::move(frmRezonans);
 }
 
 void TForm1::dosyaBagla(ProjeDosyasi *dosya)
@@ -235,7 +250,7 @@ void TForm1::CikisClick()
 void TForm1::SayacHesabiClick()
 {
     if (frmSayac_)
-        frmSayac_->exec();
+        frmSayac_()->exec();
 }
 
 void TForm1::RezonansDenetimiClick()
@@ -243,7 +258,7 @@ void TForm1::RezonansDenetimiClick()
     // The entry is enabled only after a complete run; a direct call opens
     // nothing on results that do not belong to the shown inputs.
     if (frmRezonans_ && hesapTamam())
-        frmRezonans_->exec();
+        frmRezonans_()->exec();
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -34,8 +35,10 @@ public:
 
     // The three other windows, opened modally from the buttons and the menu.
     void pencereleriBagla(QDialog *form2, QDialog *aboutBox, QDialog *frmHesap);
-    // The windows of "Araçlar", opened modally too.
-    void araclariBagla(QDialog *frmSayac, QDialog *frmRezonans);
+    // The windows of "Araçlar", opened modally too: each opener gives its
+    // window, building it the first time.
+    using AracAcici = std::function<QDialog *()>;
+    void araclariBagla(AracAcici frmSayac, AracAcici frmRezonans);
     // The plant file entries of "Dosya" go to `dosya`; every change of the
     // inputs tells it, so the caption's modified mark follows.
     void dosyaBagla(dengevar::ProjeDosyasi *dosya);
@@ -103,6 +106,6 @@ private:
     QDialog *form2_ = nullptr;
     QDialog *aboutBox_ = nullptr;
     QDialog *frmHesap_ = nullptr;
-    QDialog *frmSayac_ = nullptr;
-    QDialog *frmRezonans_ = nullptr;
+    AracAcici frmSayac_;
+    AracAcici frmRezonans_;
 };

@@ -1,6 +1,7 @@
 #include "proje_pdf.h"
 
 #include "dengevar_surum.h"
+#include "pdf_sayfasi.h"
 #include "rezonansgrafigi.h"
 #include "sayi_metni.h"
 #include "tesis.h"
@@ -21,105 +22,6 @@ namespace {
 
 constexpr int Cozunurluk = 300;
 
-// Lays out text from the top of the page down, starting a new page when a
-// block no longer fits. Sizes in points, turned into device dots once.
-class PdfSayfasi
-{
-public:
-    PdfSayfasi(QPdfWriter &yazici, QPainter &p) : m_yazici(yazici), m_p(p)
-    {
-        m_alan = QRectF(p.viewport());
-        m_y = m_alan.top();
-    }
-
-    qreal nokta(qreal pt) const { return pt * Cozunurluk / 72.0; }
-    const QRectF &alan() const { return m_alan; }
-    qreal y() const { return m_y; }
-
-    void yeniSayfa()
-    {
-        m_yazici.newPage();
-        m_y = m_alan.top();
-    }
-
-    void bosluk(qreal pt) { m_y += nokta(pt); }
-
-    // A block of text, word-wrapped across the width, `girinti` points in.
-    void yazi(const QString &metin, qreal punto, bool kalin = false, qreal girinti = 0)
-    {
-        QFont f = m_p.font();
-        f.setPointSizeF(punto);
-        f.setBold(kalin);
-        m_p.setFont(f);
-        const QRectF kutu(m_alan.left() + nokta(girinti), m_y, m_alan.width() - nokta(girinti),
-                          m_alan.height());
-        const int bayrak = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-        // An empty line keeps its height, as in the report window.
-        const QString olculen = metin.isEmpty() ? QStringLiteral(" ") : metin;
-        const QRectF olcu = m_p.boundingRect(kutu, bayrak, olculen);
-        if (m_y + olcu.height() > m_alan.bottom() && m_y > m_alan.top())
-            yeniSayfa();
-        m_p.drawText(QRectF(kutu.left(), m_y, kutu.width(), olcu.height()), bayrak, metin);
-        m_y += olcu.height();
-    }
-
-    // "ad: değer" on one line, the name in bold.
-    void alanYaz(const QString &ad, const QString &deger, qreal punto = 10)
-    {
-        yazi(ad + QStringLiteral(": ") + deger, punto, false, 0);
-    }
-
-    void baslik(const QString &metin)
-    {
-        bosluk(8);
-        yazi(metin, 13, true);
-        bosluk(3);
-    }
-
-    // One row of a table: each text at its column's left edge (columns in
-    // points from the margin), all on one line.
-    void satir(const QStringList &hucreler, const std::vector<qreal> &sutunlar, qreal punto,
-               bool kalin = false, const QColor &renk = Qt::black)
-    {
-        QFont f = m_p.font();
-        f.setPointSizeF(punto);
-        f.setBold(kalin);
-        m_p.setFont(f);
-        const qreal yukseklik = QFontMetricsF(f, &m_yazici).height();
-        if (m_y + yukseklik > m_alan.bottom() && m_y > m_alan.top())
-            yeniSayfa();
-        m_p.save();
-        m_p.setPen(renk);
-        for (qsizetype i = 0; i < hucreler.size() && i < qsizetype(sutunlar.size()); ++i) {
-            const qreal sol = m_alan.left() + nokta(sutunlar[std::size_t(i)]);
-            const qreal sag = std::size_t(i) + 1 < sutunlar.size()
-                                  ? m_alan.left() + nokta(sutunlar[std::size_t(i) + 1])
-                                  : m_alan.right();
-            m_p.drawText(QRectF(sol, m_y, sag - sol, yukseklik), Qt::AlignLeft | Qt::AlignTop,
-                         hucreler.at(i));
-        }
-        m_p.restore();
-        m_y += yukseklik;
-    }
-
-    // A rectangle of the given height from the current line (a new page when
-    // it does not fit).
-    QRectF yerAyir(qreal yukseklik)
-    {
-        if (m_y + yukseklik > m_alan.bottom() && m_y > m_alan.top())
-            yeniSayfa();
-        const QRectF r(m_alan.left(), m_y, m_alan.width(), yukseklik);
-        m_y += yukseklik;
-        return r;
-    }
-
-private:
-    QPdfWriter &m_yazici;
-    QPainter &m_p;
-    QRectF m_alan;
-    qreal m_y = 0;
-};
-
 QString bosIse(const std::string &metin)
 {
     return metin.empty() ? QStringLiteral("-") : qs(metin);
@@ -137,7 +39,7 @@ bool bosMetin(const std::string &metin)
 
 // The resonance check of every unmarked relay: the supply, the stages with
 // those at risk in red, the advice and the plot, as the window shows them.
-void rezonansSayfalari(PdfSayfasi &s, QPainter &p, const ProjePdfVerisi &v)
+void rezonansSayfalari(PdfSayfasi &s, const ProjePdfVerisi &v)
 {
     const std::vector<RoleRezonansi> roleler = RoleRezonanslari(v.girdi, v.sonuc, v.rezonans);
     if (roleler.empty())
@@ -158,48 +60,52 @@ void rezonansSayfalari(PdfSayfasi &s, QPainter &p, const ProjePdfVerisi &v)
     const std::vector<qreal> sutunlar = {0, 60, 130, 190, 260};
     for (const RoleRezonansi &r : roleler) {
         const RezonansSonucu &sonuc = r.sonuc;
-        s.baslik(QStringLiteral("%1 Kademeli Röle").arg(r.role));
-        if (!sonuc.tamam()) {
-            s.yazi(QStringLiteral("Denetlenemedi: ") + qs(*sonuc.hata), 10);
-            continue;
-        }
-        QString besleme =
-            QStringLiteral("S_k = ") + yuvarlak(sonuc.skKva, 1) + QStringLiteral(" kVA");
-        if (sonuc.ukYuzde)
-            besleme += QStringLiteral(" (trafo ") + qs(formatNumber(*trafo)) +
-                       QStringLiteral(" kVA, u_k %") + qs(formatNumber(*sonuc.ukYuzde)) +
-                       QStringLiteral(")");
-        if (sonuc.harmonikOranYuzde)
-            besleme +=
-                QStringLiteral("; harmonik yük oranı: %") + yuvarlak(*sonuc.harmonikOranYuzde, 1);
-        s.yazi(besleme, 10);
-        s.bosluk(3);
-        s.satir({QStringLiteral("Aşama"), QStringLiteral("Q (kVAr)"), QStringLiteral("h"),
-                 QStringLiteral("f (Hz)"), QStringLiteral("Yakın harmonik")},
-                sutunlar, 9, true);
-        for (const RezonansKademesi &k : sonuc.kademeler) {
-            const bool risk = k.yakinHarmonik.has_value();
-            s.satir({k.kademe == 0 ? QStringLiteral("0 (sabit)") : QString::number(k.kademe),
-                     yuvarlak(k.qKvar, 2), yuvarlak(k.h, 2), yuvarlak(k.fHz, 1),
-                     risk ? QString::number(*k.yakinHarmonik) + QStringLiteral(". harmonik: RİSK")
-                          : QString()},
-                    sutunlar, 9, false, risk ? QColor(200, 0, 0) : QColor(Qt::black));
-        }
-        s.bosluk(3);
-        QString oneri = QStringLiteral("Öneri: ") + qs(std::string(oneriMetni(sonuc.oneri)));
-        if (sonuc.riskVar())
-            oneri += QStringLiteral(" Kırmızı aşamalar bir harmoniğin ±%10 bandında.");
-        s.yazi(oneri, 10, true);
-        s.bosluk(4);
-        const QRectF alan = s.yerAyir(s.nokta(170));
-        p.save();
-        QFont f = p.font();
-        f.setPointSizeF(8);
-        f.setBold(false);
-        p.setFont(f);
-        RezonansGrafiginiCiz(&p, QRectF(alan.left(), alan.top(), s.nokta(300), alan.height()),
-                             sonuc);
-        p.restore();
+        // Heading, supply, stages, advice and plot together on one page.
+        s.bolum([&] {
+            s.baslik(QStringLiteral("%1 Kademeli Röle").arg(r.role));
+            if (!sonuc.tamam()) {
+                s.yazi(QStringLiteral("Denetlenemedi: ") + qs(*sonuc.hata), 10);
+                return;
+            }
+            QString besleme =
+                QStringLiteral("S_k = ") + yuvarlak(sonuc.skKva, 1) + QStringLiteral(" kVA");
+            if (sonuc.ukYuzde)
+                besleme += QStringLiteral(" (trafo ") + qs(formatNumber(*trafo)) +
+                           QStringLiteral(" kVA, u_k %") + qs(formatNumber(*sonuc.ukYuzde)) +
+                           QStringLiteral(")");
+            if (sonuc.harmonikOranYuzde)
+                besleme += QStringLiteral("; harmonik yük oranı: %") +
+                           yuvarlak(*sonuc.harmonikOranYuzde, 1);
+            s.yazi(besleme, 10);
+            s.bosluk(3);
+            std::vector<PdfTabloSatiri> satirlar;
+            for (const RezonansKademesi &k : sonuc.kademeler) {
+                const bool risk = k.yakinHarmonik.has_value();
+                satirlar.push_back(
+                    {{k.kademe == 0 ? QStringLiteral("0 (sabit)") : QString::number(k.kademe),
+                      yuvarlak(k.qKvar, 2), yuvarlak(k.h, 2), yuvarlak(k.fHz, 1),
+                      risk ? QString::number(*k.yakinHarmonik) + QStringLiteral(". harmonik: RİSK")
+                           : QString()},
+                     risk ? QColor(200, 0, 0) : QColor(Qt::black)});
+            }
+            s.tablo({QStringLiteral("Aşama"), QStringLiteral("Q (kVAr)"), QStringLiteral("h"),
+                     QStringLiteral("f (Hz)"), QStringLiteral("Yakın harmonik")},
+                    satirlar, sutunlar, 9);
+            s.bosluk(3);
+            QString oneri = QStringLiteral("Öneri: ") + qs(std::string(oneriMetni(sonuc.oneri)));
+            if (sonuc.riskVar())
+                oneri += QStringLiteral(" Kırmızı aşamalar bir harmoniğin ±%10 bandında.");
+            s.yazi(oneri, 10, true);
+            s.bosluk(4);
+            s.resim(s.nokta(170), [&](QPainter &p, const QRectF &alan) {
+                QFont f = p.font();
+                f.setPointSizeF(8);
+                f.setBold(false);
+                p.setFont(f);
+                RezonansGrafiginiCiz(
+                    &p, QRectF(alan.left(), alan.top(), s.nokta(300), alan.height()), sonuc);
+            });
+        });
     }
 }
 
@@ -254,35 +160,42 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
                   v.zaman.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
         s.alanYaz(QStringLiteral("Program"), QStringLiteral("Dengevar " DENGEVAR_SURUM));
 
-        s.baslik(QStringLiteral("Tesis Bilgileri"));
-        const bool trafolu = v.girdi.TrafoDurumu == 1;
-        s.alanYaz(QStringLiteral("Tesis Trafo Durumu"),
-                  trafolu ? QStringLiteral("Trafolu Tesis") : QStringLiteral("Trafosuz Tesis"));
-        s.alanYaz(QStringLiteral("Trafo Gücü"), qs(v.girdi.TrafoGucu) + QStringLiteral(" KVA"));
-        s.alanYaz(QStringLiteral("Kurulu Güç"), qs(v.girdi.KuruluGuc) + QStringLiteral(" W"));
-        s.alanYaz(QStringLiteral("Talep Yüzdesi"), qs(v.girdi.TalepYuzdesi));
-        s.alanYaz(QStringLiteral("Mevcut CosØ1"), qs(v.girdi.Cos1));
-        s.alanYaz(QStringLiteral("İstenen CosØ2"), qs(v.girdi.Cos2));
+        s.bolum([&] {
+            s.baslik(QStringLiteral("Tesis Bilgileri"));
+            const bool trafolu = v.girdi.TrafoDurumu == 1;
+            s.alanYaz(QStringLiteral("Tesis Trafo Durumu"),
+                      trafolu ? QStringLiteral("Trafolu Tesis") : QStringLiteral("Trafosuz Tesis"));
+            s.alanYaz(QStringLiteral("Trafo Gücü"), qs(v.girdi.TrafoGucu) + QStringLiteral(" KVA"));
+            s.alanYaz(QStringLiteral("Kurulu Güç"), qs(v.girdi.KuruluGuc) + QStringLiteral(" W"));
+            s.alanYaz(QStringLiteral("Talep Yüzdesi"), qs(v.girdi.TalepYuzdesi));
+            s.alanYaz(QStringLiteral("Mevcut CosØ1"), qs(v.girdi.Cos1));
+            s.alanYaz(QStringLiteral("İstenen CosØ2"), qs(v.girdi.Cos2));
+        });
 
-        s.baslik(QStringLiteral("Hesaplanan Kondansatör Gücü"));
-        s.yazi(qs(v.sonuc.Label2), 16, true);
-        s.alanYaz(QStringLiteral("Trafo Dengevaru"), qs(v.sonuc.LblSabit) + QStringLiteral("KVAR"));
-        s.bosluk(4);
-        s.yazi(QStringLiteral("5, 7, 8 ve 12 Kademeli Röleler için en uygun grup dizilişi:"), 10,
-               true);
-        for (int r = 0; r < RoleSayisi; ++r) {
-            const auto k = static_cast<std::size_t>(r);
-            QString satir = QStringLiteral("%1.Kademeli: %2KVAR = %3")
-                                .arg(Roleler[k])
-                                .arg(qs(v.sonuc.LblUygunSec[k]), qs(v.sonuc.Lbl[k]));
-            if (v.sonuc.LblDenetle[k] == "0")
-                satir += QStringLiteral(" (uygun değil: 100 KVAR'dan büyük kademe)");
-            s.yazi(satir, 10, false, 8);
-        }
+        s.bolum([&] {
+            s.baslik(QStringLiteral("Hesaplanan Kondansatör Gücü"));
+            s.yazi(qs(v.sonuc.Label2), 16, true);
+            s.alanYaz(QStringLiteral("Trafo Dengevaru"),
+                      qs(v.sonuc.LblSabit) + QStringLiteral("KVAR"));
+            s.bosluk(4);
+            s.yazi(QStringLiteral("5, 7, 8 ve 12 Kademeli Röleler için en uygun grup dizilişi:"),
+                   10, true);
+            for (int r = 0; r < RoleSayisi; ++r) {
+                const auto k = static_cast<std::size_t>(r);
+                QString satir = QStringLiteral("%1.Kademeli: %2KVAR = %3")
+                                    .arg(Roleler[k])
+                                    .arg(qs(v.sonuc.LblUygunSec[k]), qs(v.sonuc.Lbl[k]));
+                if (v.sonuc.LblDenetle[k] == "0")
+                    satir += QStringLiteral(" (uygun değil: 100 KVAR'dan büyük kademe)");
+                s.yazi(satir, 10, false, 8);
+            }
+        });
 
-        s.baslik(QStringLiteral("Hesap Raporu"));
-        for (const std::string &satir : v.rapor)
-            s.yazi(qs(satir), 10);
+        s.bolum([&] {
+            s.baslik(QStringLiteral("Hesap Raporu"));
+            for (const std::string &satir : v.rapor)
+                s.yazi(qs(satir), 10);
+        });
 
         if (v.sayac) {
             // Readings that do not compute (half typed) give no page: their
@@ -291,14 +204,18 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
             if (hesap.sonuc) {
                 s.yeniSayfa();
                 s.yazi(QStringLiteral("Sayaç Değerleri"), 14, true);
-                s.baslik(QStringLiteral("Fatura Dönemi Okumaları"));
-                for (const std::string &satir : SayacGirdiSatirlari(*v.sayac))
-                    s.yazi(qs(satir), 10);
-                s.baslik(QStringLiteral("Reaktif Enerji Sınırları"));
-                for (const std::string &satir :
-                     SayacSatirlari(*hesap.sonuc, "Çalışma saati verilmedi: ortalama güç ve "
-                                                  "kondansatör gücü hesaplanmadı."))
-                    s.yazi(qs(satir), 10);
+                s.bolum([&] {
+                    s.baslik(QStringLiteral("Fatura Dönemi Okumaları"));
+                    for (const std::string &satir : SayacGirdiSatirlari(*v.sayac))
+                        s.yazi(qs(satir), 10);
+                });
+                s.bolum([&] {
+                    s.baslik(QStringLiteral("Reaktif Enerji Sınırları"));
+                    for (const std::string &satir :
+                         SayacSatirlari(*hesap.sonuc, "Çalışma saati verilmedi: ortalama güç ve "
+                                                      "kondansatör gücü hesaplanmadı."))
+                        s.yazi(qs(satir), 10);
+                });
             }
         }
 
@@ -306,21 +223,25 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
             s.yeniSayfa();
             s.yazi(QStringLiteral("%1 Kademeli Röle: Tek Hat Şeması").arg(role), 14, true);
             s.bosluk(6);
-            const QRectF cizimAlani = s.yerAyir(s.alan().height() * 0.5);
-            if (v.cizim) {
-                p.save();
-                const bool cizildi = v.cizim(role, p, cizimAlani);
-                p.restore();
-                if (!cizildi)
-                    s.yazi(QStringLiteral("Şema çizilemedi."), 10);
-            }
+            bool cizildi = true;
+            s.resim(s.alan().height() * 0.5, [&](QPainter &p, const QRectF &alan) {
+                if (v.cizim)
+                    cizildi = v.cizim(role, p, alan);
+            });
+            if (!cizildi)
+                s.yazi(QStringLiteral("Şema çizilemedi."), 10);
             if (v.malzeme) {
-                s.baslik(QStringLiteral("Malzeme Listesi"));
-                for (const MalzemeSatiri &m : v.malzeme(role))
-                    s.yazi(QStringLiteral("%1 adet  %2").arg(m.adet, 3).arg(m.metin), 10, false, 4);
+                const std::vector<MalzemeSatiri> malzemeler = v.malzeme(role);
+                // The list with its heading, after the diagram or on the next page.
+                s.bolum([&] {
+                    s.baslik(QStringLiteral("Malzeme Listesi"));
+                    for (const MalzemeSatiri &m : malzemeler)
+                        s.yazi(QStringLiteral("%1 adet  %2").arg(m.adet, 3).arg(m.metin), 10, false,
+                               4);
+                });
             }
         }
-        rezonansSayfalari(s, p, v);
+        rezonansSayfalari(s, v);
         if (!p.end())
             return basarisiz(QStringLiteral("PDF tamamlanamadı"));
     }

@@ -24,7 +24,9 @@ void RezonansGrafiginiCiz(QPainter *p, const QRectF &alan, const RezonansSonucu 
 
     const QFontMetricsF yazi(p->font());
     const double bosluk = yazi.height();
-    const QRectF cizim = alan.adjusted(bosluk * 2.5, bosluk * 0.8, -bosluk * 0.8, -bosluk * 1.8);
+    // Room for the axis titles apart from the numbers: "h" on a line of its
+    // own above the axis, "Aşama" on a line of its own below the stage numbers.
+    const QRectF cizim = alan.adjusted(bosluk * 2.5, bosluk * 1.6, -bosluk * 0.8, -bosluk * 2.6);
     if (cizim.width() <= 0 || cizim.height() <= 0) {
         p->restore();
         return;
@@ -56,7 +58,7 @@ void RezonansGrafiginiCiz(QPainter *p, const QRectF &alan, const RezonansSonucu 
         p->drawText(QRectF(alan.left(), y(h) - bosluk / 2, cizim.left() - alan.left() - 5, bosluk),
                     Qt::AlignRight | Qt::AlignVCenter, QString::number(h));
     }
-    p->drawText(QRectF(cizim.left() + 4, alan.top(), bosluk * 2, bosluk),
+    p->drawText(QRectF(cizim.left() + 4, alan.top() + bosluk * 0.1, bosluk * 2, bosluk),
                 Qt::AlignLeft | Qt::AlignTop, QStringLiteral("h"));
 
     const auto n = static_cast<double>(sonuc.kademeler.size());
@@ -78,7 +80,7 @@ void RezonansGrafiginiCiz(QPainter *p, const QRectF &alan, const RezonansSonucu 
         p->drawText(QRectF(x(i) - bosluk * 2, cizim.bottom() + 2, bosluk * 4, bosluk),
                     Qt::AlignHCenter | Qt::AlignTop, QString::number(k.kademe));
     }
-    p->drawText(QRectF(cizim.left(), cizim.bottom() + bosluk, cizim.width(), bosluk * 0.8),
+    p->drawText(QRectF(cizim.left(), cizim.bottom() + 2 + bosluk * 1.4, cizim.width(), bosluk),
                 Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Aşama"));
     p->restore();
 }

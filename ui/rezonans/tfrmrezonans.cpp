@@ -5,6 +5,7 @@
 #include "hata.h"
 #include "hesap.h"
 #include "sayi_metni.h"
+#include "tablo.h"
 #include "uygulama.h"
 
 #include <QHeaderView>
@@ -15,10 +16,9 @@ using namespace dengevar;
 
 namespace {
 
-QTableWidgetItem *hucre(const QString &metin, bool risk = false)
+QTableWidgetItem *hucre(const QString &metin, bool risk = false, HucreTuru tur = HucreTuru::Sayi)
 {
-    auto *h = new QTableWidgetItem(metin);
-    h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QTableWidgetItem *h = TabloHucresi(metin, tur);
     if (risk)
         h->setForeground(QColor(200, 0, 0));
     return h;
@@ -48,8 +48,13 @@ TFrmRezonans::TFrmRezonans(AnaPencereVerisi *ana, QWidget *parent)
     : QDialog(parent), m_form(std::make_unique<Ui::TFrmRezonans>()), ui(*m_form), m_ana(ana)
 {
     ui.setupUi(this);
-    ui.TableKademeler->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ui.TableAyarli->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (QTableWidget *tablo : {ui.TableKademeler, ui.TableAyarli}) {
+        TabloyuDuzenle(tablo);
+        for (int s = 0; s < tablo->columnCount(); ++s)
+            TabloBasligi(tablo, s, HucreTuru::Sayi);
+    }
+    // "Yakın harmonik" says it in words.
+    TabloBasligi(ui.TableKademeler, 4, HucreTuru::Metin);
 
     connect(ui.RBtn5, &QRadioButton::clicked, this, &TFrmRezonans::RBtn5Click);
     connect(ui.RBtn7, &QRadioButton::clicked, this, &TFrmRezonans::RBtn7Click);
@@ -290,8 +295,9 @@ void TFrmRezonans::tablolariDoldur()
             i, 4,
             hucre(risk ? QString::number(*k.yakinHarmonik) + QStringLiteral(". harmonik: RİSK")
                        : QString(),
-                  risk));
+                  risk, HucreTuru::Metin));
     }
+    TabloyuSigdir(ui.TableKademeler);
 
     QString oneri = QStringLiteral("Öneri: ") + qs(std::string(oneriMetni(m_sonuc.oneri)));
     if (m_sonuc.riskVar())
@@ -311,5 +317,6 @@ void TFrmRezonans::tablolariDoldur()
             for (int s = 0; s < metinler.size(); ++s)
                 ui.TableAyarli->setItem(satir, s, hucre(metinler[s]));
         }
+    TabloyuSigdir(ui.TableAyarli);
     ui.Grafik->setSonuc(m_sonuc);
 }

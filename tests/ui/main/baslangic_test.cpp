@@ -1,9 +1,12 @@
 // The program's start-up as main runs it: its four windows in their order,
-// then the plant files and the two tool windows wired to the main window, the
-// program ending with the main window, and the icons drawn from our SVG files.
+// then the plant files and the two tool windows wired to the main window and
+// built when first opened, the program ending with the main window, and the
+// icons drawn from our SVG files.
 
 #include "pencereler.h"
 #include "proje_dosyasi.h"
+#include "rezonans.h"
+#include "sayac.h"
 #include "svgsimge.h"
 #include "taboutbox.h"
 #include "tesis_dosyasi.h"
@@ -153,11 +156,16 @@ private Q_SLOTS:
     {
         PencereSirasi izleyici;
         dengevar::Pencereler p;
-        // The four windows first, then the tools of "Araçlar".
-        const std::vector<const QObject *> beklenen{p.Form1.get(),    p.Form2.get(),
-                                                    p.AboutBox.get(), p.FrmHesap.get(),
-                                                    p.FrmSayac.get(), p.FrmRezonans.get()};
+        // The four windows; the tools of "Araçlar" wait for their first opening.
+        const std::vector<const QObject *> beklenen{p.Form1.get(), p.Form2.get(), p.AboutBox.get(),
+                                                    p.FrmHesap.get()};
         QCOMPARE(izleyici.sira, beklenen);
+        QVERIFY(!p.FrmSayac->pencere());
+        QVERIFY(!p.FrmRezonans->pencere());
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<QDialog *>(w) ||
+                         (w->objectName() != "FrmSayac" && w->objectName() != "FrmRezonans"),
+                     qPrintable(w->objectName()));
         // All hidden until main shows the main window.
         for (const QObject *o : beklenen)
             QVERIFY(!static_cast<const QWidget *>(o)->isVisible());
@@ -391,6 +399,91 @@ private Q_SLOTS:
         QCOMPARE(acilan, pencere);
     }
 
+    // A tool's section of the plant file round-trips whether or not its
+    // window was opened: kept unopened, saved as it was read, without the
+    // plant marked modified, and handed to the window at its first opening.
+    void araclarinBolumleriAcilmadan_data()
+    {
+        QTest::addColumn<QString>("bolum");
+        QTest::addColumn<QString>("eylem");
+        QTest::addColumn<QByteArray>("icerik");
+        dengevar::SayacGirdisi sayac;
+        sayac.Aktif = "17600";
+        sayac.Enduktif = "17600";
+        sayac.Saat = "176";
+        dengevar::RezonansMetinleri rezonans;
+        rezonans.Uk = "6";
+        rezonans.Gh = "40";
+        QTest::newRow("meter readings")
+            << "sayac"
+            << "SayacHesabi" << QByteArray::fromStdString(dengevar::SayacBolumu(sayac).dump());
+        QTest::newRow("resonance supply")
+            << "rezonans"
+            << "RezonansDenetimi"
+            << QByteArray::fromStdString(dengevar::RezonansBolumu(rezonans).dump());
+    }
+    void araclarinBolumleriAcilmadan()
+    {
+        QFETCH(QString, bolum);
+        QFETCH(QString, eylem);
+        QFETCH(QByteArray, icerik);
+        const auto json = nlohmann::ordered_json::parse(icerik.toStdString());
+        dengevar::TesisDosyasi d;
+        d.tesis.KuruluGuc = "250000";
+        d.tesis.TalepYuzdesi = "80";
+        d.tesis.Cos1 = "0,72";
+        d.tesis.Cos2 = "0,98";
+        d.tesis.TrafoDurumu = 1;
+        d.tesis.TrafoGucu = "400";
+        QVERIFY(d.bolumYaz(bolum.toStdString(), json));
+        const QString yol = dosyaYaz(bolum + QStringLiteral(".dengevar"),
+                                     QByteArray::fromStdString(dengevar::TesisDosyasiniYaz(d)));
+        const QString kopya = m_dizin.filePath(bolum + QStringLiteral("-kopya.dengevar"));
+        const auto okunanBolum = [&](const QString &dosya) {
+            QFile f(dosya);
+            if (!f.open(QIODevice::ReadOnly))
+                return nlohmann::ordered_json();
+            const auto okunan = dengevar::TesisDosyasiniCoz(f.readAll().toStdString(), "kopya");
+            const nlohmann::ordered_json *b =
+                okunan.dosya ? okunan.dosya->bolum(bolum.toStdString()) : nullptr;
+            return b ? *b : nlohmann::ordered_json();
+        };
+
+        Program prg;
+        QStringList kutular;
+        QTimer kapatici;
+        connect(&kapatici, &QTimer::timeout, this, [&] {
+            if (auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                kutular << kutu->text();
+                kutu->reject();
+            }
+        });
+        kapatici.start(20);
+        prg.p.dosyayiAc(yol);
+        QTRY_COMPARE(QFileInfo(prg.p.Form1->windowFilePath()), QFileInfo(yol));
+        QCOMPARE(kutular, QStringList());
+        QVERIFY(!prg.p.Form1->isWindowModified());
+        prg.p.Dosya->setKaydetmePenceresi([kopya](QWidget *, const QString &, const QString &,
+                                                  const QString &) { return kopya; });
+        prg.eylem("FarkliKaydet")->trigger();
+        QCOMPARE(okunanBolum(kopya), json);
+        QVERIFY(!prg.p.FrmSayac->pencere());
+        QVERIFY(!prg.p.FrmRezonans->pencere());
+
+        // Opened: the window holds what the file had, and saves it.
+        kapatici.stop();
+        QTest::mouseClick(bul<QPushButton>(prg.p.Form1.get(), "BtnHesapla"), Qt::LeftButton);
+        QTimer::singleShot(50, this, [] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        prg.eylem(qPrintable(eylem))->trigger();
+        QVERIFY(bolum == "sayac" ? prg.p.FrmSayac->pencere() : prg.p.FrmRezonans->pencere());
+        QFile::remove(kopya);
+        prg.eylem("Kaydet")->trigger();
+        QCOMPARE(okunanBolum(kopya), json);
+    }
+
     // The meter window's transfer reaches the main window's fields as typed
     // input: the run display resets and the PDF waits for the next run.
     void sayacAktarimiAnaPencereye()
@@ -405,9 +498,9 @@ private Q_SLOTS:
             if (auto *kutu = qobject_cast<QMessageBox *>(m)) {
                 kutular << kutu->text();
                 kutu->reject();
-            } else if (m == prg.p.FrmSayac.get()) {
+            } else if (m && m == prg.p.FrmSayac->pencere()) {
                 surucu.stop();
-                QWidget *s = prg.p.FrmSayac.get();
+                QWidget *s = prg.p.FrmSayac->pencere();
                 for (const auto &[ad, metin] :
                      {std::pair{"EditAktif", "17600"}, std::pair{"EditEnduktif", "17600"},
                       std::pair{"EditKapasitif", "0"}, std::pair{"EditKuruluGucKva", "100"},

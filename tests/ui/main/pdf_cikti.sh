@@ -11,8 +11,13 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fault=0
 fail() { echo "FAIL: $*"; fault=1; }
-# No display and no platform chosen: the program must manage on its own.
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$program" "$@"; }
+# No display, no platform and no runtime folder: the program must manage on
+# its own, in a temporary folder of the test's own to see what it leaves.
+mkdir "$dir/tmp"
+run() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR TMPDIR="$dir/tmp" \
+    LC_ALL=C.UTF-8 "$program" "$@"
+}
 
 cat >"$dir/fabrika.dengevar" <<'PLANT'
 {
@@ -26,13 +31,15 @@ cat >"$dir/fabrika.dengevar" <<'PLANT'
 PLANT
 cp "$dir/fabrika.dengevar" "$dir/kopya.dengevar"
 
-# A complete plant: status 0, no message of ours (Qt may warn about the
-# environment), nothing on standard output, a PDF with the report.
+# A complete plant: status 0, nothing on standard error (Qt's platform
+# messages included) nor on standard output, a PDF with the report, and no
+# runtime folder left behind.
 run --pdf "$dir/proje.pdf" "$dir/fabrika.dengevar" >"$dir/out" 2>"$dir/err"
 rc=$?
 [ $rc -eq 0 ] || fail "complete plant: exit $rc: $(cat "$dir/err")"
 [ -s "$dir/out" ] && fail "complete plant: standard output: $(cat "$dir/out")"
-grep -q '^dengevar:' "$dir/err" && fail "complete plant: standard error: $(cat "$dir/err")"
+[ -s "$dir/err" ] && fail "complete plant: standard error: $(cat "$dir/err")"
+[ -z "$(ls -A "$dir/tmp")" ] || fail "complete plant: left in the temporary folder: $(ls -A "$dir/tmp")"
 if [ -f "$dir/proje.pdf" ]; then
   text=$(pdftotext -enc UTF-8 "$dir/proje.pdf" - | tr -s ' \n' '  ')
   for line in "Proje adı: Çağlayan Tekstil" "Kurulu Gücü :250000" \

@@ -1064,6 +1064,74 @@ private Q_SLOTS:
         QCOMPARE(e->text(), QStringLiteral("9") + sonuc + QStringLiteral("9"));
         QCOMPARE(e->cursorPosition(), 1 + sonuc.size());
     }
+
+    // A paste is one step of the field's undo history, by either way of
+    // pasting: undone alone (what was typed before stays), redone by both redo
+    // keys, and what is typed after it is a step of its own.
+    void yapistirmaGeriAlinir_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<bool>("menuden");
+        QTest::addColumn<QString>("eklenen");
+        const std::pair<const char *, const char *> alanlar[] = {{"EditKuruluGuc", "a3,4 x"},
+                                                                 {"EditTlpYuz", "34"},
+                                                                 {"EditCos1", "3,4"},
+                                                                 {"EditCos2", "3,4"},
+                                                                 {"CmbBoxTrGucu", "34"}};
+        for (const auto &[alan, eklenen] : alanlar)
+            for (bool menuden : {false, true})
+                QTest::addRow("%s, %s", alan, menuden ? "context menu" : "Ctrl+V")
+                    << QString::fromLatin1(alan) << menuden << QString::fromLatin1(eklenen);
+    }
+    void yapistirmaGeriAlinir()
+    {
+        QFETCH(QString, alan);
+        QFETCH(bool, menuden);
+        QFETCH(QString, eklenen);
+        QLineEdit *e = girisAlani(alan);
+        // No rating starts with "98": the combo box completes nothing.
+        e->setText(QStringLiteral("9"));
+        e->setFocus();
+        e->end(false);
+        // Keys go where a user's go: to the combo box for the rating.
+        QWidget *odak = QApplication::focusWidget();
+        QVERIFY(odak);
+        QTest::keyClick(odak, Qt::Key_8);
+        QApplication::clipboard()->setText(QStringLiteral("a3,4 x"));
+        if (menuden) {
+            QContextMenuEvent olay(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                   e->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(e, &olay);
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction *yapistir = nullptr;
+            for (QAction *a : menu->actions())
+                if (a->text().startsWith(QLineEdit::tr("&Paste")))
+                    yapistir = a;
+            QVERIFY(yapistir);
+            yapistir->trigger();
+            menu->close();
+        } else {
+            QTest::keyClick(odak, Qt::Key_V, Qt::ControlModifier);
+        }
+        const QString once = QStringLiteral("98");
+        const QString sonra = once + eklenen;
+        QCOMPARE(e->text(), sonra);
+        QTest::keyClick(odak, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), once);
+        QTest::keyClick(odak, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(e->text(), sonra);
+        QTest::keyClick(odak, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), once);
+        QTest::keyClick(odak, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(e->text(), sonra);
+        QTest::keyClick(odak, Qt::Key_5);
+        QCOMPARE(e->text(), sonra + QStringLiteral("5"));
+        QTest::keyClick(odak, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), sonra);
+        QTest::keyClick(odak, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), once);
+    }
 };
 
 int main(int argc, char **argv)

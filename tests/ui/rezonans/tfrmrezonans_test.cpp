@@ -1,18 +1,24 @@
 #include "tfrmrezonans.h"
 
+#include "../proje/pdf_konumlari.h"
 #include "ana_pencere_verisi.h"
 #include "hesap.h"
 #include "rezonansgrafigi.h"
+#include "tablo.h"
 #include "uygulama.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace dengevar;
@@ -96,6 +102,100 @@ class TFrmRezonansTesti : public QObject
     }
 
 private Q_SLOTS:
+    // Both tables read as tables: rows at the text's height, every column as
+    // wide as its widest text and no wider, nothing stretched, figures
+    // right-aligned and words left-aligned.
+    void tablolarOkunakli_data()
+    {
+        QTest::addColumn<QString>("tablo");
+        QTest::addColumn<QList<int>>("metinSutunlari");
+        QTest::newRow("stages") << "TableKademeler" << QList<int>{4};
+        QTest::newRow("detuned stages") << "TableAyarli" << QList<int>{};
+    }
+    void tablolarOkunakli()
+    {
+        QFETCH(QString, tablo);
+        QFETCH(QList<int>, metinSutunlari);
+        SahteAnaPencere ana("800000", "100");
+        ana.trafoSec("1000");
+        TFrmRezonans f(&ana);
+        ac(f);
+        auto *t = bul<QTableWidget>(f, qPrintable(tablo));
+        QVERIFY(t->rowCount() > 0);
+        const int yazi = t->fontMetrics().height();
+        for (int r = 0; r < t->rowCount(); ++r) {
+            QCOMPARE(t->rowHeight(r), TabloSatirYuksekligi(t));
+            QVERIFY2(t->rowHeight(r) < yazi * 3 / 2, qPrintable(QString::number(t->rowHeight(r))));
+        }
+        QVERIFY(!t->horizontalHeader()->stretchLastSection());
+        for (int s = 0; s < t->columnCount(); ++s) {
+            QCOMPARE(t->horizontalHeader()->sectionResizeMode(s), QHeaderView::ResizeToContents);
+            // The widest text fits, with no more room than a cell's margins.
+            int enGenis = t->horizontalHeader()->fontMetrics().horizontalAdvance(
+                t->horizontalHeaderItem(s)->text());
+            for (int r = 0; r < t->rowCount(); ++r)
+                enGenis = qMax(enGenis, t->fontMetrics().horizontalAdvance(t->item(r, s)->text()));
+            QVERIFY2(t->columnWidth(s) >= enGenis && t->columnWidth(s) <= enGenis + 24,
+                     qPrintable(QStringLiteral("column %1: %2 for text of %3")
+                                    .arg(s)
+                                    .arg(t->columnWidth(s))
+                                    .arg(enGenis)));
+            const Qt::Alignment beklenen =
+                metinSutunlari.contains(s) ? Qt::AlignLeft : Qt::AlignRight;
+            for (int r = 0; r < t->rowCount(); ++r)
+                QCOMPARE(Qt::Alignment(t->item(r, s)->textAlignment()) & Qt::AlignHorizontal_Mask,
+                         beklenen);
+            QCOMPARE(Qt::Alignment(t->horizontalHeaderItem(s)->textAlignment()) &
+                         Qt::AlignHorizontal_Mask,
+                     beklenen);
+        }
+    }
+
+    // The plot's axis titles stand clear of every number on paper, at the
+    // window's size and at the PDF's.
+    void grafikEksenBasliklariAyri_data()
+    {
+        QTest::addColumn<QSizeF>("boyut"); // points
+        QTest::newRow("window size") << QSizeF(260, 200);
+        QTest::newRow("project PDF") << QSizeF(300, 170);
+    }
+    void grafikEksenBasliklariAyri()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QFETCH(QSizeF, boyut);
+        RezonansGirdisi girdi;
+        girdi.trafoGucuKva = 1000;
+        girdi.sabitKvar = 50;
+        girdi.kademelerKvar = {79.5, 79.5, 79.5, 79.5, 79.5, 79.5, 79.5};
+        const RezonansSonucu sonuc = RezonansHesapla(girdi);
+        QTemporaryDir dizin;
+        const QString yol = dizin.filePath(QStringLiteral("grafik.pdf"));
+        {
+            QPdfWriter pdf(yol);
+            pdf.setResolution(72);
+            QPainter p(&pdf);
+            QFont yazi = p.font();
+            yazi.setPointSizeF(8);
+            p.setFont(yazi);
+            RezonansGrafiginiCiz(&p, QRectF(QPointF(20, 20), boyut), sonuc);
+        }
+        const std::vector<PdfKelimesi> kelimeler = pdfKelimeleri(yol);
+        QVERIFY(!kelimeler.empty());
+        for (const QString &baslik : {QStringLiteral("h"), QStringLiteral("Aşama")}) {
+            int bulunan = 0;
+            for (const PdfKelimesi &k : kelimeler) {
+                if (k.metin != baslik)
+                    continue;
+                ++bulunan;
+                for (const PdfKelimesi &diger : kelimeler)
+                    QVERIFY2(&diger == &k || !diger.kutu.intersects(k.kutu),
+                             qPrintable(baslik + " touches " + diger.metin));
+            }
+            QCOMPARE(bulunan, 1);
+        }
+    }
+
     void pencereninKendisi()
     {
         SahteAnaPencere ana("18000", "75");

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace dengevar {
+
+// Gives the part of a pasted text that may enter a field.
+using YapistirmaSuzgeci = std::function<QString(const QString &)>;
+
+// Pastes into `alan` through `suzgec`, as one step of the field's own undo
+// history: Ctrl+Z takes the paste back, Ctrl+Y / Ctrl+Shift+Z bring it again.
+// Both ways of pasting go through it: the paste shortcut and the context
+// menu's entry. A validator that dropped the refused characters itself would
+// replace the whole text, and Qt clears a field's undo history then; a
+// validator with the same filter still guards drops and middle-click pastes.
+void SuzgecliYapistir(QLineEdit *alan, YapistirmaSuzgeci suzgec);
+
+} // namespace dengevar
