@@ -133,6 +133,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     connect(ui->Hakkinda, &QAction::triggered, this, &TForm1::HakkindaClick);
     connect(ui->SayacHesabi, &QAction::triggered, this, &TForm1::SayacHesabiClick);
     connect(ui->RezonansDenetimi, &QAction::triggered, this, &TForm1::RezonansDenetimiClick);
+    connect(ui->YukProfili, &QAction::triggered, this, &TForm1::YukProfiliClick);
 
     ui->BtnHesapla->installEventFilter(this);
     for (QObject *alan :
@@ -244,6 +245,12 @@ void TForm1::RezonansDenetimiClick()
     // nothing on results that do not belong to the shown inputs.
     if (frmRezonans_ && hesapTamam())
         frmRezonans_->exec();
+}
+
+void TForm1::YukProfiliClick()
+{
+    if (frmProfil_)
+        frmProfil_->exec();
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

@@ -36,6 +36,7 @@ public:
     void pencereleriBagla(QDialog *form2, QDialog *aboutBox, QDialog *frmHesap);
     // The windows of "Araçlar", opened modally too.
     void araclariBagla(QDialog *frmSayac, QDialog *frmRezonans);
+    void profilBagla(QDialog *frmProfil) { frmProfil_ = frmProfil; }
     // The plant file entries of "Dosya" go to `dosya`; every change of the
     // inputs tells it, so the caption's modified mark follows.
     void dosyaBagla(dengevar::ProjeDosyasi *dosya);
@@ -59,6 +60,7 @@ public Q_SLOTS:
     void CikisClick();
     void SayacHesabiClick();
     void RezonansDenetimiClick();
+    void YukProfiliClick();
 
     // Checks of the plant data on a mouse press; true when a box was shown.
     bool BtnHesaplaMouseDown();
@@ -105,4 +107,5 @@ private:
     QDialog *frmHesap_ = nullptr;
     QDialog *frmSayac_ = nullptr;
     QDialog *frmRezonans_ = nullptr;
+    QDialog *frmProfil_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "profil_metinleri.h"
 
+#include "kayitlar.h"
 #include "uygulama.h"
 
 #include <QHeaderView>
@@ -119,24 +120,97 @@ std::vector<AyHucresi> AySatiri(const AyOzeti &ay)
             {sinir(ay.kapasitifSinir), std::nullopt}};
 }
 
-void AylariDoldur(QTableWidget *tablo, const std::vector<AyOzeti> &aylar)
+QStringList BataryaBasliklari()
 {
-    const QStringList basliklar = AyBasliklari();
+    return {QStringLiteral("Ay"),
+            QStringLiteral("Tam"),
+            QStringLiteral("Endüktif önce"),
+            QStringLiteral("Endüktif sonra"),
+            QStringLiteral("Endüktif sınır"),
+            QStringLiteral("Kapasitif önce"),
+            QStringLiteral("Kapasitif sonra"),
+            QStringLiteral("Kapasitif sınır"),
+            QStringLiteral("Faturalanan önce (kVArh)"),
+            QStringLiteral("Faturalanan sonra (kVArh)")};
+}
+
+std::vector<AyHucresi> BataryaSatiri(const BataryaAyi &ay)
+{
+    const auto sinir = [](const std::optional<double> &s) {
+        return s ? QStringLiteral("%") + qs(formatNumber(*s)) : QStringLiteral("-");
+    };
+    // Billed inductive and capacitive energy together: what the plant pays for.
+    const auto fatura = [](const AyDegerleri &d) {
+        if (!d.faturalananEnduktifKvarh || !d.faturalananKapasitifKvarh)
+            return QStringLiteral("-");
+        return Yuvarlak(*d.faturalananEnduktifKvarh + *d.faturalananKapasitifKvarh, 1);
+    };
+    return {{qs(ay.ay.metin()), std::nullopt},
+            {ay.ay.tam ? QStringLiteral("evet") : QStringLiteral("eksik"), std::nullopt},
+            {oranMetni(ay.once.enduktifOranYuzde), hukumRengi(ay.once.enduktifAsildi)},
+            {oranMetni(ay.sonra.enduktifOranYuzde), hukumRengi(ay.sonra.enduktifAsildi)},
+            {sinir(ay.sonra.enduktifSinirYuzde), std::nullopt},
+            {oranMetni(ay.once.kapasitifOranYuzde), hukumRengi(ay.once.kapasitifAsildi)},
+            {oranMetni(ay.sonra.kapasitifOranYuzde), hukumRengi(ay.sonra.kapasitifAsildi)},
+            {sinir(ay.sonra.kapasitifSinirYuzde), std::nullopt},
+            {fatura(ay.once), std::nullopt},
+            {fatura(ay.sonra), std::nullopt}};
+}
+
+void TabloyuDoldur(QTableWidget *tablo, const QStringList &basliklar,
+                   const std::vector<std::vector<AyHucresi>> &satirlar)
+{
     tablo->clear();
     tablo->setColumnCount(int(basliklar.size()));
     tablo->setHorizontalHeaderLabels(basliklar);
-    tablo->setRowCount(int(aylar.size()));
-    for (std::size_t r = 0; r < aylar.size(); ++r) {
-        const std::vector<AyHucresi> hucreler = AySatiri(aylar[r]);
-        for (std::size_t c = 0; c < hucreler.size(); ++c) {
-            auto *h = new QTableWidgetItem(hucreler[c].metin);
+    tablo->setRowCount(int(satirlar.size()));
+    for (std::size_t r = 0; r < satirlar.size(); ++r) {
+        for (std::size_t c = 0; c < satirlar[r].size(); ++c) {
+            const AyHucresi &hucre = satirlar[r][c];
+            auto *h = new QTableWidgetItem(hucre.metin);
             h->setTextAlignment((c < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-            if (hucreler[c].renk)
-                h->setForeground(*hucreler[c].renk);
+            if (hucre.renk)
+                h->setForeground(*hucre.renk);
             tablo->setItem(int(r), int(c), h);
         }
     }
     tablo->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+void AylariDoldur(QTableWidget *tablo, const std::vector<AyOzeti> &aylar)
+{
+    std::vector<std::vector<AyHucresi>> satirlar;
+    for (const AyOzeti &ay : aylar)
+        satirlar.push_back(AySatiri(ay));
+    TabloyuDoldur(tablo, AyBasliklari(), satirlar);
+}
+
+void BataryaAylariniDoldur(QTableWidget *tablo, const std::vector<BataryaAyi> &aylar)
+{
+    std::vector<std::vector<AyHucresi>> satirlar;
+    for (const BataryaAyi &ay : aylar)
+        satirlar.push_back(BataryaSatiri(ay));
+    TabloyuDoldur(tablo, BataryaBasliklari(), satirlar);
+}
+
+QString BataryaMetni(const Batarya &b)
+{
+    static const char *const semalar[] = {"eşit kademeler", "1, 2, 2, …", "1, 2, 4, …"};
+    return QStringLiteral("%1 kademe, şema %2 (%3), birim %4 kVAr, toplam %5 kVAr, sabit %6 kVAr")
+        .arg(Roleler[std::size_t(b.roleIndex)])
+        .arg(b.sema + 1)
+        .arg(QString::fromUtf8(semalar[b.sema]), qs(formatNumber(b.birimKvar)),
+             qs(formatNumber(b.toplamKvar())), qs(formatNumber(b.sabitKvar)));
+}
+
+QString OneriMetni(const RoleOnerisi &oneri)
+{
+    if (!oneri.batarya)
+        return qs(oneri.yokMetni);
+    const Batarya &b = *oneri.batarya;
+    return QStringLiteral("Şema %1, birim %2 kVAr, toplam %3 kVAr")
+        .arg(b.sema + 1)
+        .arg(qs(formatNumber(b.birimKvar)), qs(formatNumber(b.toplamKvar())));
 }
 
 } // namespace dengevar::profil

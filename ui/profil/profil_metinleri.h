@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aylar.h"
+#include "batarya.h"
 #include "okuma.h"
 #include "sayi_metni.h"
 
@@ -41,7 +42,18 @@ struct AyHucresi
 };
 QStringList AyBasliklari();
 std::vector<AyHucresi> AySatiri(const AyOzeti &ay);
-// Fills `tablo` with `aylar`, numbers right-aligned, columns sized to their contents.
+// The same before and after a bank.
+QStringList BataryaBasliklari();
+std::vector<AyHucresi> BataryaSatiri(const BataryaAyi &ay);
+// Fills a table, numbers right-aligned, columns sized to their contents.
+void TabloyuDoldur(QTableWidget *tablo, const QStringList &basliklar,
+                   const std::vector<std::vector<AyHucresi>> &satirlar);
 void AylariDoldur(QTableWidget *tablo, const std::vector<AyOzeti> &aylar);
+void BataryaAylariniDoldur(QTableWidget *tablo, const std::vector<BataryaAyi> &aylar);
+
+// "Şema 2, birim 2,5 kVAr, toplam 27,5 kVAr", or why there is none.
+QString OneriMetni(const RoleOnerisi &oneri);
+// "5 kademe, şema 2 (1, 2, 2, …), birim 2,5 kVAr, toplam 22,5 kVAr, sabit 6,5 kVAr"
+QString BataryaMetni(const Batarya &batarya);
 
 } // namespace dengevar::profil
