@@ -126,6 +126,7 @@ enum class OneriYokNedeni {
     SabitKapasitif, // the fixed capacitor alone passes the capacitive bound in `ay`
     TesisKapasitif, // the plant's own capacitive energy passes it, even without any capacitor
     Enduktif,       // no grouping within 100 kVAr steps keeps the inductive bound
+    IkiSinir,       // some keep it, but each of those passes the capacitive bound somewhere
 };
 
 struct RoleOnerisi
