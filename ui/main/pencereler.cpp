@@ -2,6 +2,7 @@
 
 #include "malzeme_satirlari.h"
 #include "proje_dosyasi.h"
+#include "profil_pdf.h"
 #include "proje_pdf.h"
 #include "sayac.h"
 #include "svgsimge.h"
@@ -10,6 +11,7 @@
 #include "tform1.h"
 #include "tform2.h"
 #include "tfrmhesap.h"
+#include "tfrmprofil.h"
 #include "tfrmrezonans.h"
 #include "tfrmsayac.h"
 #include "uygulama.h"
@@ -72,6 +74,9 @@ Pencereler::Pencereler()
     FrmRezonans = std::make_unique<TFrmRezonans>(Form1.get());
     FrmRezonans->setObjectName(QStringLiteral("FrmRezonans"));
     Form1->araclariBagla(FrmSayac.get(), FrmRezonans.get());
+    FrmProfil = std::make_unique<TFrmProfil>(Form1.get());
+    FrmProfil->setObjectName(QStringLiteral("FrmProfil"));
+    Form1->profilBagla(FrmProfil.get());
 
     Form1->dosyaBagla(Dosya.get());
     TForm2 *form2 = Form2.get();
@@ -90,6 +95,17 @@ Pencereler::Pencereler()
         [rezonans](const nlohmann::ordered_json &b) { return rezonans->bolumuYukle(b); });
     QObject::connect(rezonans, &TFrmRezonans::girdiDegisti, Dosya.get(),
                      &ProjeDosyasi::GirdiDegisti);
+    TFrmProfil *profil = FrmProfil.get();
+    ProjeDosyasi *dosya = Dosya.get();
+    profil->setTesisYolu([dosya] { return dosya->dosyaYolu(); });
+    Dosya->bolumSahibiEkle(
+        "profil", [profil] { return profil->bolum(); },
+        [profil](const nlohmann::ordered_json &b) { return profil->bolumuYukle(b); });
+    QObject::connect(profil, &TFrmProfil::girdiDegisti, dosya, &ProjeDosyasi::GirdiDegisti);
+    Dosya->setProfilSayfalari([profil](QPagedPaintDevice &aygit, QPainter &p) {
+        if (const auto v = profil->pdfVerisi())
+            profil::ProfilSayfalariniCiz(aygit, p, *v);
+    });
 }
 
 Pencereler::~Pencereler() = default;

@@ -8,6 +8,7 @@ class TAboutBox;
 class TForm1;
 class TForm2;
 class TFrmHesap;
+class TFrmProfil;
 class TFrmRezonans;
 class TFrmSayac;
 
@@ -41,6 +42,7 @@ public:
     std::unique_ptr<ProjeDosyasi> Dosya;
     std::unique_ptr<TFrmSayac> FrmSayac;
     std::unique_ptr<TFrmRezonans> FrmRezonans;
+    std::unique_ptr<TFrmProfil> FrmProfil;
 };
 
 // `dengevar --pdf CIKTI fabrika.dengevar`: computes the plant file and writes

@@ -321,6 +321,8 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
             }
         }
         rezonansSayfalari(s, p, v);
+        if (v.profilSayfalari)
+            v.profilSayfalari(yazici, p);
         if (!p.end())
             return basarisiz(QStringLiteral("PDF tamamlanamadı"));
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
 class QRectF;
 
@@ -48,6 +49,8 @@ struct ProjePdfVerisi
     RezonansMetinleri rezonans;
     CizimCizici cizim;          // may be empty: the diagram's place stays blank
     MalzemeListeleyici malzeme; // may be empty: no parts list
+    // The load profile's pages, painted from a new page on; empty: none.
+    std::function<void(QPagedPaintDevice &, QPainter &)> profilSayfalari;
     QDateTime zaman = QDateTime::currentDateTime();
 };
 
