@@ -70,8 +70,8 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     HataRengiVer(ui.LblBataryaDurum);
     ui.LblModel->setText(ModelMetni());
     ui.ProgressArama->setVisible(false);
-    ui.EditHedefCos->setPlaceholderText(qs(formatNumber(VarsayilanHedefCos)));
-    ui.EditPay->setPlaceholderText(qs(formatNumber(VarsayilanPay)));
+    ui.EditHedefCos->setText(qs(formatNumber(VarsayilanHedefCos)));
+    ui.EditPay->setText(qs(formatNumber(VarsayilanPay)));
     ui.EditSabit->setPlaceholderText(QStringLiteral("0"));
     for (QTableWidget *t : {ui.TableAylar, ui.TableBatarya, ui.TableOneri})
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
