@@ -440,7 +440,7 @@ void TFrmProfil::bataryayiHesapla()
         ui.LblBataryaDurum->setPalette(QPalette());
     } else {
         ui.TableBatarya->setRowCount(0);
-        grafikKoy(ui.GrafikBatarya, nullptr);
+        grafikKoy(ui.GrafikBatarya, new QChart);
         HataRengiVer(ui.LblBataryaDurum);
     }
     ui.LblBataryaDurum->setText(hatalar.join(QLatin1Char('\n')));
