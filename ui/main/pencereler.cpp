@@ -2,6 +2,7 @@
 
 #include "malzeme_satirlari.h"
 #include "proje_dosyasi.h"
+#include "profil_bolumu.h"
 #include "profil_pdf.h"
 #include "proje_pdf.h"
 #include "sayac.h"
@@ -99,7 +100,7 @@ Pencereler::Pencereler()
     ProjeDosyasi *dosya = Dosya.get();
     profil->setTesisYolu([dosya] { return dosya->dosyaYolu(); });
     Dosya->bolumSahibiEkle(
-        "profil", [profil] { return profil->bolum(); },
+        profil::ProfilBolumuAdi, [profil] { return profil->bolum(); },
         [profil](const nlohmann::ordered_json &b) { return profil->bolumuYukle(b); });
     QObject::connect(profil, &TFrmProfil::girdiDegisti, dosya, &ProjeDosyasi::GirdiDegisti);
     Dosya->setProfilSayfalari([profil](QPagedPaintDevice &aygit, QPainter &p) {

@@ -7,6 +7,7 @@
 #include "oneri_aramasi.h"
 #include "profil_grafikleri.h"
 #include "profil_metinleri.h"
+#include "profil_bolumu.h"
 #include "profil_pdf.h"
 #include "rezonans.h"
 #include "tfrmprofilaktar.h"
@@ -20,7 +21,9 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 using namespace dengevar;
 using namespace dengevar::profil;
@@ -515,12 +518,124 @@ std::optional<ProfilPdfVerisi> TFrmProfil::pdfVerisi() const
     return v;
 }
 
-nlohmann::ordered_json TFrmProfil::bolum() const
+QString TFrmProfil::tesisKlasoru() const
 {
-    return nullptr;
+    const QString yol = m_tesisYolu ? m_tesisYolu() : QString();
+    return yol.isEmpty() ? QString() : QFileInfo(yol).absolutePath();
 }
 
-bool TFrmProfil::bolumuYukle(const nlohmann::ordered_json &)
+nlohmann::ordered_json TFrmProfil::bolum() const
 {
+    ProfilBolumu b;
+    // A source beside the plant file travels with it: kept by its name only.
+    const QString klasor = tesisKlasoru();
+    const auto yol = [&klasor](const QLineEdit *alan) {
+        const QString metin = QDir::fromNativeSeparators(alan->text().trimmed());
+        if (metin.isEmpty())
+            return std::string();
+        const QFileInfo bilgi(metin);
+        if (!klasor.isEmpty() && bilgi.isAbsolute() && bilgi.absolutePath() == klasor)
+            return ss(bilgi.fileName());
+        return ss(metin);
+    };
+    if (ui.RBtnUcDosya->isChecked()) {
+        b.kaynak.aktifDosya = yol(ui.EditAktifDosya);
+        b.kaynak.enduktifDosya = yol(ui.EditEnduktifDosya);
+        b.kaynak.kapasitifDosya = yol(ui.EditKapasitifDosya);
+    } else {
+        b.kaynak.dosya = yol(ui.EditDosya);
+    }
+    b.ayarlar = m_ayarlar;
+    b.batarya.kuruluGucKva = ss(ui.EditKuruluGuc->text().trimmed());
+    b.batarya.hedefCos = ss(ui.EditHedefCos->text().trimmed());
+    b.batarya.pay = ss(ui.EditPay->text().trimmed());
+    // A bank taken from the main window's run is taken again at the next opening.
+    if (!m_anaPencereden) {
+        b.batarya.sabit = ss(ui.EditSabit->text().trimmed());
+        b.batarya.birim = ss(ui.EditBirim->text().trimmed());
+        if (!b.batarya.birim.empty()) {
+            b.batarya.role = std::to_string(Roleler[std::size_t(ui.ComboRole->currentIndex())]);
+            b.batarya.sema = std::to_string(ui.ComboSema->currentIndex() + 1);
+        }
+    }
+    b.reaktifBirimFiyat = m_reaktifBirimFiyat;
+    return ProfilBolumuYaz(b);
+}
+
+bool TFrmProfil::bolumuYukle(const nlohmann::ordered_json &bolum)
+{
+    ProfilBolumu b;
+    if (!bolum.is_null()) {
+        ProfilBolumuSonucu okunan = ProfilBolumunuOku(bolum);
+        if (!okunan.bolum)
+            return false;
+        b = std::move(*okunan.bolum);
+    }
+    m_arama->durdur();
+    const QString klasor = tesisKlasoru();
+    const auto yol = [&klasor](const std::string &metin) {
+        const QString m = qs(metin);
+        if (m.isEmpty() || klasor.isEmpty() || QFileInfo(m).isAbsolute())
+            return QDir::toNativeSeparators(m);
+        return QDir::toNativeSeparators(QDir(klasor).filePath(m));
+    };
+    m_yaziyor = true;
+    (b.kaynak.ucDosya() && !b.kaynak.aktifDosya.empty() ? ui.RBtnUcDosya : ui.RBtnTekDosya)
+        ->setChecked(true);
+    ui.EditDosya->setText(yol(b.kaynak.dosya));
+    ui.EditAktifDosya->setText(yol(b.kaynak.aktifDosya));
+    ui.EditEnduktifDosya->setText(yol(b.kaynak.enduktifDosya));
+    ui.EditKapasitifDosya->setText(yol(b.kaynak.kapasitifDosya));
+    ui.EditKuruluGuc->setText(qs(b.batarya.kuruluGucKva));
+    ui.EditHedefCos->setText(qs(b.batarya.hedefCos));
+    ui.EditPay->setText(qs(b.batarya.pay));
+    ui.EditSabit->setText(qs(b.batarya.sabit));
+    ui.EditBirim->setText(qs(b.batarya.birim));
+    const int role = b.batarya.role.empty() ? 0 : roleIndeksi(std::atoi(b.batarya.role.c_str()));
+    ui.ComboRole->setCurrentIndex(std::max(0, role));
+    const int sema = b.batarya.sema.empty() ? 1 : std::atoi(b.batarya.sema.c_str());
+    ui.ComboSema->setCurrentIndex(std::clamp(sema, 1, SemaSayisi) - 1);
+    m_yaziyor = false;
+    kaynakKipi();
+    m_anaPencereden = b.batarya.birim.empty();
+    m_ayarlar = b.ayarlar;
+    m_reaktifBirimFiyat = b.reaktifBirimFiyat;
+
+    m_okuma.reset();
+    m_seri.reset();
+    m_aylar.clear();
+    m_ozetler.clear();
+    for (QLabel *l : {ui.LblAralik, ui.LblBaslangic, ui.LblBitis, ui.LblAralikSayisi,
+                      ui.LblBosluklar, ui.LblEnYuksek})
+        l->setText(QStringLiteral("-"));
+    ui.LblOkuma->clear();
+    ui.TableAylar->setRowCount(0);
+    for (QChartView *g : {ui.GrafikGuc, ui.GrafikSaat, ui.GrafikGun})
+        grafikKoy(g, new QChart);
+    bataryayiHesapla();
+    durumYaz(QString(), false);
+    if (b.kaynak == ProfilKaynagi{})
+        return true;
+
+    // The source is read again; one that is gone is said here, once, and
+    // the section stays to be saved back as it was.
+    const ProfilKaynagi k = kaynak();
+    for (const std::string &dosya :
+         {k.dosya, k.aktifDosya, k.enduktifDosya, k.kapasitifDosya}) {
+        if (!dosya.empty() && !QFileInfo::exists(qs(dosya))) {
+            durumYaz(QStringLiteral("Yük profili dosyası bulunamadı: \"%1\". Dosyayı yeniden seçip "
+                                    "içe aktarın.")
+                         .arg(QDir::toNativeSeparators(qs(dosya))),
+                     true);
+            return true;
+        }
+    }
+    ProfilOkumasi okuma = ProfilOku(k, m_ayarlar);
+    if (!okuma.tamam()) {
+        durumYaz(QStringLiteral("Yük profili okunamadı: ") + qs(okuma.hata), true);
+        return true;
+    }
+    m_okuma = std::make_unique<ProfilOkumasi>(std::move(okuma));
+    profiliGoster();
     return true;
 }

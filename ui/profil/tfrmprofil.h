@@ -101,6 +101,7 @@ private:
     std::optional<double> kuruluGuc() const;
     bool anaPenceredenAl(int roleIndex);
     void bataryaDegisti();
+    QString tesisKlasoru() const;
 
     const std::unique_ptr<Ui::TFrmProfil> m_form;
     Ui::TFrmProfil &ui;
@@ -122,4 +123,5 @@ private:
     double m_hedefCos = dengevar::profil::VarsayilanHedefCos;
     bool m_yaziyor = false;      // the fields are set by the program
     bool m_anaPencereden = true; // the bank follows the main window until typed
+    std::string m_reaktifBirimFiyat; // kept in the section for the price's owner
 };

@@ -7,6 +7,8 @@
 #include "batarya.h"
 #include "hesap.h"
 #include "okuma.h"
+#include "pdf_denetimi.h"
+#include "profil_pdf.h"
 #include "profil_metinleri.h"
 #include "rezonans.h"
 #include "sahte_ana_pencere.h"
@@ -18,6 +20,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -231,6 +235,21 @@ private Q_SLOTS:
             QCOMPARE(satir(oneri, r),
                      (QStringList{QStringLiteral("%1 kademe").arg(Roleler[std::size_t(r)]),
                                   OneriMetni(beklenen.roleler[std::size_t(r)])}));
+
+        // The project PDF's pages show the months before and after and the proposals.
+        const QString pdf = m_klasor.filePath(QStringLiteral("profil.pdf"));
+        {
+            QPdfWriter yazici(pdf);
+            QPainter p(&yazici);
+            ProfilSayfalariniCiz(yazici, p, *f.pdfVerisi());
+        }
+        const PdfMetni pdfMetni = pdfMetniniOku(pdf);
+        QVERIFY(pdfMetni.okundu);
+        const QString tum = pdfMetni.satirlar.join(QLatin1Char('\n'));
+        for (const QString &beklenen :
+             {QStringLiteral("Yük Profili"), QStringLiteral("2025-08 eksik %31,25 %7,81 %20"),
+              QStringLiteral("5 kademe: ") + OneriMetni(beklenen.roleler[0])})
+            QVERIFY2(tum.contains(beklenen), qPrintable(beklenen + QStringLiteral(" / ") + tum));
 
         // A value that is no standard power: said in the window, nothing simulated.
         yaz(f, "EditBirim", QStringLiteral("5,3"));
