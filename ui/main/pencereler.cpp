@@ -1,9 +1,9 @@
 #include "pencereler.h"
 
 #include "malzeme_satirlari.h"
-#include "proje_dosyasi.h"
 #include "profil_bolumu.h"
 #include "profil_pdf.h"
+#include "proje_dosyasi.h"
 #include "proje_pdf.h"
 #include "sayac.h"
 #include "svgsimge.h"

@@ -29,8 +29,7 @@ void OneriAramasi::baslat(std::shared_ptr<const Seri> seri, std::vector<AyAralig
     auto iptal = std::make_shared<std::atomic<bool>>(false);
     m_iptal = iptal;
     m_calisiyor = true;
-    m_is = std::thread([this, iptal, seri = std::move(seri), aylar = std::move(aylar),
-                        ayarlar] {
+    m_is = std::thread([this, iptal, seri = std::move(seri), aylar = std::move(aylar), ayarlar] {
         int sonYuzde = -1;
         const Ilerleme ilerleme = [&](double oran) {
             const int yuzde = int(oran * 100);

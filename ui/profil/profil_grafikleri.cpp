@@ -83,8 +83,7 @@ QDateTime YerelZaman(Dakika t)
 {
     const Dakika gun = (t >= 0 ? t : t - 1439) / 1440;
     const Dakika dakika = t - gun * 1440;
-    return QDateTime(QDate(1970, 1, 1).addDays(gun),
-                     QTime(int(dakika / 60), int(dakika % 60)));
+    return QDateTime(QDate(1970, 1, 1).addDays(gun), QTime(int(dakika / 60), int(dakika % 60)));
 }
 
 ReaktifOrtalamalari ReaktifOrtalamalariniHesapla(const Seri &seri)
@@ -160,10 +159,8 @@ QChart *BataryaGrafigi(const Seri &seri, const std::vector<AralikCiktisi> &arali
                        const Batarya &batarya)
 {
     QLineSeries *once = cizgi(QStringLiteral("Reaktif güç, bataryasız (kVAr)"), QColor(200, 90, 0));
-    QLineSeries *sonra =
-        cizgi(QStringLiteral("Reaktif güç, bataryalı (kVAr)"), QColor(0, 140, 60));
-    QLineSeries *devrede =
-        cizgi(QStringLiteral("Devredeki batarya (kVAr)"), QColor(90, 90, 90));
+    QLineSeries *sonra = cizgi(QStringLiteral("Reaktif güç, bataryalı (kVAr)"), QColor(0, 140, 60));
+    QLineSeries *devrede = cizgi(QStringLiteral("Devredeki batarya (kVAr)"), QColor(90, 90, 90));
     QList<QPointF> o, s, d;
     for (std::size_t i = 0; i < araliklar.size() && i < seri.boyut(); ++i) {
         if (!araliklar[i].var)

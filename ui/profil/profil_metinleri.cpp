@@ -80,12 +80,12 @@ QString OkumaOzeti(const ProfilOkumasi &okuma)
     if (!b.zamanSutunu.empty())
         parcalar << QStringLiteral("zaman \"%1\"").arg(qs(b.zamanSutunu));
     else
-        parcalar << QStringLiteral("tarih \"%1\", saat \"%2\"")
-                        .arg(qs(b.tarihSutunu), qs(b.saatSutunu));
+        parcalar
+            << QStringLiteral("tarih \"%1\", saat \"%2\"").arg(qs(b.tarihSutunu), qs(b.saatSutunu));
     parcalar << QStringLiteral("aktif \"%1\"").arg(qs(b.aktifSutunu))
              << QStringLiteral("endüktif \"%1\"").arg(qs(b.enduktifSutunu))
-             << QStringLiteral("kapasitif \"%1\"").arg(qs(b.kapasitifSutunu))
-             << TurMetni(b.tur) << QStringLiteral("çarpan ") + qs(formatNumber(b.carpan));
+             << QStringLiteral("kapasitif \"%1\"").arg(qs(b.kapasitifSutunu)) << TurMetni(b.tur)
+             << QStringLiteral("çarpan ") + qs(formatNumber(b.carpan));
     if (b.baslangicZamani)
         parcalar << QStringLiteral("zamanlar aralık başı");
     return QStringLiteral("Okunan: ") + parcalar.join(QStringLiteral(", "));

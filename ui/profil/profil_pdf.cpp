@@ -40,7 +40,8 @@ public:
         m_p.setFont(f);
         const int bayrak = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
         const QRectF kutu(m_alan.left(), m_y, m_alan.width(), m_alan.height());
-        const QRectF olcu = m_p.boundingRect(kutu, bayrak, metin.isEmpty() ? QStringLiteral(" ") : metin);
+        const QRectF olcu =
+            m_p.boundingRect(kutu, bayrak, metin.isEmpty() ? QStringLiteral(" ") : metin);
         if (m_y + olcu.height() > m_alan.bottom() && m_y > m_alan.top())
             yeniSayfa();
         m_p.setPen(Qt::black);
@@ -112,8 +113,10 @@ QString ModelMetni()
 {
     return QStringLiteral(
         "Model: her aralıkta P = aktif enerji / süre, Q = (endüktif − kapasitif) / süre; profil "
-        "yeni bataryasız tesistir. Sabit kondansatör hep devrededir; röle her aralıkta hedef cos φ2 "
-        "için gereken güce en yakın birim sayısını (eşitlikte küçüğünü) açar. Anahtarlama gecikmesi, "
+        "yeni bataryasız tesistir. Sabit kondansatör hep devrededir; röle her aralıkta hedef cos "
+        "φ2 "
+        "için gereken güce en yakın birim sayısını (eşitlikte küçüğünü) açar. Anahtarlama "
+        "gecikmesi, "
         "deşarj süresi ve tepki eşiği saniyeler içinde etkili olur, profilin çözünürlüğünün "
         "altındadır. Aylık oranlar, sayaç kuralının sınırlarıyla karşılaştırılır.");
 }
@@ -131,18 +134,20 @@ void ProfilSayfalariniCiz(QPagedPaintDevice &aygit, QPainter &p, const ProfilPdf
         std::int64_t eksik = 0;
         for (const Bosluk &b : v.bosluklar)
             eksik += b.aralik;
-        s.yazi(QStringLiteral("Aralık: %1 dakika; %2 – %3; %4 aralık; %5 boşluk (%6 aralık eksik); "
-                              "en yüksek güç %7 kW")
-                   .arg(seri.aralikDk)
-                   .arg(ZamanGoster(seri.baslangic.front()), ZamanGoster(seri.bitis(seri.boyut() - 1)))
-                   .arg(seri.boyut())
-                   .arg(v.bosluklar.size())
-                   .arg(eksik)
-                   .arg(Yuvarlak(v.enYuksekKw, 2)),
-               10);
+        s.yazi(
+            QStringLiteral("Aralık: %1 dakika; %2 – %3; %4 aralık; %5 boşluk (%6 aralık eksik); "
+                           "en yüksek güç %7 kW")
+                .arg(seri.aralikDk)
+                .arg(ZamanGoster(seri.baslangic.front()), ZamanGoster(seri.bitis(seri.boyut() - 1)))
+                .arg(seri.boyut())
+                .arg(v.bosluklar.size())
+                .arg(eksik)
+                .arg(Yuvarlak(v.enYuksekKw, 2)),
+            10);
     }
-    s.yazi(v.kuruluGucKva ? QStringLiteral("Kurulu güç: %1 kVA").arg(qs(formatNumber(*v.kuruluGucKva)))
-                          : QStringLiteral("Kurulu güç verilmedi: sınırlar gösterilmiyor."),
+    s.yazi(v.kuruluGucKva
+               ? QStringLiteral("Kurulu güç: %1 kVA").arg(qs(formatNumber(*v.kuruluGucKva)))
+               : QStringLiteral("Kurulu güç verilmedi: sınırlar gösterilmiyor."),
            10);
     s.baslik(QStringLiteral("Aylar"));
     std::vector<std::vector<AyHucresi>> aylar;

@@ -5,9 +5,9 @@
 #include "hata.h"
 #include "hesap.h"
 #include "oneri_aramasi.h"
+#include "profil_bolumu.h"
 #include "profil_grafikleri.h"
 #include "profil_metinleri.h"
-#include "profil_bolumu.h"
 #include "profil_pdf.h"
 #include "rezonans.h"
 #include "tfrmprofilaktar.h"
@@ -89,14 +89,13 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     connect(ui.BtnDosya, &QPushButton::clicked, this, &TFrmProfil::BtnDosyaClick);
     connect(ui.BtnAktifDosya, &QPushButton::clicked, this, &TFrmProfil::BtnAktifDosyaClick);
     connect(ui.BtnEnduktifDosya, &QPushButton::clicked, this, &TFrmProfil::BtnEnduktifDosyaClick);
-    connect(ui.BtnKapasitifDosya, &QPushButton::clicked, this,
-            &TFrmProfil::BtnKapasitifDosyaClick);
+    connect(ui.BtnKapasitifDosya, &QPushButton::clicked, this, &TFrmProfil::BtnKapasitifDosyaClick);
     connect(ui.BtnAktar, &QPushButton::clicked, this, &TFrmProfil::BtnAktarClick);
     connect(ui.BtnAnaPencere, &QPushButton::clicked, this, &TFrmProfil::BtnAnaPencereClick);
     connect(ui.BtnSifirla, &QPushButton::clicked, this, &TFrmProfil::BtnSifirlaClick);
     connect(ui.BtnKapat, &QPushButton::clicked, this, &QDialog::accept);
-    for (QLineEdit *alan : {ui.EditDosya, ui.EditAktifDosya, ui.EditEnduktifDosya,
-                            ui.EditKapasitifDosya})
+    for (QLineEdit *alan :
+         {ui.EditDosya, ui.EditAktifDosya, ui.EditEnduktifDosya, ui.EditKapasitifDosya})
         connect(alan, &QLineEdit::textEdited, this, &TFrmProfil::girdiDegisti);
     connect(ui.EditKuruluGuc, &QLineEdit::textEdited, this, [this] {
         aylariGoster();
@@ -149,8 +148,8 @@ void TFrmProfil::kaynakKipi()
     ui.BtnDosya->setEnabled(!uc);
     for (QWidget *w : std::initializer_list<QWidget *>{
              ui.LblAktifDosya, ui.EditAktifDosya, ui.BtnAktifDosya, ui.LblEnduktifDosya,
-             ui.EditEnduktifDosya, ui.BtnEnduktifDosya, ui.LblKapasitifDosya,
-             ui.EditKapasitifDosya, ui.BtnKapasitifDosya})
+             ui.EditEnduktifDosya, ui.BtnEnduktifDosya, ui.LblKapasitifDosya, ui.EditKapasitifDosya,
+             ui.BtnKapasitifDosya})
         w->setEnabled(uc);
 }
 
@@ -228,8 +227,8 @@ void TFrmProfil::durumYaz(const QString &metin, bool hata)
 void TFrmProfil::BtnAktarClick()
 {
     const ProfilKaynagi k = kaynak();
-    if (k.ucDosya() && (k.aktifDosya.empty() || k.enduktifDosya.empty() ||
-                        k.kapasitifDosya.empty())) {
+    if (k.ucDosya() &&
+        (k.aktifDosya.empty() || k.enduktifDosya.empty() || k.kapasitifDosya.empty())) {
         durumYaz(QStringLiteral("Aktif, endüktif ve kapasitif dosyalarının üçünü de seçin."), true);
         return;
     }
@@ -281,7 +280,8 @@ void TFrmProfil::profiliGoster()
             std::int64_t toplam = 0;
             for (const Bosluk &x : b)
                 toplam += x.aralik;
-            QStringList satirlar{QStringLiteral("%1 boşluk, %2 aralık eksik").arg(b.size()).arg(toplam)};
+            QStringList satirlar{
+                QStringLiteral("%1 boşluk, %2 aralık eksik").arg(b.size()).arg(toplam)};
             // The first few; the rest are counted above.
             for (std::size_t i = 0; i < b.size() && i < 5; ++i)
                 satirlar << QStringLiteral("%1 – %2 (%3 aralık)")
@@ -620,8 +620,7 @@ bool TFrmProfil::bolumuYukle(const nlohmann::ordered_json &bolum)
     // The source is read again; one that is gone is said here, once, and
     // the section stays to be saved back as it was.
     const ProfilKaynagi k = kaynak();
-    for (const std::string &dosya :
-         {k.dosya, k.aktifDosya, k.enduktifDosya, k.kapasitifDosya}) {
+    for (const std::string &dosya : {k.dosya, k.aktifDosya, k.enduktifDosya, k.kapasitifDosya}) {
         if (!dosya.empty() && !QFileInfo::exists(qs(dosya))) {
             durumYaz(QStringLiteral("Yük profili dosyası bulunamadı: \"%1\". Dosyayı yeniden seçip "
                                     "içe aktarın.")

@@ -121,7 +121,7 @@ private:
     std::vector<dengevar::profil::AralikCiktisi> m_araliklar;
     std::optional<dengevar::profil::AramaSonucu> m_oneri;
     double m_hedefCos = dengevar::profil::VarsayilanHedefCos;
-    bool m_yaziyor = false;      // the fields are set by the program
-    bool m_anaPencereden = true; // the bank follows the main window until typed
+    bool m_yaziyor = false;          // the fields are set by the program
+    bool m_anaPencereden = true;     // the bank follows the main window until typed
     std::string m_reaktifBirimFiyat; // kept in the section for the price's owner
 };

@@ -162,9 +162,9 @@ void TFrmProfilAktar::ayarlariYaz(const OkumaAyarlari &a)
 {
     m_yaziyor = true;
     const std::pair<QComboBox *, const std::string *> kutular[] = {
-        {ui.ComboAktif, &a.aktif}, {ui.ComboEnduktif, &a.enduktif},
+        {ui.ComboAktif, &a.aktif},         {ui.ComboEnduktif, &a.enduktif},
         {ui.ComboKapasitif, &a.kapasitif}, {ui.ComboZaman, &a.zaman},
-        {ui.ComboTarih, &a.tarih}, {ui.ComboSaat, &a.saat}};
+        {ui.ComboTarih, &a.tarih},         {ui.ComboSaat, &a.saat}};
     for (const auto &[kutu, metin] : kutular)
         kutu->setCurrentText(qs(*metin));
     ui.ComboTur->setCurrentIndex(int(a.tur));
@@ -205,9 +205,9 @@ void TFrmProfilAktar::oku()
     const OkumaBilgisi &b = m_okuma->okuma;
     // An empty field stands for what was detected: show it there.
     const std::pair<QComboBox *, const std::string *> kutular[] = {
-        {ui.ComboAktif, &b.aktifSutunu}, {ui.ComboEnduktif, &b.enduktifSutunu},
+        {ui.ComboAktif, &b.aktifSutunu},         {ui.ComboEnduktif, &b.enduktifSutunu},
         {ui.ComboKapasitif, &b.kapasitifSutunu}, {ui.ComboZaman, &b.zamanSutunu},
-        {ui.ComboTarih, &b.tarihSutunu}, {ui.ComboSaat, &b.saatSutunu}};
+        {ui.ComboTarih, &b.tarihSutunu},         {ui.ComboSaat, &b.saatSutunu}};
     for (const auto &[kutu, metin] : kutular)
         if (kutu->lineEdit())
             kutu->lineEdit()->setPlaceholderText(qs(*metin));

@@ -8,8 +8,10 @@
 #include "hesap.h"
 #include "okuma.h"
 #include "pdf_denetimi.h"
-#include "profil_pdf.h"
+#include "profil_bolumu.h"
 #include "profil_metinleri.h"
+#include "profil_pdf.h"
+#include "proje_dosyasi.h"
 #include "rezonans.h"
 #include "sahte_ana_pencere.h"
 #include "tfrmprofilaktar.h"
@@ -17,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <nlohmann/json.hpp>
 
 #include <functional>
 
@@ -71,9 +76,9 @@ QByteArray profilCsv(const QString &baslik, bool ayriSaat)
         const bool gunduz = bas.time().hour() >= 6 && bas.time().hour() < 18;
         const QString zaman = son.toString(ayriSaat ? QStringLiteral("dd.MM.yyyy;HH:mm")
                                                     : QStringLiteral("dd.MM.yyyy HH:mm"));
-        csv += (zaman + (gunduz ? QStringLiteral(";10,0;5;0") : QStringLiteral(";6,0;0;2")))
-                   .toUtf8() +
-               "\r\n";
+        csv +=
+            (zaman + (gunduz ? QStringLiteral(";10,0;5;0") : QStringLiteral(";6,0;0;2"))).toUtf8() +
+            "\r\n";
     }
     return csv;
 }
@@ -123,6 +128,30 @@ QColor renk(QTableWidget *t, int r, int c)
     return t->item(r, c)->foreground().color();
 }
 
+// The window registered with a plant file as the main window does it.
+struct Duzen
+{
+    SahteAnaPencere ana;
+    QWidget pencere;
+    ProjeDosyasi dosya{ana, &pencere};
+    TFrmProfil profil{&ana};
+    QStringList mesajlar;
+    QString kaydetmeYolu;
+
+    Duzen()
+    {
+        dosya.setHataPenceresi([this](QWidget *, const QString &m) { mesajlar << m; });
+        dosya.setKaydetmePenceresi([this](QWidget *, const QString &, const QString &,
+                                          const QString &) { return kaydetmeYolu; });
+        dosya.setSoruPenceresi([](QWidget *, const QString &) { return QMessageBox::Discard; });
+        profil.setTesisYolu([this] { return dosya.dosyaYolu(); });
+        dosya.bolumSahibiEkle(
+            ProfilBolumuAdi, [this] { return profil.bolum(); },
+            [this](const nlohmann::ordered_json &b) { return profil.bolumuYukle(b); });
+        QObject::connect(&profil, &TFrmProfil::girdiDegisti, &dosya, &ProjeDosyasi::GirdiDegisti);
+    }
+};
+
 } // namespace
 
 class TFrmProfilTesti : public QObject
@@ -149,8 +178,8 @@ private Q_SLOTS:
         QFETCH(QString, baslik);
         QFETCH(bool, ayriSaat);
         QFETCH(bool, sutunlariAdlandir);
-        const QString yol = dosyaYaz(m_klasor, QStringLiteral("profil.csv"),
-                                     profilCsv(baslik, ayriSaat));
+        const QString yol =
+            dosyaYaz(m_klasor, QStringLiteral("profil.csv"), profilCsv(baslik, ayriSaat));
         SahteAnaPencere ana;
         TFrmProfil f(&ana);
         QCOMPARE(f.windowTitle(), QStringLiteral("Yük Profili"));
@@ -182,12 +211,11 @@ private Q_SLOTS:
         // No limits without the installed power; with it, each ratio in its verdict's colour.
         QTableWidget *aylar = bul<QTableWidget>(f, "TableAylar");
         QCOMPARE(aylar->rowCount(), 2);
-        QCOMPARE(satir(aylar, 0),
-                 (QStringList{"2025-07", "eksik", "768", "240", "96", "%31,25", "-", "%12,5", "-"}));
+        QCOMPARE(satir(aylar, 0), (QStringList{"2025-07", "eksik", "768", "240", "96", "%31,25",
+                                               "-", "%12,5", "-"}));
         yaz(f, "EditKuruluGuc", QStringLiteral("100"));
-        QCOMPARE(satir(aylar, 1),
-                 (QStringList{"2025-08", "eksik", "768", "240", "96", "%31,25", "%20", "%12,5",
-                              "%15"}));
+        QCOMPARE(satir(aylar, 1), (QStringList{"2025-08", "eksik", "768", "240", "96", "%31,25",
+                                               "%20", "%12,5", "%15"}));
         QCOMPARE(renk(aylar, 1, 5), SinirAsildiRengi);
         QCOMPARE(renk(aylar, 1, 7), SinirIcindeRengi);
     }
@@ -255,6 +283,75 @@ private Q_SLOTS:
         yaz(f, "EditBirim", QStringLiteral("5,3"));
         QCOMPARE(t->rowCount(), 0);
         QVERIFY(!metin(f, "LblBataryaDurum").isEmpty());
+    }
+
+    void tesisDosyasi()
+    {
+        QTemporaryDir klasor;
+        const QString csv =
+            dosyaYaz(klasor, QStringLiteral("profil.csv"),
+                     profilCsv(QStringLiteral("Zaman;Sayaç 1;Sayaç 2;Sayaç 3"), false));
+        const QString tesis = klasor.filePath(QStringLiteral("fabrika.dengevar"));
+        {
+            Duzen d;
+            QCOMPARE(
+                iceAktar(d.profil, csv,
+                         [](TFrmProfilAktar &a) {
+                             QTest::keyClicks(bul<QComboBox>(a, "ComboAktif")->lineEdit(), "2");
+                             QTest::keyClicks(bul<QComboBox>(a, "ComboEnduktif")->lineEdit(), "3");
+                             QTest::keyClicks(bul<QComboBox>(a, "ComboKapasitif")->lineEdit(), "4");
+                             bul<QComboBox>(a, "ComboTur")->setCurrentIndex(2);
+                         }),
+                QString());
+            yaz(d.profil, "EditKuruluGuc", QStringLiteral("100"));
+            bul<QComboBox>(d.profil, "ComboRole")->setCurrentIndex(1);
+            bul<QComboBox>(d.profil, "ComboSema")->setCurrentIndex(1);
+            yaz(d.profil, "EditBirim", QStringLiteral("2,5"));
+            d.kaydetmeYolu = tesis;
+            QVERIFY(d.dosya.FarkliKaydetClick());
+            QCOMPARE(d.mesajlar, QStringList());
+        }
+        // The source beside the plant file is kept by its name alone.
+        QFile f(tesis);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const auto bolum = nlohmann::ordered_json::parse(f.readAll().toStdString())["profil"];
+        f.close();
+        QCOMPARE(bolum["dosya"], "profil.csv");
+        QCOMPARE(bolum["aktif"], "2");
+        QCOMPARE(bolum["tur"], "tuketim");
+        QCOMPARE(bolum["role"], "7");
+        QCOMPARE(bolum["sema"], "2");
+        QCOMPARE(bolum["birim"], "2,5");
+        QCOMPARE(bolum["kurulu_guc_kva"], "100");
+        {
+            // Opened again: read with the settings it was imported with.
+            Duzen d;
+            QVERIFY(d.dosya.DosyaAc(tesis));
+            QCOMPARE(d.mesajlar, QStringList());
+            QCOMPARE(metin(d.profil, "LblAralikSayisi"), QStringLiteral("192"));
+            QCOMPARE(bul<QLineEdit>(d.profil, "EditDosya")->text(), QDir::toNativeSeparators(csv));
+            QCOMPARE(bul<QComboBox>(d.profil, "ComboRole")->currentIndex(), 1);
+            QCOMPARE(bul<QTableWidget>(d.profil, "TableBatarya")->rowCount(), 2);
+            QVERIFY(!d.dosya.degisti());
+            // "Yeni" empties it.
+            d.dosya.YeniClick();
+            QCOMPARE(metin(d.profil, "LblAralikSayisi"), QStringLiteral("-"));
+            QCOMPARE(bul<QLineEdit>(d.profil, "EditDosya")->text(), QString());
+            QVERIFY(!d.profil.okuma());
+        }
+        QVERIFY(QFile::remove(csv));
+        {
+            // A source that is gone is said in the window, no box; the section stays.
+            Duzen d;
+            KutuKapatici kutular;
+            QVERIFY(d.dosya.DosyaAc(tesis));
+            QCOMPARE(d.mesajlar, QStringList());
+            QCOMPARE(kutular.metinler, QStringList());
+            QVERIFY2(metin(d.profil, "LblDurum").contains(QStringLiteral("bulunamadı")),
+                     qPrintable(metin(d.profil, "LblDurum")));
+            QVERIFY(!d.profil.okuma());
+            QVERIFY(!d.dosya.degisti());
+        }
     }
 
     void anaPencereninBataryasi()
