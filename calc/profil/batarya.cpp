@@ -1,5 +1,7 @@
 #include "batarya.h"
 
+#include "aylar.h"
+
 #include "hesap.h"
 #include "kayitlar.h"
 #include "sayac.h"
@@ -8,78 +10,42 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <limits>
 #include <thread>
 
 namespace dengevar::profil {
 
 namespace {
 
-constexpr double Sonsuz = std::numeric_limits<double>::infinity();
-
-// The meter rule's limits for an installed power; none without one or for a
-// plant the tariff does not cover.
-struct Sinirlar
-{
-    double enduktif = 0;
-    double kapasitif = 0;
-};
-
-std::optional<Sinirlar> sinirlar(const std::optional<double> &kva)
-{
-    if (!kva || !(*kva > TarifeDisiGucSiniri))
-        return std::nullopt;
-    const bool buyuk = *kva >= BuyukAboneSiniri;
-    return Sinirlar{static_cast<double>(buyuk ? BuyukEnduktifSinir : KucukEnduktifSinir),
-                    static_cast<double>(buyuk ? BuyukKapasitifSinir : KucukKapasitifSinir)};
-}
-
-// Figures at 15 significant digits as the meter rule takes them, so that a
-// ratio equal to a bound in decimal is the bound.
-double onbesBasamak(long double deger)
-{
-    return static_cast<double>(parseNumber(formatNumber(deger)));
-}
-
-std::optional<double> oran(double enerji, double aktif)
-{
-    if (aktif == 0)
-        return enerji == 0 ? std::nullopt : std::optional<double>(Sonsuz);
-    return onbesBasamak(static_cast<long double>(enerji) / aktif * 100);
-}
-
-// ratio ≤ bound, decided by the rounded ratio whenever the two are close.
+// ratio ≤ bound as the meter rule decides it, the ratio rounded to 15
+// significant digits whenever the two are close; without active energy any
+// reactive energy exceeds.
 bool oranSinirda(double enerji, double aktif, double sinir)
 {
-    if (aktif == 0)
+    if (!(aktif > 0))
         return enerji == 0;
     const double r = enerji / aktif * 100;
     if (r < sinir * (1 - 1e-9))
         return true;
-    if (r > sinir * (1 + 1e-9))
+    if (r > sinir * (1 + 1e-9) || !std::isfinite(r))
         return false;
-    return *oran(enerji, aktif) <= sinir;
+    return OnbesBasamak(static_cast<long double>(enerji) / aktif * 100) <= sinir;
 }
 
-AyDegerleri degerlendir(double aktif, double enduktif, double kapasitif,
-                        const std::optional<Sinirlar> &s)
+AyDegerleri degerlendir(const AyAraligi &ay, double aktif, double enduktif, double kapasitif,
+                        const std::optional<double> &kuruluGucKva)
 {
-    AyDegerleri d;
-    d.aktifKwh = aktif;
-    d.enduktifKvarh = enduktif;
-    d.kapasitifKvarh = kapasitif;
-    d.enduktifOranYuzde = oran(enduktif, aktif);
-    d.kapasitifOranYuzde = oran(kapasitif, aktif);
-    if (s) {
-        d.enduktifSinirYuzde = s->enduktif;
-        d.kapasitifSinirYuzde = s->kapasitif;
-        // A ratio equal to the limit is kept; past it the whole energy is billed.
-        d.enduktifAsildi = d.enduktifOranYuzde.value_or(0) > s->enduktif;
-        d.kapasitifAsildi = d.kapasitifOranYuzde.value_or(0) > s->kapasitif;
-        d.faturalananEnduktifKvarh = *d.enduktifAsildi ? enduktif : 0;
-        d.faturalananKapasitifKvarh = *d.kapasitifAsildi ? kapasitif : 0;
-    }
-    return d;
+    const AyOzeti o = AyiDegerlendir(ay, aktif, enduktif, kapasitif, kuruluGucKva);
+    return {o.aktif,
+            o.enduktif,
+            o.kapasitif,
+            o.enduktifOran,
+            o.kapasitifOran,
+            o.enduktifSinir,
+            o.kapasitifSinir,
+            o.enduktifAsildi,
+            o.kapasitifAsildi,
+            o.faturalananEnduktif,
+            o.faturalananKapasitif};
 }
 
 // One present interval as the relay sees it. The simulation and the search
@@ -286,7 +252,7 @@ double HedefTan(double hedefCos)
 
 double SinirPayi(double sinirYuzde, double pay)
 {
-    return onbesBasamak(static_cast<long double>(sinirYuzde) * pay);
+    return static_cast<double>(OnbesBasamak(static_cast<long double>(sinirYuzde) * pay));
 }
 
 std::string BataryaHatasi(const Batarya &b)
@@ -328,7 +294,6 @@ BataryaSonucu BataryayiSimuleEt(const Seri &seri, const std::vector<AyAraligi> &
     const Batarya &b = ayarlar.batarya;
     const int d = b.birimSayisi();
     const double tan2 = HedefTan(ayarlar.hedefCos);
-    const std::optional<Sinirlar> s = sinirlar(ayarlar.kuruluGucKva);
     if (araliklar)
         araliklar->assign(seri.boyut(), AralikCiktisi{});
 
@@ -363,8 +328,8 @@ BataryaSonucu BataryayiSimuleEt(const Seri &seri, const std::vector<AyAraligi> &
                 (*araliklar)[i] = {a.q, q, m, true};
         }
         oncekiSon = ay.son;
-        sonuc.aylar.push_back(
-            {ay, degerlendir(aktif, ri, rc, s), degerlendir(aktif, enduktif, kapasitif, s)});
+        sonuc.aylar.push_back({ay, degerlendir(ay, aktif, ri, rc, ayarlar.kuruluGucKva),
+                               degerlendir(ay, aktif, enduktif, kapasitif, ayarlar.kuruluGucKva)});
     }
     return sonuc;
 }
@@ -376,11 +341,11 @@ AramaSonucu EnKucukBataryayiAra(const Seri &seri, const std::vector<AyAraligi> &
     AramaSonucu sonuc;
     for (int r = 0; r < RoleSayisi; ++r)
         sonuc.roleler[static_cast<std::size_t>(r)].roleIndex = r;
-    const std::optional<Sinirlar> s = sinirlar(ayarlar.kuruluGucKva);
     if (!(ayarlar.kuruluGucKva > 0)) {
         sonuc.hata = "Batarya önerisi için kurulu güç (kVA) gerekli: sınırlar kurulu güce göredir.";
         return sonuc;
     }
+    const std::optional<ReaktifSinirlar> s = TarifeSinirlari(ayarlar.kuruluGucKva);
     if (!s) {
         sonuc.hata = "Kurulu güç 9 kVA ya da altında: reaktif tarife uygulanmaz, sınır yoktur; "
                      "batarya önerisi gerekmez.";
@@ -400,8 +365,8 @@ AramaSonucu EnKucukBataryayiAra(const Seri &seri, const std::vector<AyAraligi> &
     }
 
     const double tan2 = HedefTan(ayarlar.hedefCos);
-    const Sinirlari bound{SinirPayi(s->enduktif, ayarlar.pay),
-                          SinirPayi(s->kapasitif, ayarlar.pay)};
+    const Sinirlari bound{SinirPayi(static_cast<double>(s->enduktif), ayarlar.pay),
+                          SinirPayi(static_cast<double>(s->kapasitif), ayarlar.pay)};
 
     // Every step only adds capacitive energy to what the fixed capacitor
     // leaves: if that alone passes the bound, no relay can help.

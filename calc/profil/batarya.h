@@ -50,11 +50,10 @@ std::string BataryaHatasi(const Batarya &batarya);
 std::string HedefCosHatasi(double hedefCos);
 std::string PayHatasi(double pay);
 
-// One side (as measured, or simulated) of one calendar month. A ratio is
-// empty while the month has no active energy and no reactive energy of that
-// direction; with reactive but no active energy it is +∞ and exceeds any
-// limit. Limits, flags and billed energies are empty without an installed
-// power or for a plant the tariff does not cover.
+// One side (as measured, or simulated) of one calendar month, judged by
+// AyiDegerlendir: a ratio is empty for a month without active energy (any
+// reactive energy then exceeds). Limits, flags and billed energies are empty
+// without an installed power or for a plant the tariff does not cover.
 struct AyDegerleri
 {
     double aktifKwh = 0;

@@ -265,12 +265,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BataryaAylari, AktifEnerjisizAyinOrani)
 {
-    // No active energy: a ratio with no energy is empty, with energy +∞ and exceeded.
+    // No active energy: no ratio; reactive energy then exceeds.
     const Seri s = seriYap({{0, 0, 0}, {0, 0, 1}});
     const BataryaSonucu sonuc = BataryayiSimuleEt(s, aylar(s), {{0, 0, 0, 10}, 1, 100});
     const AyDegerleri &once = sonuc.aylar.at(0).once;
     EXPECT_FALSE(once.enduktifOranYuzde);
-    EXPECT_EQ(once.kapasitifOranYuzde, std::numeric_limits<double>::infinity());
+    EXPECT_FALSE(once.kapasitifOranYuzde);
     EXPECT_EQ(once.enduktifAsildi, false);
     EXPECT_EQ(once.kapasitifAsildi, true);
 }
