@@ -63,7 +63,7 @@ TFrmProfil::~TFrmProfil() = default;
 
 TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     : QDialog(parent), m_form(std::make_unique<Ui::TFrmProfil>()), ui(*m_form), m_ana(ana),
-      m_aktar(std::make_unique<TFrmProfilAktar>(this)), m_arama(new OneriAramasi(this)),
+      m_arama(new OneriAramasi(this)),
       m_acmaPenceresi([](QWidget *ebeveyn, const QString &baslik, const QString &klasor,
                          const QString &suzgec) {
           return QFileDialog::getOpenFileName(ebeveyn, baslik, klasor, suzgec);
@@ -236,6 +236,9 @@ void TFrmProfil::BtnAktarClick()
         durumYaz(QStringLiteral("Yük profili dosyasını seçin."), true);
         return;
     }
+    // Built at its first use: start-up does not pay for it.
+    if (!m_aktar)
+        m_aktar = std::make_unique<TFrmProfilAktar>(this);
     QString hata;
     if (!m_aktar->kaynagiAc(k, m_ayarlar, &hata)) {
         durumYaz(hata, true);

@@ -48,7 +48,8 @@ public:
     // The plant file's path now (empty: none), against which a source beside
     // it is kept relative.
     void setTesisYolu(std::function<QString()> yol) { m_tesisYolu = std::move(yol); }
-    // The import dialog, for tests driving it while it is open.
+    // The import dialog, for tests driving it while it is open (built at
+    // the first "İçe Aktar...").
     TFrmProfilAktar *aktarmaPenceresi() const { return m_aktar.get(); }
 
     // The profile read, when one is.

@@ -10,6 +10,7 @@
 #include "tform1.h"
 #include "tform2.h"
 #include "tfrmhesap.h"
+#include "tfrmprofil.h"
 #include "tfrmrezonans.h"
 #include "tfrmsayac.h"
 #include "uygulama.h"
@@ -145,9 +146,9 @@ private Q_SLOTS:
         PencereSirasi izleyici;
         dengevar::Pencereler p;
         // The four windows first, then the tools of "Araçlar".
-        const std::vector<const QObject *> beklenen{p.Form1.get(),    p.Form2.get(),
-                                                    p.AboutBox.get(), p.FrmHesap.get(),
-                                                    p.FrmSayac.get(), p.FrmRezonans.get()};
+        const std::vector<const QObject *> beklenen{
+            p.Form1.get(),    p.Form2.get(),       p.AboutBox.get(), p.FrmHesap.get(),
+            p.FrmSayac.get(), p.FrmRezonans.get(), p.FrmProfil.get()};
         QCOMPARE(izleyici.sira, beklenen);
         // All hidden until main shows the main window.
         for (const QObject *o : beklenen)
