@@ -10,7 +10,11 @@
 #include <QPainter>
 #include <QValueAxis>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace dengevar::profil {
 
@@ -28,6 +32,26 @@ double saat(const Seri &seri, std::size_t i)
     return seri.uzunlukDk[i] / 60.0;
 }
 
+// The axis position of a point in time: Qt's local time of the meter's clock,
+// converted once per day (Türkiye keeps no daylight saving within a day).
+class EksenZamani
+{
+public:
+    double operator()(Dakika t)
+    {
+        const Dakika gun = (t >= 0 ? t : t - 1439) / 1440;
+        if (gun != m_gun) {
+            m_gun = gun;
+            m_gunMs = double(YerelZaman(gun * 1440).toMSecsSinceEpoch());
+        }
+        return m_gunMs + double(t - gun * 1440) * 60000.0;
+    }
+
+private:
+    Dakika m_gun = std::numeric_limits<Dakika>::min();
+    double m_gunMs = 0;
+};
+
 QLineSeries *cizgi(const QString &ad, const QColor &renk)
 {
     auto *s = new QLineSeries;
@@ -38,8 +62,75 @@ QLineSeries *cizgi(const QString &ad, const QColor &renk)
     return s;
 }
 
-void zamanEkseni(QChart *grafik, const QString &birim)
+// A year of intervals is tens of thousands of points: drawn as they are, each
+// relayout of the chart takes a noticeable time. Each line keeps its points
+// and shows, for the span in view, the least and the largest of every bucket
+// of a few points, so a peak is never lost; zooming in shows more of them.
+class SeyrekCizgiler : public QObject
 {
+public:
+    SeyrekCizgiler(QChart *grafik, std::vector<std::pair<QLineSeries *, QList<QPointF>>> cizgiler)
+        : QObject(grafik), m_cizgiler(std::move(cizgiler))
+    {
+    }
+
+    void goster(double xMin, double xMax)
+    {
+        for (auto &[seri, noktalar] : m_cizgiler) {
+            const auto kucuk = [](const QPointF &p, double x) { return p.x() < x; };
+            auto bas = std::lower_bound(noktalar.cbegin(), noktalar.cend(), xMin, kucuk);
+            auto son = std::lower_bound(bas, noktalar.cend(), xMax, kucuk);
+            // One point either side, so the line runs to the edges of the view.
+            if (bas != noktalar.cbegin())
+                --bas;
+            if (son != noktalar.cend())
+                ++son;
+            const qsizetype n = son - bas;
+            if (n == 0)
+                continue; // a span off the data: keep what is shown
+            if (n <= EnCokNokta) {
+                seri->replace(QList<QPointF>(bas, son));
+                continue;
+            }
+            const qsizetype kova = (n + EnCokNokta / 2 - 1) / (EnCokNokta / 2);
+            QList<QPointF> secilen;
+            secilen.reserve(EnCokNokta + 2);
+            for (auto k = bas; k < son; k += std::min<qsizetype>(kova, son - k)) {
+                const auto kSon = k + std::min<qsizetype>(kova, son - k);
+                const auto [enAz, enCok] = std::minmax_element(
+                    k, kSon, [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
+                secilen << (enAz->x() <= enCok->x() ? *enAz : *enCok)
+                        << (enAz->x() <= enCok->x() ? *enCok : *enAz);
+            }
+            seri->replace(secilen);
+        }
+    }
+
+    // The span of all points, none while there are none.
+    std::optional<std::pair<double, double>> xAraligi() const
+    {
+        if (m_cizgiler.empty() || m_cizgiler.front().second.isEmpty())
+            return std::nullopt;
+        return std::pair(m_cizgiler.front().second.front().x(),
+                         m_cizgiler.front().second.back().x());
+    }
+
+    void hepsi()
+    {
+        if (const auto r = xAraligi())
+            goster(r->first, r->second + 1);
+    }
+
+private:
+    static constexpr qsizetype EnCokNokta = 4000;
+    std::vector<std::pair<QLineSeries *, QList<QPointF>>> m_cizgiler;
+};
+
+void zamanEkseni(QChart *grafik, const QString &birim,
+                 std::vector<std::pair<QLineSeries *, QList<QPointF>>> cizgiler)
+{
+    auto *seyrek = new SeyrekCizgiler(grafik, std::move(cizgiler));
+    seyrek->hepsi();
     auto *x = new QDateTimeAxis;
     x->setFormat(QStringLiteral("dd.MM.yyyy"));
     x->setTickCount(6);
@@ -51,6 +142,16 @@ void zamanEkseni(QChart *grafik, const QString &birim)
         s->attachAxis(x);
         s->attachAxis(y);
     }
+    // Only now: attaching the axes passes through ranges that are not the view's.
+    if (const auto r = seyrek->xAraligi()) {
+        x->setRange(QDateTime::fromMSecsSinceEpoch(qint64(r->first)),
+                    QDateTime::fromMSecsSinceEpoch(qint64(r->second)));
+    }
+    QObject::connect(x, &QDateTimeAxis::rangeChanged, seyrek,
+                     [seyrek](const QDateTime &bas, const QDateTime &son) {
+                         seyrek->goster(double(bas.toMSecsSinceEpoch()),
+                                        double(son.toMSecsSinceEpoch()));
+                     });
 }
 
 QChart *cubukGrafigi(const QString &baslik, const QStringList &kategoriler, const double *degerler,
@@ -120,20 +221,19 @@ QChart *GucGrafigi(const Seri &seri)
     QList<QPointF> a, r;
     a.reserve(qsizetype(seri.boyut()));
     r.reserve(qsizetype(seri.boyut()));
+    EksenZamani eksen;
     for (std::size_t i = 0; i < seri.boyut(); ++i) {
         if (!var(seri, i))
             continue;
-        const double x = double(YerelZaman(seri.baslangic[i]).toMSecsSinceEpoch());
+        const double x = eksen(seri.baslangic[i]);
         a.append({x, seri.aktif[i] / saat(seri, i)});
         r.append({x, (seri.enduktif[i] - seri.kapasitif[i]) / saat(seri, i)});
     }
-    aktif->replace(a);
-    reaktif->replace(r);
     auto *grafik = new QChart;
     grafik->setTitle(QStringLiteral("Aktif ve reaktif güç"));
     grafik->addSeries(aktif);
     grafik->addSeries(reaktif);
-    zamanEkseni(grafik, QStringLiteral("kW, kVAr"));
+    zamanEkseni(grafik, QStringLiteral("kW, kVAr"), {{aktif, a}, {reaktif, r}});
     return grafik;
 }
 
@@ -162,23 +262,21 @@ QChart *BataryaGrafigi(const Seri &seri, const std::vector<AralikCiktisi> &arali
     QLineSeries *sonra = cizgi(QStringLiteral("Reaktif güç, bataryalı (kVAr)"), QColor(0, 140, 60));
     QLineSeries *devrede = cizgi(QStringLiteral("Devredeki batarya (kVAr)"), QColor(90, 90, 90));
     QList<QPointF> o, s, d;
+    EksenZamani eksen;
     for (std::size_t i = 0; i < araliklar.size() && i < seri.boyut(); ++i) {
         if (!araliklar[i].var)
             continue;
-        const double x = double(YerelZaman(seri.baslangic[i]).toMSecsSinceEpoch());
+        const double x = eksen(seri.baslangic[i]);
         o.append({x, araliklar[i].qOnceKvar});
         s.append({x, araliklar[i].qSonraKvar});
         d.append({x, batarya.sabitKvar + araliklar[i].m * batarya.birimKvar});
     }
-    once->replace(o);
-    sonra->replace(s);
-    devrede->replace(d);
     auto *grafik = new QChart;
     grafik->setTitle(QStringLiteral("Reaktif güç, bataryadan önce ve sonra"));
     grafik->addSeries(once);
     grafik->addSeries(sonra);
     grafik->addSeries(devrede);
-    zamanEkseni(grafik, QStringLiteral("kVAr"));
+    zamanEkseni(grafik, QStringLiteral("kVAr"), {{once, o}, {sonra, s}, {devrede, d}});
     return grafik;
 }
 

@@ -72,6 +72,15 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     ui.setupUi(this);
     HataRengiVer(ui.LblBataryaDurum);
     ui.LblModel->setText(ModelMetni());
+    // Messages change as the user types: at a fixed height they move no
+    // chart, whose relayout over a year of points would be felt at each key.
+    for (QLabel *l : {ui.LblDurum, ui.LblBataryaDurum, ui.LblOneriBaslik}) {
+        l->setFixedHeight(l->fontMetrics().lineSpacing() * (l == ui.LblOneriBaslik ? 1 : 3) + 4);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    QSizePolicy cubuk = ui.ProgressArama->sizePolicy();
+    cubuk.setRetainSizeWhenHidden(true);
+    ui.ProgressArama->setSizePolicy(cubuk);
     ui.ProgressArama->setVisible(false);
     ui.EditHedefCos->setText(qs(formatNumber(VarsayilanHedefCos)));
     ui.EditPay->setText(qs(formatNumber(VarsayilanPay)));
