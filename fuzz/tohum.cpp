@@ -115,6 +115,24 @@ static void profilTohumlari(const fs::path &kok)
           "<table></table><table><tr><td>1</td></tr></table>"})
         yaz(kok / "html", sira, html);
 
+    // The meaning of tables: a settings byte (never 0: the texts end there), then CSV
+    // (three files split at form feeds).
+    sira = 0;
+    for (const char *profil :
+         {"\x20tesisat_no,son_carpan_degeri,t0,ri,rc,load_profile_date\n"
+          "4001,40,1234.567,88.5,3.25,2025-08-01 00:15:00.000\n"
+          "4001,40,1235.002,88.75,3.25,2025-08-01 00:30:00.000\n"
+          "4001,40,1236.5,89,3.25,2025-08-01 01:15:00.000\n",
+          "\x02Tarih;Saat;Aktif (kWh);End\xC3\xBCktif (kVArh);Kapasitif (kVArh)\n"
+          "31.07.2025;23:45;3.296,18;120,5;0\n31.07.2025;24:00;1,5;;0\n"
+          "01.08.2025;00:30;2;1;0,25\n",
+          "\x07Zaman;Aktif Güç (kW);Endüktif (kVAr);Kapasitif (kVAr)\n"
+          "2025-08-01 00:00;100;40;0\n2025-08-01 00:05;90;30;1\n",
+          "\x10Tarih;T\xC3\xBCketim;\xC3\x87\x61rpan\n01.08.2025 00:15;4;1\n01.08.2025 00:30;6;1\n"
+          "\fTarih;T\xC3\xBCketim\n01.08.2025 00:15;1\n01.08.2025 00:45;3\n01.08.2025 01:00;0\n"
+          "\fTarih;T\xC3\xBCketim\n01.08.2025 00:30;0,5\n01.08.2025 00:15;0\n"})
+        yaz(kok / "profil", sira, profil);
+
     sira = 0;
     yaz(kok / "xls", sira,
         std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + std::string(504, '\0'));
@@ -128,7 +146,7 @@ int main(int argc, char **argv)
     }
     const fs::path kok = argv[1];
     for (const char *alt : {"sayi", "tesis", "tesis_dosyasi", "sayac", "avi", "rezonans", "csv",
-                            "xlsx", "html", "xls"})
+                            "xlsx", "html", "xls", "profil"})
         fs::create_directories(kok / alt);
 
     int sira = 0;

@@ -379,13 +379,16 @@ std::optional<Dakika> seriSayi(double gun)
     return static_cast<Dakika>(yuvarlak) - Dakika{25569} * 1440;
 }
 
-std::optional<Dakika> zamanHucresi(const Hucre &h)
+// Days from 1899-12-30 to 1904-01-01: a 1904 workbook's serials count from there.
+constexpr double Gun1904 = 1462;
+
+std::optional<Dakika> zamanHucresi(const Hucre &h, bool tarih1904)
 {
     if (h.sayi) {
         const auto v = hucreSayisi(h.metin);
-        if (!v || *v < 1)
+        if (!v || *v < (tarih1904 ? 0 : 1))
             return std::nullopt;
-        const auto t = seriSayi(*v);
+        const auto t = seriSayi(*v + (tarih1904 ? Gun1904 : 0));
         if (!t || !gunDakikasi(static_cast<int>(1970 + *t / 525960), 1, 1))
             return std::nullopt;
         return t;
@@ -401,13 +404,13 @@ std::optional<Dakika> zamanHucresi(const Hucre &h)
     return *gun + *saat;
 }
 
-std::optional<Dakika> tarihHucresi(const Hucre &h)
+std::optional<Dakika> tarihHucresi(const Hucre &h, bool tarih1904)
 {
     if (h.sayi) {
         const auto v = hucreSayisi(h.metin);
-        if (!v || *v < 1)
+        if (!v || *v < (tarih1904 ? 0 : 1))
             return std::nullopt;
-        const auto t = seriSayi(*v);
+        const auto t = seriSayi(*v + (tarih1904 ? Gun1904 : 0));
         if (!t || ((*t % 1440) + 1440) % 1440 != 0)
             return std::nullopt;
         return t;
@@ -531,9 +534,12 @@ std::size_t adlaBul(const HazirTablo &t, const std::string &ad, const std::strin
 {
     if (sutunNumarasi(ad)) {
         const std::size_t no = ad.size() > 6 ? 0 : std::stoul(ad);
-        if (no == 0 || no > 10000)
-            throw Red(t.tablo->dosya + ": " + ne + " için verilen sütun numarası geçersiz: " + ad +
-                      ".");
+        std::size_t genislik = 0;
+        for (const Satir &s : t.tablo->satirlar)
+            genislik = std::max(genislik, s.hucreler.size());
+        if (no == 0 || no > genislik)
+            throw Red(t.tablo->dosya + ": " + ne + " için verilen sütun numarası " + ad +
+                      " geçersiz: dosyada " + std::to_string(genislik) + " sütun var.");
         return no - 1;
     }
     if (t.baslik == Yok)
@@ -571,8 +577,9 @@ void basligiBul(HazirTablo &t, const OkumaAyarlari &a)
             if (std::all_of(s.hucreler.begin(), s.hucreler.end(), bosHucre))
                 continue;
             const Hucre &h = hucre(s, sutun > 0 ? sutun - 1 : 0);
-            const bool zamanVar =
-                !a.zaman.empty() ? zamanHucresi(h).has_value() : tarihHucresi(h).has_value();
+            const bool zamanVar = !a.zaman.empty()
+                                      ? zamanHucresi(h, t.tablo->tarih1904).has_value()
+                                      : tarihHucresi(h, t.tablo->tarih1904).has_value();
             t.baslik = zamanVar ? Yok : i;
             return;
         }
@@ -820,7 +827,7 @@ void satirlariOku(HazirTablo &t, const std::vector<int> &yazmaclar, bool carpanO
         k.satir = i;
         if (t.zaman != Yok) {
             const Hucre &h = hucre(s, t.zaman);
-            const auto z = zamanHucresi(h);
+            const auto z = zamanHucresi(h, t.tablo->tarih1904);
             if (!z)
                 reddet(t, i, t.zaman,
                        bosHucre(h) ? std::string("zaman boş.")
@@ -830,7 +837,7 @@ void satirlariOku(HazirTablo &t, const std::vector<int> &yazmaclar, bool carpanO
             k.etiket = *z;
         } else {
             const Hucre &ht = hucre(s, t.tarih);
-            const auto g = tarihHucresi(ht);
+            const auto g = tarihHucresi(ht, t.tablo->tarih1904);
             if (!g)
                 reddet(t, i, t.tarih,
                        bosHucre(ht) ? std::string("tarih boş.")
@@ -973,18 +980,51 @@ struct Birlesik
     std::array<Kaynak, 3> kaynak{};
 };
 
+// 10^k, exact in a long double for every k used here.
+long double onKuvveti(int k)
+{
+    static const auto kuvvetler = [] {
+        std::array<long double, 31> d{};
+        d[0] = 1;
+        for (std::size_t i = 1; i < d.size(); ++i)
+            d[i] = d[i - 1] * 10;
+        return d;
+    }();
+    return kuvvetler[static_cast<std::size_t>(k)];
+}
+
+// Decimal places of a multiplier (40: 0, 2.5: 1); -1 beyond six.
+int carpanBasamagi(double carpan)
+{
+    for (int k = 0; k <= 6; ++k) {
+        const double v = carpan * static_cast<double>(onKuvveti(k));
+        if (v == std::round(v))
+            return k;
+    }
+    return -1;
+}
+
 // The consumption between two readings: the difference at the decimals the
 // indexes were written with (a double's error of a large index stays out),
-// times the multiplier, at 15 significant digits as the meter readings take it.
+// times the multiplier, at 15 significant digits as the meter readings take
+// it. When the exact product has no more than 15 digits, rounding it at its
+// own decimals gives the same number without writing it out as text.
 double endeksFarki(const Birlesik &onceki, const Birlesik &b, int y)
 {
     long double fark = static_cast<long double>(b.deger[y]) - onceki.deger[y];
     const int basamak = std::max(onceki.basamak[y], b.basamak[y]);
+    const long double carpan = b.carpan[y];
     if (basamak <= 15) {
-        const long double olcek = std::pow(10.0L, basamak);
-        fark = std::round(fark * olcek) / olcek;
+        fark = std::round(fark * onKuvveti(basamak)) / onKuvveti(basamak);
+        const int cb = carpanBasamagi(b.carpan[y]);
+        if (cb >= 0 && basamak + cb <= 15) {
+            const long double olcek = onKuvveti(basamak + cb);
+            const long double tam = std::round(fark * carpan * olcek);
+            if (std::fabs(tam) < 1e15L)
+                return static_cast<double>(tam / olcek);
+        }
     }
-    return static_cast<double>(OnbesBasamak(fark * b.carpan[y]));
+    return static_cast<double>(OnbesBasamak(fark * carpan));
 }
 
 std::string birlestir(const std::vector<std::string> &parcalar)
@@ -1247,6 +1287,9 @@ ProfilOkumasi TablolardanOku(const std::vector<Tablo> &tablolar, const OkumaAyar
     } catch (const std::bad_alloc &) {
         sonuc = {};
         sonuc.hata = "Dosya okunamadı: bellek yetmedi.";
+    } catch (const std::exception &) {
+        sonuc = {};
+        sonuc.hata = "Dosya okunamadı.";
     }
     return sonuc;
 }

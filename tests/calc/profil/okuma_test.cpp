@@ -357,6 +357,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   "v.csv: dosya 2000-08-01 00:05 ile 2025-08-01 00:05 arasını kapsıyor; bu kadar "
                   "uzun bir dönem okunmaz."},
+        RedDurumu{"sutun_numarasi_disarida", Baslik,
+                  ayarlar([](OkumaAyarlari &a) { a.kapasitif = "5"; }),
+                  "v.csv: Kapasitif için verilen sütun numarası 5 geçersiz: dosyada 4 sütun var."},
         RedDurumu{"ayni_sutun_iki_yazmac", Baslik, ayarlar([](OkumaAyarlari &a) {
                       a.aktif = "2";
                       a.enduktif = "aktif";
@@ -407,12 +410,29 @@ TEST(Okuma, IndexAndConsumptionFormsGiveEqualMonths)
     ASSERT_EQ(ka.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(ea[i].aralik.metin(), ka[i].aralik.metin());
-        EXPECT_EQ(ea[i].aktif, ka[i].aktif) << e.seri.aktif[0] << " " << k.seri.aktif[0];
+        EXPECT_EQ(ea[i].aktif, ka[i].aktif);
         EXPECT_EQ(ea[i].enduktif, ka[i].enduktif);
         EXPECT_EQ(ea[i].kapasitif, ka[i].kapasitif);
         EXPECT_EQ(ea[i].enduktifOran, ka[i].enduktifOran);
         EXPECT_EQ(ea[i].kapasitifAsildi, ka[i].kapasitifAsildi);
     }
+}
+
+// Differences of large indexes times the multiplier come out as the decimals
+// a consumption file would hold, not with a double's error of the index.
+TEST(Okuma, IndexDifferencesTimesTheMultiplierAreTheDecimals)
+{
+    const ProfilOkumasi o =
+        tekOku(metinTablosu("e.csv",
+                            "load_profile_date,son_carpan_degeri,t0,ri,rc\n"
+                            "2025-08-01 00:15:00.000,40,987654321.123,1234.567,5\n"
+                            "2025-08-01 00:30:00.000,40,987654322.246,1235.002,5\n"
+                            "2025-08-01 00:45:00.000,2.5,987654323.369,1235.437,5.001\n",
+                            ','));
+    ASSERT_TRUE(o.tamam()) << o.hata;
+    EXPECT_EQ(o.seri.aktif, (std::vector<double>{44.92, 2.8075}));
+    EXPECT_EQ(o.seri.enduktif, (std::vector<double>{17.4, 1.0875}));
+    EXPECT_EQ(o.seri.kapasitif, (std::vector<double>{0, 0.0025}));
 }
 
 TEST(Okuma, GapInAnIndexFileIsOneLongInterval)
@@ -535,6 +555,18 @@ TEST(Okuma, ThreeFilesOnDifferentGridsAreRefused)
                         metinTablosu("c.csv", baslik + "01.08.2025 00:15;1\n01.08.2025 00:30;1\n")},
                        {});
     EXPECT_EQ(o.hata, "Dosyaların aralıkları farklı: a.csv 15 dakika, r.csv 60 dakika.");
+}
+
+TEST(Okuma, WorkbookOf1904CountsDaysFromThere)
+{
+    Tablo t = sayfaTablosu("mac.xlsx", "Sayfa1",
+                           {{"Tarih", "Aktif", "Endüktif", "Kapasitif"},
+                            {"#44408.010416666664", "#1", "#0", "#0"},
+                            {"#44408.020833333336", "#2", "#0", "#0"}});
+    t.tarih1904 = true;
+    const ProfilOkumasi o = tekOku(t);
+    ASSERT_TRUE(o.tamam()) << o.hata;
+    EXPECT_EQ(o.seri.baslangic.front(), an(2025, 8, 1));
 }
 
 TEST(Okuma, SheetCellsAreNamedInMessages)
