@@ -60,9 +60,9 @@ Json aylarJson(const std::vector<BataryaAyi> &aylar)
         Json j;
         j["ay"] = a.ay.metin();
         j["tam"] = a.ay.tam;
-        j["aktif_kwh"] = s.aktifKwh;
-        j["enduktif_kvarh"] = s.enduktifKvarh;
-        j["kapasitif_kvarh"] = s.kapasitifKvarh;
+        j["aktif_kwh"] = sayi(s.aktifKwh);
+        j["enduktif_kvarh"] = sayi(s.enduktifKvarh);
+        j["kapasitif_kvarh"] = sayi(s.kapasitifKvarh);
         j["enduktif_oran_yuzde"] = sayi(s.enduktifOranYuzde);
         j["kapasitif_oran_yuzde"] = sayi(s.kapasitifOranYuzde);
         j["enduktif_sinir_yuzde"] = sayi(s.enduktifSinirYuzde);
@@ -186,6 +186,13 @@ std::string kullanimHatasi(const Secenekler &s, const std::optional<double> &kur
 }
 
 } // namespace
+
+std::string ProfilBataryaKullanimHatasi(const Secenekler &secenekler)
+{
+    const auto kva = secenekler.degerler.find("--kurulu-guc-kva");
+    return kullanimHatasi(secenekler, kva == secenekler.degerler.end() ? std::nullopt
+                                                                       : std::optional<double>(1));
+}
 
 const std::set<std::string> &ProfilBataryaDegerli()
 {

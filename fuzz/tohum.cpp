@@ -148,6 +148,7 @@ int main(int argc, char **argv)
     for (const char *alt : {"sayi", "tesis", "tesis_dosyasi", "sayac", "avi", "rezonans", "csv",
                             "xlsx", "html", "xls", "profil"})
         fs::create_directories(kok / alt);
+    fs::create_directories(kok / "profil_batarya");
 
     int sira = 0;
     const std::vector<long double> degerler = {0,
@@ -237,6 +238,17 @@ int main(int argc, char **argv)
         yaz(kok / "sayac", sira, std::string(1, '\0') + metinler);
     yaz(kok / "sayac", sira, "\x02\t\t\t1200\t1250\t100\t90\t7\t7\t40\t100\t176\t0,99");
     yaz(kok / "sayac", sira, "\x02\t\t\t0\t1E300\t0\t1E300\t0\t0\t1E300\t100\t1\t0,99");
+
+    // Bank options on a profile: intervals "aktif;enduktif;kapasitif" or "-", then options.
+    sira = 0;
+    const std::string gun = "10;10;0\n10;0.5;0\n-\n1;0;0.2\n25;25;0\n10;2.5;0\n";
+    for (const char *secenekler :
+         {"--json\n--role\n5\n--sema\n1\n--birim\n10\n--sabit\n5\n--kurulu-guc-kva\n100",
+          "--json\n--oner\n--pay\n0,9\n--kurulu-guc-kva\n160\n--hedef-cos\n1",
+          "--oner\n--sabit\n17\n--kurulu-guc-kva\n100",
+          "--json\n--role\n12\n--sema\n3\n--birim\n0,5\n--kurulu-guc-kva\n9",
+          "--json\n--role=8\n--sema=2\n--birim=50,5"})
+        yaz(kok / "profil_batarya", sira, gun + secenekler);
 
     sira = 0;
     dengevar::avi::PaletteMovie film;

@@ -373,9 +373,11 @@ AramaSonucu EnKucukBataryayiAra(const Seri &seri, const std::vector<AyAraligi> &
     if (const long ay = sabitKapasitifAyi(seri, aylar, ayarlar.sabitKvar, tan2, bound); ay >= 0) {
         const std::string ayMetni = aylar[static_cast<std::size_t>(ay)].metin();
         // The capacitive energy grows with F in every interval: the largest
-        // standard F that passes is found by halving.
-        long enBuyuk = -1;
-        long alt = 0, ust = static_cast<long>(std::ceil(ayarlar.sabitKvar / StandartAdimKvar)) - 1;
+        // standard F that passes is found by halving. The standard powers end
+        // at 600 kVAr, which also bounds a typed F however large.
+        const double enUst = std::min(std::ceil(ayarlar.sabitKvar / StandartAdimKvar) - 1,
+                                      static_cast<double>(StandartGucler().size() - 1));
+        long enBuyuk = -1, alt = 0, ust = static_cast<long>(enUst);
         while (alt <= ust) {
             const long orta = alt + (ust - alt) / 2;
             if (sabitKapasitifAyi(seri, aylar, orta * StandartAdimKvar, tan2, bound) < 0) {
@@ -385,24 +387,23 @@ AramaSonucu EnKucukBataryayiAra(const Seri &seri, const std::vector<AyAraligi> &
                 ust = orta - 1;
             }
         }
+        // Without any capacitor too: the plant's own capacitive energy is the reason.
+        const long tesisAyNo = enBuyuk < 0 ? sabitKapasitifAyi(seri, aylar, 0, tan2, bound) : -1;
+        const std::string tesisAyi =
+            tesisAyNo >= 0 ? aylar[static_cast<std::size_t>(tesisAyNo)].metin() : ayMetni;
         for (RoleOnerisi &o : sonuc.roleler) {
-            o.ay = ayMetni;
-            if (enBuyuk >= 0 && ayarlar.sabitKvar > 0) {
+            if (enBuyuk >= 0) {
                 o.neden = OneriYokNedeni::SabitKapasitif;
+                o.ay = ayMetni;
                 o.enBuyukSabitKvar = enBuyuk * StandartAdimKvar;
                 o.yokMetni = "Sabit kondansatör (" + kvarMetni(ayarlar.sabitKvar) +
                              ") tek başına " + ayMetni +
                              " ayında kapasitif sınırı aşıyor; en çok " +
                              kvarMetni(*o.enBuyukSabitKvar) + " sabit kondansatör aşmaz.";
-            } else if (ayarlar.sabitKvar > 0) {
-                o.neden = OneriYokNedeni::SabitKapasitif;
-                o.yokMetni = "Sabit kondansatör (" + kvarMetni(ayarlar.sabitKvar) +
-                             ") tek başına " + ayMetni +
-                             " ayında kapasitif sınırı aşıyor; tesis sabit kondansatörsüz " +
-                             "de aşıyor.";
             } else {
                 o.neden = OneriYokNedeni::TesisKapasitif;
-                o.yokMetni = "Tesis kondansatörsüz de " + ayMetni +
+                o.ay = tesisAyi;
+                o.yokMetni = "Tesis kondansatörsüz de " + tesisAyi +
                              " ayında kapasitif sınırı aşıyor: batarya bunu düzeltemez.";
             }
         }

@@ -93,6 +93,11 @@ TEST_P(SecenekTablosu, CikisKodu)
     if (s.kod == 2) {
         EXPECT_NE(c.hata, "");
     }
+    // The same usage errors can be told before any file is read.
+    Secenekler onceden = secenekler(s.degerler, s.oner);
+    if (s.kva)
+        onceden.degerler["--kurulu-guc-kva"] = "100";
+    EXPECT_EQ(ProfilBataryaKullanimHatasi(onceden).empty(), s.kod != 2);
     if (s.kod != 0) {
         EXPECT_FALSE(c.json.contains("oneri"));
     }

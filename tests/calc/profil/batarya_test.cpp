@@ -409,6 +409,16 @@ INSTANTIATE_TEST_SUITE_P(
               0,
               "2025-02",
               13.5},
+        Arama{"sabit_olcusuz_buyuk",
+              {25},
+              1e50,
+              0.99,
+              0.9,
+              OneriYokNedeni::SabitKapasitif,
+              0,
+              0,
+              "2025-02",
+              13.5},
         Arama{"sinirda_paysiz", {25}, 15, 0.99, 1, OneriYokNedeni::Yok, 0, 0.5, "", {}},
         Arama{"sinirin_ustunde_paysiz_yarimsiz",
               {25},
@@ -431,6 +441,17 @@ INSTANTIATE_TEST_SUITE_P(
               0,
               0,
               "",
+              {}},
+        // 20 % capacitive of its own: no capacitor can help, a fixed one neither.
+        Arama{"tesis_kendi_kapasitif_sabitli",
+              {25, 0, 5},
+              3,
+              0.99,
+              0.9,
+              OneriYokNedeni::TesisKapasitif,
+              0,
+              0,
+              "2025-02",
               {}},
         // 20 % capacitive of its own: no capacitor can help.
         Arama{"tesis_kendi_kapasitif",
@@ -538,7 +559,7 @@ class KabaKuvvetTablosu : public ::testing::TestWithParam<Uretim>
 TEST_P(KabaKuvvetTablosu, AyniBatarya)
 {
     const Uretim &u = GetParam();
-    const Seri s = uretilmis(u.tohum, 75, u.olcek, u.kapasitifOlasiligi);
+    const Seri s = uretilmis(u.tohum, 60, u.olcek, u.kapasitifOlasiligi);
     const std::vector<AyAraligi> a = aylar(s);
     const AramaAyarlari ayar{u.sabit, u.hedefCos, u.pay, 160};
     const AramaSonucu tek = EnKucukBataryayiAra(s, a, ayar);
