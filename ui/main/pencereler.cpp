@@ -137,12 +137,28 @@ int PencereAcmadanPdfYaz(const QString &dosya, const QString &cikti)
         calisma = TesisiHesapla(okunan.dosya->tesis);
     HesaplanmisTesis veri(calisma);
     TForm2 form2(&veri);
+    // The load profile's pages from the file's section, as the window would show them.
+    std::optional<profil::ProfilPdfVerisi> profilVerisi;
+    if (okunan.dosya)
+        if (const nlohmann::ordered_json *b = okunan.dosya->bolum(profil::ProfilBolumuAdi))
+            if (const auto bolum = profil::ProfilBolumunuOku(*b).bolum) {
+                QString hata;
+                profilVerisi =
+                    profil::BolumdenPdfVerisi(*bolum, QFileInfo(dosya).absolutePath(), &hata);
+                if (!hata.isEmpty())
+                    std::fprintf(stderr, "dengevar: %s\n", hata.toLocal8Bit().constData());
+            }
+    std::function<void(QPagedPaintDevice &, QPainter &)> profilSayfalari;
+    if (profilVerisi)
+        profilSayfalari = [&profilVerisi](QPagedPaintDevice &aygit, QPainter &p) {
+            profil::ProfilSayfalariniCiz(aygit, p, *profilVerisi);
+        };
     return PdfYaz(
         dosya, cikti,
         [&form2](int role, QPainter &p, const QRectF &alan) {
             return form2.cizimiCiz(role, p, alan);
         },
-        malzemeListesi(veri));
+        malzemeListesi(veri), profilSayfalari);
 }
 
 } // namespace dengevar

@@ -1,13 +1,20 @@
 #include "profil_pdf.h"
 
 #include "kayitlar.h"
+#include "profil_bolumu.h"
 #include "profil_grafikleri.h"
 #include "profil_metinleri.h"
+#include "sayi_metni.h"
 #include "uygulama.h"
 
 #include <QChart>
+#include <QDir>
+#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
+
+#include <cmath>
+#include <cstdlib>
 
 namespace dengevar::profil {
 
@@ -108,6 +115,94 @@ private:
 };
 
 } // namespace
+
+namespace {
+
+// A number text of the section, or `varsayilan` when empty; none when no number.
+std::optional<double> sayi(const std::string &metin, std::optional<double> varsayilan)
+{
+    if (metin.empty())
+        return varsayilan;
+    try {
+        const long double d = parseNumber(metin);
+        return std::isfinite(d) ? std::optional<double>(double(d)) : std::nullopt;
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<ProfilPdfVerisi> BolumdenPdfVerisi(const ProfilBolumu &bolum,
+                                                 const QString &tesisKlasoru, QString *hata)
+{
+    const auto yol = [&tesisKlasoru](const std::string &metin) {
+        const QString m = qs(metin);
+        if (m.isEmpty() || tesisKlasoru.isEmpty() || QFileInfo(m).isAbsolute())
+            return metin;
+        return ss(QDir(tesisKlasoru).filePath(m));
+    };
+    ProfilKaynagi k;
+    k.dosya = yol(bolum.kaynak.dosya);
+    k.aktifDosya = yol(bolum.kaynak.aktifDosya);
+    k.enduktifDosya = yol(bolum.kaynak.enduktifDosya);
+    k.kapasitifDosya = yol(bolum.kaynak.kapasitifDosya);
+    if (k == ProfilKaynagi{})
+        return std::nullopt;
+    ProfilOkumasi okuma = ProfilOku(k, bolum.ayarlar);
+    if (!okuma.tamam()) {
+        if (hata)
+            *hata = QStringLiteral("Yük profili okunamadı: ") + qs(okuma.hata);
+        return std::nullopt;
+    }
+    ProfilPdfVerisi v;
+    v.kaynak = k.ucDosya() ? QStringLiteral("%1, %2, %3")
+                                 .arg(QFileInfo(qs(k.aktifDosya)).fileName(),
+                                      QFileInfo(qs(k.enduktifDosya)).fileName(),
+                                      QFileInfo(qs(k.kapasitifDosya)).fileName())
+                           : QFileInfo(qs(k.dosya)).fileName();
+    v.seri = std::make_shared<const Seri>(std::move(okuma.seri));
+    v.bosluklar = std::move(okuma.bosluklar);
+    const std::vector<AyAraligi> aylar = AylaraBol(*v.seri);
+    const std::optional<double> kva = sayi(bolum.batarya.kuruluGucKva, std::nullopt);
+    if (kva && *kva > 0)
+        v.kuruluGucKva = kva;
+    v.aylar = AylariOzetle(*v.seri, aylar, v.kuruluGucKva);
+    v.enYuksekKw = EnYuksekKw(*v.seri);
+    const std::optional<double> hedef = sayi(bolum.batarya.hedefCos, VarsayilanHedefCos);
+    const std::optional<double> pay = sayi(bolum.batarya.pay, VarsayilanPay);
+    const std::optional<double> sabit = sayi(bolum.batarya.sabit, 0.0);
+    // Texts that do not compute give the profile alone, as the window would.
+    if (!hedef || !HedefCosHatasi(*hedef).empty() || !pay || !PayHatasi(*pay).empty() || !sabit)
+        return v;
+    v.hedefCos = *hedef;
+    v.pay = *pay;
+    const std::optional<double> birim = sayi(bolum.batarya.birim, std::nullopt);
+    if (birim && !bolum.batarya.role.empty() && !bolum.batarya.sema.empty()) {
+        Batarya b;
+        b.sabitKvar = *sabit;
+        b.roleIndex = roleIndeksi(std::atoi(bolum.batarya.role.c_str()));
+        b.sema = std::atoi(bolum.batarya.sema.c_str()) - 1;
+        b.birimKvar = *birim;
+        if (BataryaHatasi(b).empty()) {
+            SimulasyonAyarlari a;
+            a.batarya = b;
+            a.hedefCos = *hedef;
+            a.kuruluGucKva = v.kuruluGucKva;
+            v.batarya = b;
+            v.bataryaSonucu = BataryayiSimuleEt(*v.seri, aylar, a, &v.araliklar);
+        }
+    }
+    if (v.kuruluGucKva) {
+        AramaAyarlari a;
+        a.sabitKvar = *sabit;
+        a.hedefCos = *hedef;
+        a.pay = *pay;
+        a.kuruluGucKva = *v.kuruluGucKva;
+        v.oneri = EnKucukBataryayiAra(*v.seri, aylar, a);
+    }
+    return v;
+}
 
 QString ModelMetni()
 {

@@ -34,6 +34,15 @@ struct ProfilPdfVerisi
     std::optional<AramaSonucu> oneri;
 };
 
+struct ProfilBolumu;
+
+// The pages' data from a plant file's section alone, as the window would show
+// them after opening it (the search run at once): for the PDF written without
+// windows. `tesisKlasoru` resolves a source kept relative to the plant file.
+// None when the section names no source or it cannot be read; `hata` says why.
+std::optional<ProfilPdfVerisi> BolumdenPdfVerisi(const ProfilBolumu &bolum,
+                                                 const QString &tesisKlasoru, QString *hata);
+
 // The model the bank simulation follows, in a few sentences for the window and the PDF.
 QString ModelMetni();
 

@@ -332,7 +332,8 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
 }
 
 int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
-           const MalzemeListeleyici &malzeme)
+           const MalzemeListeleyici &malzeme,
+           const std::function<void(QPagedPaintDevice &, QPainter &)> &profilSayfalari)
 {
     const auto hata = [](const QString &metin) {
         std::fprintf(stderr, "dengevar: %s\n", metin.toLocal8Bit().constData());
@@ -367,6 +368,7 @@ int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
     veri.rapor = calisma.rapor;
     veri.cizim = cizim;
     veri.malzeme = malzeme;
+    veri.profilSayfalari = profilSayfalari;
     QString neden;
     if (!ProjePdfYaz(veri, cikti, &neden))
         return hata(neden);

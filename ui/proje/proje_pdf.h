@@ -69,6 +69,7 @@ bool ProjePdfYaz(const ProjePdfVerisi &veri, const QString &cikti, QString *hata
 // it as "Hesapla" would and writes its PDF, showing no window. Messages go to
 // standard error. Returns the exit status: 0 written, 1 otherwise.
 int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim = {},
-           const MalzemeListeleyici &malzeme = {});
+           const MalzemeListeleyici &malzeme = {},
+           const std::function<void(QPagedPaintDevice &, QPainter &)> &profilSayfalari = {});
 
 } // namespace dengevar

@@ -8,6 +8,7 @@
 #include "hesap.h"
 #include "okuma.h"
 #include "pdf_denetimi.h"
+#include "pencereler.h"
 #include "profil_bolumu.h"
 #include "profil_metinleri.h"
 #include "profil_pdf.h"
@@ -323,6 +324,16 @@ private Q_SLOTS:
         QCOMPARE(bolum["sema"], "2");
         QCOMPARE(bolum["birim"], "2,5");
         QCOMPARE(bolum["kurulu_guc_kva"], "100");
+        {
+            // The PDF written without windows has the profile's pages from the section.
+            const QString pdf = klasor.filePath(QStringLiteral("fabrika.pdf"));
+            QCOMPARE(PencereAcmadanPdfYaz(tesis, pdf), 0);
+            const QString tum = pdfMetniniOku(pdf).satirlar.join(QLatin1Char('\n'));
+            for (const QString &beklenen :
+                 {QStringLiteral("Yük Profili"), QStringLiteral("7 kademe, şema 2"),
+                  QStringLiteral("En küçük uygun batarya")})
+                QVERIFY2(tum.contains(beklenen), qPrintable(beklenen));
+        }
         {
             // Opened again: read with the settings it was imported with.
             Duzen d;
