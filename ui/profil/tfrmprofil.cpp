@@ -146,7 +146,7 @@ void TFrmProfil::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // A bank not typed follows the main window's last complete run.
-    if (!event->spontaneous() && m_anaPencereden && ui.EditBirim->text().isEmpty())
+    if (!event->spontaneous() && m_anaPencereden)
         anaPenceredenAl(ui.ComboRole->currentIndex());
 }
 
