@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,7 +100,8 @@ QString dosyaYaz(const QTemporaryDir &klasor, const QString &ad, const QByteArra
 QString iceAktar(TFrmProfil &f, const QString &yol,
                  const std::function<void(TFrmProfilAktar &)> &ayarla = {})
 {
-    yaz(f, "EditDosya", yol);
+    if (!yol.isEmpty())
+        yaz(f, "EditDosya", yol);
     QString hata;
     QTimer::singleShot(0, &f, [&] {
         TFrmProfilAktar &d = *f.aktarmaPenceresi();
@@ -219,6 +221,33 @@ private Q_SLOTS:
                                                "%20", "%12,5", "%15"}));
         QCOMPARE(renk(aylar, 1, 5), SinirAsildiRengi);
         QCOMPARE(renk(aylar, 1, 7), SinirIcindeRengi);
+    }
+
+    void ucDosya()
+    {
+        // One portal report per register, joined on time: the same months.
+        const QList<QByteArray> satirlar = profilCsv(QStringLiteral("x"), false).split('\n');
+        QStringList yollar;
+        for (int sutun = 1; sutun <= 3; ++sutun) {
+            QByteArray csv = "Tarih;Tüketim\r\n";
+            for (qsizetype i = 1; i < satirlar.size(); ++i) {
+                const QList<QByteArray> h = satirlar[i].trimmed().split(';');
+                if (h.size() == 4)
+                    csv += h[0] + ';' + h[sutun] + "\r\n";
+            }
+            yollar << dosyaYaz(m_klasor, QStringLiteral("yazmac%1.csv").arg(sutun), csv);
+        }
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QTest::mouseClick(bul<QRadioButton>(f, "RBtnUcDosya"), Qt::LeftButton);
+        QVERIFY(!bul<QLineEdit>(f, "EditDosya")->isEnabled());
+        yaz(f, "EditAktifDosya", yollar[0]);
+        yaz(f, "EditEnduktifDosya", yollar[1]);
+        yaz(f, "EditKapasitifDosya", yollar[2]);
+        QCOMPARE(iceAktar(f, QString()), QString());
+        QCOMPARE(metin(f, "LblAralikSayisi"), QStringLiteral("192"));
+        QCOMPARE(satir(bul<QTableWidget>(f, "TableAylar"), 0).mid(0, 8),
+                 (QStringList{"2025-07", "eksik", "768", "240", "96", "%31,25", "-", "%12,5"}));
     }
 
     void batarya()
