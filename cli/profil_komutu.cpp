@@ -42,6 +42,8 @@ std::string kullanim()
            "            [--zaman SUTUN | --tarih SUTUN --saat SUTUN]\n"
            "            [--endeks | --tuketim | --guc] [--carpan N] [--baslangic-zamani]\n"
            "            [--sayfa AD] [--kurulu-guc-kva K] [--json]\n"
+           "Batarya: [--hedef-cos X] [--sabit KVAR] [--role N --sema K --birim KVAR]\n"
+           "         [--oner [--pay ORAN]]\n"
            "\n"
            "Sayacın yük profilini (CSV, .xlsx, .xls ya da HTML tablosu) okur; aralıkları,\n"
            "boşlukları ve her takvim ayının aktif, endüktif ve kapasitif enerjisini yazar.\n"
@@ -272,6 +274,8 @@ int ProfilKomutu(const std::vector<std::string> &argumanlar, std::ostream &cikti
     for (const auto &[ad, deger] : d)
         if (deger.empty())
             return kullanimHatasi(ad + " boş olamaz");
+    if (const std::string h = ProfilBataryaKullanimHatasi(okunan); !h.empty())
+        return kullanimHatasi(h);
     const bool json = bayrak("--json");
 
     ProfilKaynagi kaynak;

@@ -55,7 +55,9 @@ std::vector<AyOzeti> AylariOzetle(const Seri &seri, const std::vector<AyAraligi>
     std::vector<AyOzeti> ozetler;
     ozetler.reserve(aylar.size());
     for (const AyAraligi &ay : aylar) {
-        double aktif = 0, enduktif = 0, kapasitif = 0;
+        // Summed in extended precision: a year's 35,040 quarter hours add up to
+        // the decimals they hold, not to a double's drift.
+        long double aktif = 0, enduktif = 0, kapasitif = 0;
         for (std::size_t i = ay.ilk; i < ay.son; ++i) {
             if (seri.durum[i] == AralikDurumu::Eksik)
                 continue;
@@ -63,7 +65,9 @@ std::vector<AyOzeti> AylariOzetle(const Seri &seri, const std::vector<AyAraligi>
             enduktif += seri.enduktif[i];
             kapasitif += seri.kapasitif[i];
         }
-        ozetler.push_back(AyiDegerlendir(ay, aktif, enduktif, kapasitif, kuruluGucKva));
+        ozetler.push_back(AyiDegerlendir(ay, static_cast<double>(aktif),
+                                         static_cast<double>(enduktif),
+                                         static_cast<double>(kapasitif), kuruluGucKva));
     }
     return ozetler;
 }
