@@ -14,6 +14,7 @@ packages=(
   qt6-translations-l10n poppler-utils
   libzip-dev libxml2-dev libfreexl-dev libxlsxwriter-dev
   locales-all
+  qt6-charts-dev libqt6opengl6-dev
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #include "pencereler.h"
 
 #include "malzeme_satirlari.h"
+#include "profil_bolumu.h"
+#include "profil_pdf.h"
 #include "proje_dosyasi.h"
 #include "proje_pdf.h"
 #include "sayac.h"
@@ -10,11 +12,13 @@
 #include "tform1.h"
 #include "tform2.h"
 #include "tfrmhesap.h"
+#include "tfrmprofil.h"
 #include "tfrmrezonans.h"
 #include "tfrmsayac.h"
 #include "uygulama.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -76,6 +80,27 @@ template <class Oku, class Yaz> auto normalBolum(Oku oku, Yaz yaz)
     };
 }
 
+// The sources of a profile section against the plant file's folder: made
+// whole (`tam`) while the section is kept without its window, or by name
+// alone again when they lie beside the plant file, as the window saves them.
+Json profilYollari(Json bolum, const QString &tesisYolu, bool tam)
+{
+    if (!bolum.is_object() || tesisYolu.isEmpty())
+        return bolum;
+    const QDir klasor = QFileInfo(tesisYolu).absoluteDir();
+    for (const char *anahtar : {"dosya", "aktif_dosya", "enduktif_dosya", "kapasitif_dosya"}) {
+        const auto it = bolum.find(anahtar);
+        if (it == bolum.end() || !it->is_string() || it->get<std::string>().empty())
+            continue;
+        const QFileInfo bilgi(qs(it->get<std::string>()));
+        if (tam && bilgi.isRelative())
+            *it = ss(QDir::cleanPath(klasor.absoluteFilePath(bilgi.filePath())));
+        else if (!tam && bilgi.isAbsolute() && bilgi.absoluteDir() == klasor)
+            *it = ss(bilgi.fileName());
+    }
+    return bolum;
+}
+
 } // namespace
 
 struct AracPenceresi::Ic
@@ -108,17 +133,20 @@ QDialog *AracPenceresi::pencere() const
 }
 
 template <class Pencere, class Okuyucu>
-std::unique_ptr<AracPenceresi> Pencereler::aracEkle(const char *bolumAdi, const char *nesneAdi,
-                                                    Okuyucu normalBolum)
+std::unique_ptr<AracPenceresi>
+Pencereler::aracEkle(const char *bolumAdi, const char *nesneAdi, Okuyucu normalBolum,
+                     std::function<void(Pencere &)> kur, std::function<Json(const Json &)> disaVer)
 {
     auto arac = std::make_unique<AracPenceresi>();
     AracPenceresi::Ic &ic = *arac->m_ic;
     TForm1 *ana = Form1.get();
     ProjeDosyasi *dosya = Dosya.get();
     const QString ad = QString::fromLatin1(nesneAdi);
-    ic.yap = [ana, dosya, ad]() -> std::unique_ptr<QDialog> {
+    ic.yap = [ana, dosya, ad, kur]() -> std::unique_ptr<QDialog> {
         auto pencere = std::make_unique<Pencere>(ana);
         pencere->setObjectName(ad);
+        if (kur)
+            kur(*pencere);
         QObject::connect(pencere.get(), &Pencere::girdiDegisti, dosya, &ProjeDosyasi::GirdiDegisti);
         return pencere;
     };
@@ -126,7 +154,12 @@ std::unique_ptr<AracPenceresi> Pencereler::aracEkle(const char *bolumAdi, const 
     ic.yukle = [](QDialog &p, const Json &b) { return static_cast<Pencere &>(p).bolumuYukle(b); };
     ic.normalBolum = normalBolum;
     Dosya->bolumSahibiEkle(
-        bolumAdi, [&ic] { return ic.pencere ? ic.al(*ic.pencere) : ic.bekleyen; },
+        bolumAdi,
+        [&ic, disaVer] {
+            if (ic.pencere)
+                return ic.al(*ic.pencere);
+            return disaVer ? disaVer(ic.bekleyen) : ic.bekleyen;
+        },
         [&ic](const Json &b) {
             if (ic.pencere)
                 return ic.yukle(*ic.pencere, b);
@@ -156,8 +189,24 @@ Pencereler::Pencereler()
     FrmRezonans = aracEkle<TFrmRezonans>(
         RezonansBolumuAdi, "FrmRezonans",
         normalBolum([](const Json &b) { return RezonansBolumunuOku(b).metinler; }, RezonansBolumu));
+    ProjeDosyasi *dosya = Dosya.get();
+    // The profile's sources are kept by their whole path until the window is
+    // built, so that "Farklı Kaydet" into another folder still finds them.
+    FrmProfil = aracEkle<TFrmProfil>(
+        profil::ProfilBolumuAdi, "FrmProfil",
+        [dosya](const Json &b) -> std::optional<Json> {
+            if (b.is_null())
+                return Json();
+            const auto bolum = profil::ProfilBolumunuOku(b).bolum;
+            if (!bolum)
+                return std::nullopt;
+            return profilYollari(profil::ProfilBolumuYaz(*bolum), dosya->dosyaYolu(), true);
+        },
+        [dosya](TFrmProfil &p) { p.setTesisYolu([dosya] { return dosya->dosyaYolu(); }); },
+        [dosya](const Json &b) { return profilYollari(b, dosya->dosyaYolu(), false); });
     Form1->araclariBagla([a = FrmSayac.get()] { return a->ac(); },
-                         [a = FrmRezonans.get()] { return a->ac(); });
+                         [a = FrmRezonans.get()] { return a->ac(); },
+                         [a = FrmProfil.get()] { return a->ac(); });
 
     Form1->dosyaBagla(Dosya.get());
     TForm2 *form2 = Form2.get();
@@ -165,6 +214,23 @@ Pencereler::Pencereler()
         return form2->cizimiCiz(role, p, alan);
     });
     Dosya->setMalzemeListesi(malzemeListesi(*Form1));
+    // The profile's pages: from the window once it is built, else from the
+    // kept section as the window would show it after opening.
+    Dosya->setProfilSayfalari(
+        [arac = FrmProfil.get(), dosya](QPagedPaintDevice &aygit, QPainter &p) {
+            std::optional<profil::ProfilPdfVerisi> v;
+            if (const auto *pencere = static_cast<const TFrmProfil *>(arac->pencere())) {
+                v = pencere->pdfVerisi();
+            } else if (const Json *b = dosya->kayit().bolum(profil::ProfilBolumuAdi)) {
+                if (const auto bolum = profil::ProfilBolumunuOku(*b).bolum) {
+                    const QString yol = dosya->dosyaYolu();
+                    v = profil::BolumdenPdfVerisi(
+                        *bolum, yol.isEmpty() ? QString() : QFileInfo(yol).absolutePath(), nullptr);
+                }
+            }
+            if (v)
+                profil::ProfilSayfalariniCiz(aygit, p, *v);
+        });
 }
 
 Pencereler::~Pencereler() = default;
@@ -195,12 +261,28 @@ int PencereAcmadanPdfYaz(const QString &dosya, const QString &cikti)
         calisma = TesisiHesapla(okunan.dosya->tesis);
     HesaplanmisTesis veri(calisma);
     TForm2 form2(&veri);
+    // The load profile's pages from the file's section, as the window would show them.
+    std::optional<profil::ProfilPdfVerisi> profilVerisi;
+    if (okunan.dosya)
+        if (const nlohmann::ordered_json *b = okunan.dosya->bolum(profil::ProfilBolumuAdi))
+            if (const auto bolum = profil::ProfilBolumunuOku(*b).bolum) {
+                QString hata;
+                profilVerisi =
+                    profil::BolumdenPdfVerisi(*bolum, QFileInfo(dosya).absolutePath(), &hata);
+                if (!hata.isEmpty())
+                    std::fprintf(stderr, "dengevar: %s\n", hata.toLocal8Bit().constData());
+            }
+    std::function<void(QPagedPaintDevice &, QPainter &)> profilSayfalari;
+    if (profilVerisi)
+        profilSayfalari = [&profilVerisi](QPagedPaintDevice &aygit, QPainter &p) {
+            profil::ProfilSayfalariniCiz(aygit, p, *profilVerisi);
+        };
     return PdfYaz(
         dosya, cikti,
         [&form2](int role, QPainter &p, const QRectF &alan) {
             return form2.cizimiCiz(role, p, alan);
         },
-        malzemeListesi(veri));
+        malzemeListesi(veri), profilSayfalari);
 }
 
 } // namespace dengevar

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <nlohmann/json.hpp>
+
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -85,11 +88,16 @@ public:
     std::unique_ptr<ProjeDosyasi> Dosya;
     std::unique_ptr<AracPenceresi> FrmSayac;    // TFrmSayac, section "sayac"
     std::unique_ptr<AracPenceresi> FrmRezonans; // TFrmRezonans, section "rezonans"
+    std::unique_ptr<AracPenceresi> FrmProfil;   // TFrmProfil, section "profil"
 
 private:
+    // `kur` prepares a window just built, before it takes its section;
+    // `disaVer` turns a kept section into the one saving writes.
     template <class Pencere, class Okuyucu>
-    std::unique_ptr<AracPenceresi> aracEkle(const char *bolumAdi, const char *nesneAdi,
-                                            Okuyucu normalBolum);
+    std::unique_ptr<AracPenceresi>
+    aracEkle(const char *bolumAdi, const char *nesneAdi, Okuyucu normalBolum,
+             std::function<void(Pencere &)> kur = {},
+             std::function<nlohmann::ordered_json(const nlohmann::ordered_json &)> disaVer = {});
 };
 
 // `dengevar --pdf CIKTI fabrika.dengevar`: computes the plant file and writes

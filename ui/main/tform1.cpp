@@ -143,6 +143,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     connect(ui->Hakkinda, &QAction::triggered, this, &TForm1::HakkindaClick);
     connect(ui->SayacHesabi, &QAction::triggered, this, &TForm1::SayacHesabiClick);
     connect(ui->RezonansDenetimi, &QAction::triggered, this, &TForm1::RezonansDenetimiClick);
+    connect(ui->YukProfili, &QAction::triggered, this, &TForm1::YukProfiliClick);
 
     ui->BtnHesapla->installEventFilter(this);
     for (QObject *alan :
@@ -175,10 +176,11 @@ void TForm1::pencereleriBagla(QDialog *form2, QDialog *aboutBox, QDialog *frmHes
     frmHesap_ = frmHesap;
 }
 
-void TForm1::araclariBagla(AracAcici frmSayac, AracAcici frmRezonans)
+void TForm1::araclariBagla(AracAcici frmSayac, AracAcici frmRezonans, AracAcici frmProfil)
 {
     frmSayac_ = std::move(frmSayac);
     frmRezonans_ = std::move(frmRezonans);
+    frmProfil_ = std::move(frmProfil);
 }
 
 void TForm1::dosyaBagla(ProjeDosyasi *dosya)
@@ -259,6 +261,12 @@ void TForm1::RezonansDenetimiClick()
     // nothing on results that do not belong to the shown inputs.
     if (frmRezonans_ && hesapTamam())
         frmRezonans_()->exec();
+}
+
+void TForm1::YukProfiliClick()
+{
+    if (frmProfil_)
+        frmProfil_()->exec();
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

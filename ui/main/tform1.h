@@ -38,7 +38,7 @@ public:
     // The windows of "Araçlar", opened modally too: each opener gives its
     // window, building it the first time.
     using AracAcici = std::function<QDialog *()>;
-    void araclariBagla(AracAcici frmSayac, AracAcici frmRezonans);
+    void araclariBagla(AracAcici frmSayac, AracAcici frmRezonans, AracAcici frmProfil);
     // The plant file entries of "Dosya" go to `dosya`; every change of the
     // inputs tells it, so the caption's modified mark follows.
     void dosyaBagla(dengevar::ProjeDosyasi *dosya);
@@ -62,6 +62,7 @@ public Q_SLOTS:
     void CikisClick();
     void SayacHesabiClick();
     void RezonansDenetimiClick();
+    void YukProfiliClick();
 
     // Checks of the plant data on a mouse press; true when a box was shown.
     bool BtnHesaplaMouseDown();
@@ -108,4 +109,5 @@ private:
     QDialog *frmHesap_ = nullptr;
     AracAcici frmSayac_;
     AracAcici frmRezonans_;
+    AracAcici frmProfil_;
 };

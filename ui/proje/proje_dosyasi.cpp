@@ -26,6 +26,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <utility>
+
 namespace dengevar {
 
 namespace {
@@ -258,8 +260,9 @@ bool ProjeDosyasi::DosyaAc(const QString &yol)
     if (!kaydetmeyiSor())
         return false;
     m_veri.tesisiYaz(okunan.dosya->tesis);
-    sahiplereYukle(*okunan.dosya);
+    // Before the sections: a path in one is relative to the file it is read from.
     m_yol = QFileInfo(yol).absoluteFilePath();
+    sahiplereYukle(*okunan.dosya);
     m_dosya = std::move(*okunan.dosya);
     // As the windows hold the sections: a section written in another key
     // order is the same plant, not a change.
@@ -291,7 +294,10 @@ bool ProjeDosyasi::FarkliKaydetClick()
 
 bool ProjeDosyasi::kaydet(const QString &yol)
 {
+    // A path in a section is made relative to the file it is written to.
+    const QString onceki = std::exchange(m_yol, QFileInfo(yol).absoluteFilePath());
     const TesisDosyasi d = kayit();
+    m_yol = onceki;
     const std::string baytlar = TesisDosyasiniYaz(d);
     const QString hataBasi = QStringLiteral("\"%1\" kaydedilemedi: ").arg(adi(yol));
     // Never write a file that this program would refuse to open.
@@ -358,6 +364,7 @@ bool ProjeDosyasi::PdfOlarakKaydetClick()
         veri.rezonans = RezonansBolumunuOku(*rezonans).metinler.value_or(RezonansMetinleri{});
     veri.cizim = m_cizim;
     veri.malzeme = m_malzeme;
+    veri.profilSayfalari = m_profilSayfalari;
     try {
         veri.rapor = RaporSatirlari(veri.girdi, veri.sonuc);
     } catch (const Error &e) {

@@ -48,6 +48,11 @@ public:
     // The diagram and parts list that the project PDF shows for each relay.
     void setCizimCizici(CizimCizici cizici) { m_cizim = std::move(cizici); }
     void setMalzemeListesi(MalzemeListeleyici liste) { m_malzeme = std::move(liste); }
+    // The load profile's pages of the project PDF.
+    void setProfilSayfalari(std::function<void(QPagedPaintDevice &, QPainter &)> sayfalar)
+    {
+        m_profilSayfalari = std::move(sayfalar);
+    }
 
     // Empty while no file is open.
     QString dosyaYolu() const { return m_yol; }
@@ -141,6 +146,7 @@ private:
     ProjePenceresi m_projePenceresi;
     CizimCizici m_cizim;
     MalzemeListeleyici m_malzeme;
+    std::function<void(QPagedPaintDevice &, QPainter &)> m_profilSayfalari;
     std::vector<BolumSahibi> m_sahipler;
 };
 

@@ -242,6 +242,8 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
             }
         }
         rezonansSayfalari(s, v);
+        if (v.profilSayfalari)
+            v.profilSayfalari(yazici, p);
         if (!p.end())
             return basarisiz(QStringLiteral("PDF tamamlanamadı"));
     }
@@ -252,7 +254,8 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
 }
 
 int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
-           const MalzemeListeleyici &malzeme)
+           const MalzemeListeleyici &malzeme,
+           const std::function<void(QPagedPaintDevice &, QPainter &)> &profilSayfalari)
 {
     const auto hata = [](const QString &metin) {
         std::fprintf(stderr, "dengevar: %s\n", metin.toLocal8Bit().constData());
@@ -291,6 +294,7 @@ int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
     veri.rapor = calisma.rapor;
     veri.cizim = cizim;
     veri.malzeme = malzeme;
+    veri.profilSayfalari = profilSayfalari;
     QString neden;
     if (!ProjePdfYaz(veri, cikti, &neden)) {
         // A script's user needs the whole path, not only the file's name.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
 class QRectF;
 
@@ -48,6 +49,8 @@ struct ProjePdfVerisi
     RezonansMetinleri rezonans;
     CizimCizici cizim;          // may be empty: the diagram's place stays blank
     MalzemeListeleyici malzeme; // may be empty: no parts list
+    // The load profile's pages, painted from a new page on; empty: none.
+    std::function<void(QPagedPaintDevice &, QPainter &)> profilSayfalari;
     QDateTime zaman = QDateTime::currentDateTime();
 };
 
@@ -66,6 +69,7 @@ bool ProjePdfYaz(const ProjePdfVerisi &veri, const QString &cikti, QString *hata
 // it as "Hesapla" would and writes its PDF, showing no window. Messages go to
 // standard error. Returns the exit status: 0 written, 1 otherwise.
 int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim = {},
-           const MalzemeListeleyici &malzeme = {});
+           const MalzemeListeleyici &malzeme = {},
+           const std::function<void(QPagedPaintDevice &, QPainter &)> &profilSayfalari = {});
 
 } // namespace dengevar

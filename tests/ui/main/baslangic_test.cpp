@@ -13,6 +13,7 @@
 #include "tform1.h"
 #include "tform2.h"
 #include "tfrmhesap.h"
+#include "tfrmprofil.h"
 #include "tfrmrezonans.h"
 #include "tfrmsayac.h"
 #include "uygulama.h"
@@ -162,9 +163,11 @@ private Q_SLOTS:
         QCOMPARE(izleyici.sira, beklenen);
         QVERIFY(!p.FrmSayac->pencere());
         QVERIFY(!p.FrmRezonans->pencere());
+        QVERIFY(!p.FrmProfil->pencere());
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY2(!qobject_cast<QDialog *>(w) ||
-                         (w->objectName() != "FrmSayac" && w->objectName() != "FrmRezonans"),
+                         (w->objectName() != "FrmSayac" && w->objectName() != "FrmRezonans" &&
+                          w->objectName() != "FrmProfil"),
                      qPrintable(w->objectName()));
         // All hidden until main shows the main window.
         for (const QObject *o : beklenen)

@@ -1,0 +1,423 @@
+// The load profile window through its widgets: a file read through the import
+// dialog, its summary and months against the limits, the bank tried on it and
+// the smallest bank per relay, the bank of the main window's run, and the
+// plant file's section.
+#include "tfrmprofil.h"
+
+#include "batarya.h"
+#include "hesap.h"
+#include "okuma.h"
+#include "pdf_denetimi.h"
+#include "pencereler.h"
+#include "profil_bolumu.h"
+#include "profil_metinleri.h"
+#include "profil_pdf.h"
+#include "proje_dosyasi.h"
+#include "rezonans.h"
+#include "sahte_ana_pencere.h"
+#include "tfrmprofilaktar.h"
+#include "uygulama.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
+using namespace dengevar;
+using namespace dengevar::profil;
+
+namespace {
+
+template <typename T> T *bul(QWidget &w, const char *ad)
+{
+    T *c = w.findChild<T *>(QString::fromLatin1(ad));
+    if (!c)
+        qFatal("no control %s", ad);
+    return c;
+}
+
+QString metin(QWidget &w, const char *ad)
+{
+    return bul<QLabel>(w, ad)->text();
+}
+
+void yaz(QWidget &w, const char *ad, const QString &s)
+{
+    QLineEdit *e = bul<QLineEdit>(w, ad);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, s);
+}
+
+// Two days across a month's end, 15 minutes, each time the interval's end:
+// by day (06:00–18:00) 10 kWh and 5 kVArh inductive, at night 6 kWh and
+// 2 kVArh capacitive. Per day 768 kWh, 240 kVArh inductive (31,25 %) and
+// 96 kVArh capacitive (12,5 %); the largest power 40 kW.
+QByteArray profilCsv(const QString &baslik, bool ayriSaat)
+{
+    QByteArray csv = baslik.toUtf8() + "\r\n";
+    const QDateTime ilk(QDate(2025, 7, 31), QTime(0, 0));
+    for (int i = 0; i < 192; ++i) {
+        const QDateTime bas = ilk.addSecs(qint64(i) * 900);
+        const QDateTime son = bas.addSecs(900);
+        const bool gunduz = bas.time().hour() >= 6 && bas.time().hour() < 18;
+        const QString zaman = son.toString(ayriSaat ? QStringLiteral("dd.MM.yyyy;HH:mm")
+                                                    : QStringLiteral("dd.MM.yyyy HH:mm"));
+        csv +=
+            (zaman + (gunduz ? QStringLiteral(";10,0;5;0") : QStringLiteral(";6,0;0;2"))).toUtf8() +
+            "\r\n";
+    }
+    return csv;
+}
+
+QString dosyaYaz(const QTemporaryDir &klasor, const QString &ad, const QByteArray &icerik)
+{
+    const QString yol = klasor.filePath(ad);
+    QFile f(yol);
+    if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size())
+        qFatal("cannot write %s", qPrintable(yol));
+    return yol;
+}
+
+// Opens the import dialog on `yol` and, while it is up, runs `ayarla` on it
+// and presses "Oku"; a dialog that would not read is left with "Vazgeç".
+// Gives the dialog's message, empty when it read.
+QString iceAktar(TFrmProfil &f, const QString &yol,
+                 const std::function<void(TFrmProfilAktar &)> &ayarla = {})
+{
+    if (!yol.isEmpty())
+        yaz(f, "EditDosya", yol);
+    QString hata;
+    QTimer::singleShot(0, &f, [&] {
+        TFrmProfilAktar &d = *f.aktarmaPenceresi();
+        if (ayarla)
+            ayarla(d);
+        QPushButton *oku = bul<QPushButton>(d, "BtnOku");
+        hata = metin(d, "LblHata");
+        if (oku->isEnabled())
+            QTest::mouseClick(oku, Qt::LeftButton);
+        else
+            bul<QPushButton>(d, "BtnVazgec")->click();
+    });
+    QTest::mouseClick(bul<QPushButton>(f, "BtnAktar"), Qt::LeftButton);
+    return hata;
+}
+
+QStringList satir(QTableWidget *t, int r)
+{
+    QStringList s;
+    for (int c = 0; c < t->columnCount(); ++c)
+        s << (t->item(r, c) ? t->item(r, c)->text() : QString());
+    return s;
+}
+
+QColor renk(QTableWidget *t, int r, int c)
+{
+    return t->item(r, c)->foreground().color();
+}
+
+// The window registered with a plant file as the main window does it.
+struct Duzen
+{
+    SahteAnaPencere ana;
+    QWidget pencere;
+    ProjeDosyasi dosya{ana, &pencere};
+    TFrmProfil profil{&ana};
+    QStringList mesajlar;
+    QString kaydetmeYolu;
+
+    Duzen()
+    {
+        dosya.setHataPenceresi([this](QWidget *, const QString &m) { mesajlar << m; });
+        dosya.setKaydetmePenceresi([this](QWidget *, const QString &, const QString &,
+                                          const QString &) { return kaydetmeYolu; });
+        dosya.setSoruPenceresi([](QWidget *, const QString &) { return QMessageBox::Discard; });
+        profil.setTesisYolu([this] { return dosya.dosyaYolu(); });
+        dosya.bolumSahibiEkle(
+            ProfilBolumuAdi, [this] { return profil.bolum(); },
+            [this](const nlohmann::ordered_json &b) { return profil.bolumuYukle(b); });
+        QObject::connect(&profil, &TFrmProfil::girdiDegisti, &dosya, &ProjeDosyasi::GirdiDegisti);
+    }
+};
+
+} // namespace
+
+class TFrmProfilTesti : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_klasor;
+
+private Q_SLOTS:
+    void iceAktarma_data()
+    {
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<bool>("ayriSaat");
+        QTest::addColumn<bool>("sutunlariAdlandir");
+        QTest::newRow("Türkçe başlıklar, tarih ve saat ayrı: hepsi algılanır")
+            << QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)") << true
+            << false;
+        QTest::newRow("bilinmeyen başlıklar: sütunlar numarayla, değerler tüketim")
+            << QStringLiteral("Zaman;Sayaç 1;Sayaç 2;Sayaç 3") << false << true;
+    }
+
+    void iceAktarma()
+    {
+        QFETCH(QString, baslik);
+        QFETCH(bool, ayriSaat);
+        QFETCH(bool, sutunlariAdlandir);
+        const QString yol =
+            dosyaYaz(m_klasor, QStringLiteral("profil.csv"), profilCsv(baslik, ayriSaat));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Yük Profili"));
+        QString reddedilen;
+        const QString hata = iceAktar(f, yol, [&](TFrmProfilAktar &d) {
+            if (!sutunlariAdlandir)
+                return;
+            // Unknown registers are refused, never guessed; named by number they read.
+            reddedilen = metin(d, "LblHata");
+            const std::pair<const char *, const char *> sutunlar[] = {
+                {"ComboAktif", "2"}, {"ComboEnduktif", "3"}, {"ComboKapasitif", "4"}};
+            for (const auto &[kutu, numara] : sutunlar)
+                QTest::keyClicks(bul<QComboBox>(d, kutu)->lineEdit(), QString::fromLatin1(numara));
+            bul<QComboBox>(d, "ComboTur")->setCurrentIndex(2); // Tüketim
+        });
+        QCOMPARE(hata, QString());
+        if (sutunlariAdlandir)
+            QVERIFY2(reddedilen.contains(QStringLiteral("aktif"), Qt::CaseInsensitive),
+                     qPrintable(reddedilen));
+        QVERIFY(f.okuma() && f.okuma()->tamam());
+
+        QCOMPARE(metin(f, "LblAralik"), QStringLiteral("15 dakika"));
+        QCOMPARE(metin(f, "LblBaslangic"), QStringLiteral("31.07.2025 00:00"));
+        QCOMPARE(metin(f, "LblBitis"), QStringLiteral("02.08.2025 00:00"));
+        QCOMPARE(metin(f, "LblAralikSayisi"), QStringLiteral("192"));
+        QCOMPARE(metin(f, "LblBosluklar"), QStringLiteral("yok"));
+        QCOMPARE(metin(f, "LblEnYuksek"), QStringLiteral("40 kW"));
+
+        // No limits without the installed power; with it, each ratio in its verdict's colour.
+        QTableWidget *aylar = bul<QTableWidget>(f, "TableAylar");
+        QCOMPARE(aylar->rowCount(), 2);
+        QCOMPARE(satir(aylar, 0), (QStringList{"2025-07", "eksik", "768", "240", "96", "%31,25",
+                                               "-", "%12,5", "-"}));
+        yaz(f, "EditKuruluGuc", QStringLiteral("100"));
+        QCOMPARE(satir(aylar, 1), (QStringList{"2025-08", "eksik", "768", "240", "96", "%31,25",
+                                               "%20", "%12,5", "%15"}));
+        QCOMPARE(renk(aylar, 1, 5), SinirAsildiRengi);
+        QCOMPARE(renk(aylar, 1, 7), SinirIcindeRengi);
+    }
+
+    void ucDosya()
+    {
+        // One portal report per register, joined on time: the same months.
+        const QList<QByteArray> satirlar = profilCsv(QStringLiteral("x"), false).split('\n');
+        QStringList yollar;
+        for (int sutun = 1; sutun <= 3; ++sutun) {
+            QByteArray csv = "Tarih;Tüketim\r\n";
+            for (qsizetype i = 1; i < satirlar.size(); ++i) {
+                const QList<QByteArray> h = satirlar[i].trimmed().split(';');
+                if (h.size() == 4)
+                    csv += h[0] + ';' + h[sutun] + "\r\n";
+            }
+            yollar << dosyaYaz(m_klasor, QStringLiteral("yazmac%1.csv").arg(sutun), csv);
+        }
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QTest::mouseClick(bul<QRadioButton>(f, "RBtnUcDosya"), Qt::LeftButton);
+        QVERIFY(!bul<QLineEdit>(f, "EditDosya")->isEnabled());
+        yaz(f, "EditAktifDosya", yollar[0]);
+        yaz(f, "EditEnduktifDosya", yollar[1]);
+        yaz(f, "EditKapasitifDosya", yollar[2]);
+        QCOMPARE(iceAktar(f, QString()), QString());
+        QCOMPARE(metin(f, "LblAralikSayisi"), QStringLiteral("192"));
+        QCOMPARE(satir(bul<QTableWidget>(f, "TableAylar"), 0).mid(0, 8),
+                 (QStringList{"2025-07", "eksik", "768", "240", "96", "%31,25", "-", "%12,5"}));
+    }
+
+    void batarya()
+    {
+        const QString yol = dosyaYaz(
+            m_klasor, QStringLiteral("batarya.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QCOMPARE(iceAktar(f, yol), QString());
+        yaz(f, "EditKuruluGuc", QStringLiteral("100"));
+        bul<QComboBox>(f, "ComboRole")->setCurrentIndex(0);
+        bul<QComboBox>(f, "ComboSema")->setCurrentIndex(0);
+        yaz(f, "EditSabit", QStringLiteral("0"));
+        yaz(f, "EditBirim", QStringLiteral("5"));
+        QCOMPARE(bul<QLineEdit>(f, "EditHedefCos")->text(), QStringLiteral("0,99"));
+
+        // By day Q = 20 kVAr, P × tan φ2 = 5,70 kVAr: 3 units of 5 leave 5 kVAr,
+        // 60 kVArh a day (7,81 %); at night nothing is on and Q < F all night.
+        QTableWidget *t = bul<QTableWidget>(f, "TableBatarya");
+        QCOMPARE(t->rowCount(), 2);
+        const QStringList ay = satir(t, 0);
+        QCOMPARE(ay.mid(0, 8), (QStringList{"2025-07", "eksik", "%31,25", "%7,81", "%20", "%12,5",
+                                            "%12,5", "%15"}));
+        QCOMPARE(renk(t, 0, 2), SinirAsildiRengi);
+        QCOMPARE(renk(t, 0, 3), SinirIcindeRengi);
+        QVERIFY2(metin(f, "LblBataryaDurum")
+                     .contains(QStringLiteral("Kademe değişimi: 12; bütün kademeler açık: 0 "
+                                              "aralık; sabit kondansatör tek başına kapasitif: 96 "
+                                              "aralık.")),
+                 qPrintable(metin(f, "LblBataryaDurum")));
+
+        // The search runs in the background and gives the core's proposals.
+        QTRY_VERIFY_WITH_TIMEOUT(!f.aramaSuruyor(), 20000);
+        const ProfilOkumasi okuma = *f.okuma();
+        AramaAyarlari a;
+        a.kuruluGucKva = 100;
+        const AramaSonucu beklenen = EnKucukBataryayiAra(okuma.seri, AylaraBol(okuma.seri), a);
+        QTableWidget *oneri = bul<QTableWidget>(f, "TableOneri");
+        QCOMPARE(oneri->rowCount(), 4);
+        for (int r = 0; r < 4; ++r)
+            QCOMPARE(satir(oneri, r),
+                     (QStringList{QStringLiteral("%1 kademe").arg(Roleler[std::size_t(r)]),
+                                  OneriMetni(beklenen.roleler[std::size_t(r)])}));
+
+        // The project PDF's pages show the months before and after and the proposals.
+        const QString pdf = m_klasor.filePath(QStringLiteral("profil.pdf"));
+        {
+            QPdfWriter yazici(pdf);
+            QPainter p(&yazici);
+            ProfilSayfalariniCiz(yazici, p, *f.pdfVerisi());
+        }
+        const PdfMetni pdfMetni = pdfMetniniOku(pdf);
+        QVERIFY(pdfMetni.okundu);
+        const QString tum = pdfMetni.satirlar.join(QLatin1Char('\n'));
+        for (const QString &beklenen :
+             {QStringLiteral("Yük Profili"), QStringLiteral("2025-08 eksik %31,25 %7,81 %20"),
+              QStringLiteral("5 kademe: ") + OneriMetni(beklenen.roleler[0])})
+            QVERIFY2(tum.contains(beklenen), qPrintable(beklenen + QStringLiteral(" / ") + tum));
+
+        // A value that is no standard power: said in the window, nothing simulated.
+        yaz(f, "EditBirim", QStringLiteral("5,3"));
+        QCOMPARE(t->rowCount(), 0);
+        QVERIFY(!metin(f, "LblBataryaDurum").isEmpty());
+    }
+
+    void tesisDosyasi()
+    {
+        QTemporaryDir klasor;
+        const QString csv =
+            dosyaYaz(klasor, QStringLiteral("profil.csv"),
+                     profilCsv(QStringLiteral("Zaman;Sayaç 1;Sayaç 2;Sayaç 3"), false));
+        const QString tesis = klasor.filePath(QStringLiteral("fabrika.dengevar"));
+        {
+            Duzen d;
+            QCOMPARE(
+                iceAktar(d.profil, csv,
+                         [](TFrmProfilAktar &a) {
+                             QTest::keyClicks(bul<QComboBox>(a, "ComboAktif")->lineEdit(), "2");
+                             QTest::keyClicks(bul<QComboBox>(a, "ComboEnduktif")->lineEdit(), "3");
+                             QTest::keyClicks(bul<QComboBox>(a, "ComboKapasitif")->lineEdit(), "4");
+                             bul<QComboBox>(a, "ComboTur")->setCurrentIndex(2);
+                         }),
+                QString());
+            yaz(d.profil, "EditKuruluGuc", QStringLiteral("100"));
+            bul<QComboBox>(d.profil, "ComboRole")->setCurrentIndex(1);
+            bul<QComboBox>(d.profil, "ComboSema")->setCurrentIndex(1);
+            yaz(d.profil, "EditBirim", QStringLiteral("2,5"));
+            d.kaydetmeYolu = tesis;
+            QVERIFY(d.dosya.FarkliKaydetClick());
+            QCOMPARE(d.mesajlar, QStringList());
+        }
+        // The source beside the plant file is kept by its name alone.
+        QFile f(tesis);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const auto bolum = nlohmann::ordered_json::parse(f.readAll().toStdString())["profil"];
+        f.close();
+        QCOMPARE(bolum["dosya"], "profil.csv");
+        QCOMPARE(bolum["aktif"], "2");
+        QCOMPARE(bolum["tur"], "tuketim");
+        QCOMPARE(bolum["role"], "7");
+        QCOMPARE(bolum["sema"], "2");
+        QCOMPARE(bolum["birim"], "2,5");
+        QCOMPARE(bolum["kurulu_guc_kva"], "100");
+        {
+            // The PDF written without windows has the profile's pages from the section.
+            const QString pdf = klasor.filePath(QStringLiteral("fabrika.pdf"));
+            QCOMPARE(PencereAcmadanPdfYaz(tesis, pdf), 0);
+            const QString tum = pdfMetniniOku(pdf).satirlar.join(QLatin1Char('\n'));
+            for (const QString &beklenen :
+                 {QStringLiteral("Yük Profili"), QStringLiteral("7 kademe, şema 2"),
+                  QStringLiteral("En küçük uygun batarya")})
+                QVERIFY2(tum.contains(beklenen), qPrintable(beklenen));
+        }
+        {
+            // Opened again: read with the settings it was imported with.
+            Duzen d;
+            QVERIFY(d.dosya.DosyaAc(tesis));
+            QCOMPARE(d.mesajlar, QStringList());
+            QCOMPARE(metin(d.profil, "LblAralikSayisi"), QStringLiteral("192"));
+            QCOMPARE(bul<QLineEdit>(d.profil, "EditDosya")->text(), QDir::toNativeSeparators(csv));
+            QCOMPARE(bul<QComboBox>(d.profil, "ComboRole")->currentIndex(), 1);
+            QCOMPARE(bul<QTableWidget>(d.profil, "TableBatarya")->rowCount(), 2);
+            QVERIFY(!d.dosya.degisti());
+            // "Yeni" empties it.
+            d.dosya.YeniClick();
+            QCOMPARE(metin(d.profil, "LblAralikSayisi"), QStringLiteral("-"));
+            QCOMPARE(bul<QLineEdit>(d.profil, "EditDosya")->text(), QString());
+            QVERIFY(!d.profil.okuma());
+        }
+        QVERIFY(QFile::remove(csv));
+        {
+            // A source that is gone is said in the window, no box; the section stays.
+            Duzen d;
+            KutuKapatici kutular;
+            QVERIFY(d.dosya.DosyaAc(tesis));
+            QCOMPARE(d.mesajlar, QStringList());
+            QCOMPARE(kutular.metinler, QStringList());
+            QVERIFY2(metin(d.profil, "LblDurum").contains(QStringLiteral("bulunamadı")),
+                     qPrintable(metin(d.profil, "LblDurum")));
+            QVERIFY(!d.profil.okuma());
+            QVERIFY(!d.dosya.degisti());
+        }
+    }
+
+    void anaPencereninBataryasi()
+    {
+        SahteAnaPencere ana;
+        ana.trafoSec(true, QStringLiteral("400"));
+        ana.hesapla();
+        TFrmProfil f(&ana);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        for (int r : {0, 3}) {
+            bul<QComboBox>(f, "ComboRole")->setCurrentIndex(r);
+            const RoleBataryasi b = RoleninBataryasi(ana.sonuc(), r);
+            QCOMPARE(bul<QLineEdit>(f, "EditBirim")->text(),
+                     qs(formatNumber(b.kademelerKvar.front())));
+            QCOMPARE(bul<QLineEdit>(f, "EditSabit")->text(), qs(formatNumber(b.sabitKvar)));
+        }
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    UygulamayiHazirla(app);
+    TFrmProfilTesti t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tfrmprofil_test.moc"

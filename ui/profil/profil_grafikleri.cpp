@@ -1,0 +1,294 @@
+#include "profil_grafikleri.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QDateTimeAxis>
+#include <QGraphicsScene>
+#include <QLineSeries>
+#include <QPainter>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace dengevar::profil {
+
+namespace {
+
+// Present intervals only: a missing one is no point (the line bridges it; the
+// summary lists the gaps).
+bool var(const Seri &seri, std::size_t i)
+{
+    return seri.durum[i] != AralikDurumu::Eksik && seri.uzunlukDk[i] > 0;
+}
+
+double saat(const Seri &seri, std::size_t i)
+{
+    return seri.uzunlukDk[i] / 60.0;
+}
+
+// The axis position of a point in time: Qt's local time of the meter's clock,
+// converted once per day (Türkiye keeps no daylight saving within a day).
+class EksenZamani
+{
+public:
+    double operator()(Dakika t)
+    {
+        const Dakika gun = (t >= 0 ? t : t - 1439) / 1440;
+        if (gun != m_gun) {
+            m_gun = gun;
+            m_gunMs = double(YerelZaman(gun * 1440).toMSecsSinceEpoch());
+        }
+        return m_gunMs + double(t - gun * 1440) * 60000.0;
+    }
+
+private:
+    Dakika m_gun = std::numeric_limits<Dakika>::min();
+    double m_gunMs = 0;
+};
+
+QLineSeries *cizgi(const QString &ad, const QColor &renk)
+{
+    auto *s = new QLineSeries;
+    s->setName(ad);
+    QPen kalem(renk);
+    kalem.setWidthF(1);
+    s->setPen(kalem);
+    return s;
+}
+
+// A year of intervals is tens of thousands of points: drawn as they are, each
+// relayout of the chart takes a noticeable time. Each line keeps its points
+// and shows, for the span in view, the least and the largest of every bucket
+// of a few points, so a peak is never lost; zooming in shows more of them.
+class SeyrekCizgiler : public QObject
+{
+public:
+    SeyrekCizgiler(QChart *grafik, std::vector<std::pair<QLineSeries *, QList<QPointF>>> cizgiler)
+        : QObject(grafik), m_cizgiler(std::move(cizgiler))
+    {
+    }
+
+    void goster(double xMin, double xMax)
+    {
+        for (auto &[seri, noktalar] : m_cizgiler) {
+            const auto kucuk = [](const QPointF &p, double x) { return p.x() < x; };
+            auto bas = std::lower_bound(noktalar.cbegin(), noktalar.cend(), xMin, kucuk);
+            auto son = std::lower_bound(bas, noktalar.cend(), xMax, kucuk);
+            // One point either side, so the line runs to the edges of the view.
+            if (bas != noktalar.cbegin())
+                --bas;
+            if (son != noktalar.cend())
+                ++son;
+            const qsizetype n = son - bas;
+            if (n == 0)
+                continue; // a span off the data: keep what is shown
+            if (n <= EnCokNokta) {
+                seri->replace(QList<QPointF>(bas, son));
+                continue;
+            }
+            const qsizetype kova = (n + EnCokNokta / 2 - 1) / (EnCokNokta / 2);
+            QList<QPointF> secilen;
+            secilen.reserve(EnCokNokta + 2);
+            for (auto k = bas; k < son; k += std::min<qsizetype>(kova, son - k)) {
+                const auto kSon = k + std::min<qsizetype>(kova, son - k);
+                const auto [enAz, enCok] = std::minmax_element(
+                    k, kSon, [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
+                secilen << (enAz->x() <= enCok->x() ? *enAz : *enCok)
+                        << (enAz->x() <= enCok->x() ? *enCok : *enAz);
+            }
+            seri->replace(secilen);
+        }
+    }
+
+    // The span of all points, none while there are none.
+    std::optional<std::pair<double, double>> xAraligi() const
+    {
+        if (m_cizgiler.empty() || m_cizgiler.front().second.isEmpty())
+            return std::nullopt;
+        return std::pair(m_cizgiler.front().second.front().x(),
+                         m_cizgiler.front().second.back().x());
+    }
+
+    void hepsi()
+    {
+        if (const auto r = xAraligi())
+            goster(r->first, r->second + 1);
+    }
+
+private:
+    static constexpr qsizetype EnCokNokta = 4000;
+    std::vector<std::pair<QLineSeries *, QList<QPointF>>> m_cizgiler;
+};
+
+void zamanEkseni(QChart *grafik, const QString &birim,
+                 std::vector<std::pair<QLineSeries *, QList<QPointF>>> cizgiler)
+{
+    auto *seyrek = new SeyrekCizgiler(grafik, std::move(cizgiler));
+    seyrek->hepsi();
+    auto *x = new QDateTimeAxis;
+    x->setFormat(QStringLiteral("dd.MM.yyyy"));
+    x->setTickCount(6);
+    auto *y = new QValueAxis;
+    y->setTitleText(birim);
+    grafik->addAxis(x, Qt::AlignBottom);
+    grafik->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries *s : grafik->series()) {
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+    // Only now: attaching the axes passes through ranges that are not the view's.
+    if (const auto r = seyrek->xAraligi()) {
+        x->setRange(QDateTime::fromMSecsSinceEpoch(qint64(r->first)),
+                    QDateTime::fromMSecsSinceEpoch(qint64(r->second)));
+    }
+    QObject::connect(x, &QDateTimeAxis::rangeChanged, seyrek,
+                     [seyrek](const QDateTime &bas, const QDateTime &son) {
+                         seyrek->goster(double(bas.toMSecsSinceEpoch()),
+                                        double(son.toMSecsSinceEpoch()));
+                     });
+}
+
+QChart *cubukGrafigi(const QString &baslik, const QStringList &kategoriler, const double *degerler,
+                     int sayi)
+{
+    auto *set = new QBarSet(QStringLiteral("Ortalama reaktif güç"));
+    set->setColor(QColor(200, 90, 0));
+    for (int i = 0; i < sayi; ++i)
+        *set << degerler[i];
+    auto *seri = new QBarSeries;
+    seri->append(set);
+    auto *grafik = new QChart;
+    grafik->setTitle(baslik);
+    grafik->addSeries(seri);
+    auto *x = new QBarCategoryAxis;
+    x->append(kategoriler);
+    auto *y = new QValueAxis;
+    y->setTitleText(QStringLiteral("kVAr"));
+    grafik->addAxis(x, Qt::AlignBottom);
+    grafik->addAxis(y, Qt::AlignLeft);
+    seri->attachAxis(x);
+    seri->attachAxis(y);
+    grafik->legend()->hide();
+    return grafik;
+}
+
+} // namespace
+
+QDateTime YerelZaman(Dakika t)
+{
+    const Dakika gun = (t >= 0 ? t : t - 1439) / 1440;
+    const Dakika dakika = t - gun * 1440;
+    return QDateTime(QDate(1970, 1, 1).addDays(gun), QTime(int(dakika / 60), int(dakika % 60)));
+}
+
+ReaktifOrtalamalari ReaktifOrtalamalariniHesapla(const Seri &seri)
+{
+    ReaktifOrtalamalari o;
+    std::array<double, 24> saatSayisi{};
+    std::array<double, 7> gunSayisi{};
+    for (std::size_t i = 0; i < seri.boyut(); ++i) {
+        if (!var(seri, i))
+            continue;
+        const double q = (seri.enduktif[i] - seri.kapasitif[i]) / saat(seri, i);
+        const Dakika t = seri.baslangic[i];
+        const Dakika gun = (t >= 0 ? t : t - 1439) / 1440;
+        const auto s = std::size_t((t - gun * 1440) / 60);
+        // 1970-01-01 was a Thursday: day 0 is index 3 with Monday first.
+        const auto g = std::size_t(((gun + 3) % 7 + 7) % 7);
+        o.saat[s] += q;
+        saatSayisi[s] += 1;
+        o.gun[g] += q;
+        gunSayisi[g] += 1;
+    }
+    for (std::size_t s = 0; s < 24; ++s)
+        o.saat[s] = saatSayisi[s] > 0 ? o.saat[s] / saatSayisi[s] : 0;
+    for (std::size_t g = 0; g < 7; ++g)
+        o.gun[g] = gunSayisi[g] > 0 ? o.gun[g] / gunSayisi[g] : 0;
+    return o;
+}
+
+QChart *GucGrafigi(const Seri &seri)
+{
+    QLineSeries *aktif = cizgi(QStringLiteral("Aktif güç (kW)"), QColor(0, 90, 200));
+    QLineSeries *reaktif =
+        cizgi(QStringLiteral("Reaktif güç (kVAr, endüktif +)"), QColor(200, 90, 0));
+    QList<QPointF> a, r;
+    a.reserve(qsizetype(seri.boyut()));
+    r.reserve(qsizetype(seri.boyut()));
+    EksenZamani eksen;
+    for (std::size_t i = 0; i < seri.boyut(); ++i) {
+        if (!var(seri, i))
+            continue;
+        const double x = eksen(seri.baslangic[i]);
+        a.append({x, seri.aktif[i] / saat(seri, i)});
+        r.append({x, (seri.enduktif[i] - seri.kapasitif[i]) / saat(seri, i)});
+    }
+    auto *grafik = new QChart;
+    grafik->setTitle(QStringLiteral("Aktif ve reaktif güç"));
+    grafik->addSeries(aktif);
+    grafik->addSeries(reaktif);
+    zamanEkseni(grafik, QStringLiteral("kW, kVAr"), {{aktif, a}, {reaktif, r}});
+    return grafik;
+}
+
+QChart *SaatGrafigi(const ReaktifOrtalamalari &o)
+{
+    QStringList saatler;
+    for (int s = 0; s < 24; ++s)
+        saatler << QString::number(s);
+    return cubukGrafigi(QStringLiteral("Günün saatine göre ortalama reaktif güç"), saatler,
+                        o.saat.data(), 24);
+}
+
+QChart *GunGrafigi(const ReaktifOrtalamalari &o)
+{
+    const QStringList gunler{QStringLiteral("Pzt"), QStringLiteral("Sal"), QStringLiteral("Çar"),
+                             QStringLiteral("Per"), QStringLiteral("Cum"), QStringLiteral("Cmt"),
+                             QStringLiteral("Paz")};
+    return cubukGrafigi(QStringLiteral("Haftanın gününe göre ortalama reaktif güç"), gunler,
+                        o.gun.data(), 7);
+}
+
+QChart *BataryaGrafigi(const Seri &seri, const std::vector<AralikCiktisi> &araliklar,
+                       const Batarya &batarya)
+{
+    QLineSeries *once = cizgi(QStringLiteral("Reaktif güç, bataryasız (kVAr)"), QColor(200, 90, 0));
+    QLineSeries *sonra = cizgi(QStringLiteral("Reaktif güç, bataryalı (kVAr)"), QColor(0, 140, 60));
+    QLineSeries *devrede = cizgi(QStringLiteral("Devredeki batarya (kVAr)"), QColor(90, 90, 90));
+    QList<QPointF> o, s, d;
+    EksenZamani eksen;
+    for (std::size_t i = 0; i < araliklar.size() && i < seri.boyut(); ++i) {
+        if (!araliklar[i].var)
+            continue;
+        const double x = eksen(seri.baslangic[i]);
+        o.append({x, araliklar[i].qOnceKvar});
+        s.append({x, araliklar[i].qSonraKvar});
+        d.append({x, batarya.sabitKvar + araliklar[i].m * batarya.birimKvar});
+    }
+    auto *grafik = new QChart;
+    grafik->setTitle(QStringLiteral("Reaktif güç, bataryadan önce ve sonra"));
+    grafik->addSeries(once);
+    grafik->addSeries(sonra);
+    grafik->addSeries(devrede);
+    zamanEkseni(grafik, QStringLiteral("kVAr"), {{once, o}, {sonra, s}, {devrede, d}});
+    return grafik;
+}
+
+void GrafigiCiz(QChart *grafik, QPainter &p, const QRectF &alan)
+{
+    // The scene owns the chart and deletes it with itself.
+    QGraphicsScene sahne;
+    sahne.addItem(grafik);
+    grafik->setAnimationOptions(QChart::NoAnimation);
+    grafik->setGeometry(QRectF(QPointF(0, 0), alan.size()));
+    sahne.setSceneRect(QRectF(QPointF(0, 0), alan.size()));
+    sahne.render(&p, alan, sahne.sceneRect());
+}
+
+} // namespace dengevar::profil

@@ -1,0 +1,216 @@
+#include "profil_metinleri.h"
+
+#include "kayitlar.h"
+#include "uygulama.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace dengevar::profil {
+
+namespace {
+
+QString oranMetni(const std::optional<double> &oran)
+{
+    return oran ? QStringLiteral("%") + Yuvarlak(*oran, 2) : QStringLiteral("-");
+}
+
+std::optional<QColor> hukumRengi(const std::optional<bool> &asildi)
+{
+    if (!asildi)
+        return std::nullopt;
+    return *asildi ? SinirAsildiRengi : SinirIcindeRengi;
+}
+
+} // namespace
+
+void HataRengiVer(QLabel *etiket)
+{
+    QPalette p = etiket->palette();
+    p.setColor(QPalette::WindowText, SinirAsildiRengi);
+    etiket->setPalette(p);
+}
+
+QString Yuvarlak(double deger, int ondalik)
+{
+    const long double olcek = std::pow(10.0L, ondalik);
+    long double r = std::round(static_cast<long double>(deger) * olcek) / olcek;
+    if (r == 0)
+        r = 0; // no "-0"
+    return qs(formatNumber(r));
+}
+
+QString ZamanGoster(Dakika t)
+{
+    // ZamanMetni: "YYYY-MM-DDTHH:MM:SS"
+    const QString m = qs(ZamanMetni(t));
+    return m.mid(8, 2) + QLatin1Char('.') + m.mid(5, 2) + QLatin1Char('.') + m.left(4) +
+           QLatin1Char(' ') + m.mid(11, 5);
+}
+
+QString TurMetni(DegerTuru tur)
+{
+    switch (tur) {
+    case DegerTuru::Endeks:
+        return QStringLiteral("endeks");
+    case DegerTuru::Tuketim:
+        return QStringLiteral("tüketim");
+    case DegerTuru::Guc:
+        return QStringLiteral("güç");
+    case DegerTuru::Otomatik:
+        break;
+    }
+    return QStringLiteral("otomatik");
+}
+
+QString OkumaOzeti(const ProfilOkumasi &okuma)
+{
+    const OkumaBilgisi &b = okuma.okuma;
+    QStringList parcalar{qs(b.dosyaTuru)};
+    if (!b.kodlama.empty())
+        parcalar << qs(b.kodlama);
+    if (!b.ayirici.empty())
+        parcalar << QStringLiteral("ayırıcı \"%1\"")
+                        .arg(b.ayirici == "\t" ? QStringLiteral("sekme") : qs(b.ayirici));
+    if (!b.sayfa.empty())
+        parcalar << QStringLiteral("sayfa \"%1\"").arg(qs(b.sayfa));
+    if (!b.zamanSutunu.empty())
+        parcalar << QStringLiteral("zaman \"%1\"").arg(qs(b.zamanSutunu));
+    else
+        parcalar
+            << QStringLiteral("tarih \"%1\", saat \"%2\"").arg(qs(b.tarihSutunu), qs(b.saatSutunu));
+    parcalar << QStringLiteral("aktif \"%1\"").arg(qs(b.aktifSutunu))
+             << QStringLiteral("endüktif \"%1\"").arg(qs(b.enduktifSutunu))
+             << QStringLiteral("kapasitif \"%1\"").arg(qs(b.kapasitifSutunu)) << TurMetni(b.tur)
+             << QStringLiteral("çarpan ") + qs(formatNumber(b.carpan));
+    if (b.baslangicZamani)
+        parcalar << QStringLiteral("zamanlar aralık başı");
+    return QStringLiteral("Okunan: ") + parcalar.join(QStringLiteral(", "));
+}
+
+QStringList AyBasliklari()
+{
+    return {QStringLiteral("Ay"),
+            QStringLiteral("Tam"),
+            QStringLiteral("Aktif (kWh)"),
+            QStringLiteral("Endüktif (kVArh)"),
+            QStringLiteral("Kapasitif (kVArh)"),
+            QStringLiteral("Endüktif oran"),
+            QStringLiteral("Endüktif sınır"),
+            QStringLiteral("Kapasitif oran"),
+            QStringLiteral("Kapasitif sınır")};
+}
+
+std::vector<AyHucresi> AySatiri(const AyOzeti &ay)
+{
+    const auto sinir = [](const std::optional<double> &s) {
+        return s ? QStringLiteral("%") + qs(formatNumber(*s)) : QStringLiteral("-");
+    };
+    return {{qs(ay.aralik.metin()), std::nullopt},
+            {ay.tam ? QStringLiteral("evet") : QStringLiteral("eksik"), std::nullopt},
+            {Yuvarlak(ay.aktif, 1), std::nullopt},
+            {Yuvarlak(ay.enduktif, 1), std::nullopt},
+            {Yuvarlak(ay.kapasitif, 1), std::nullopt},
+            {oranMetni(ay.enduktifOran), hukumRengi(ay.enduktifAsildi)},
+            {sinir(ay.enduktifSinir), std::nullopt},
+            {oranMetni(ay.kapasitifOran), hukumRengi(ay.kapasitifAsildi)},
+            {sinir(ay.kapasitifSinir), std::nullopt}};
+}
+
+QStringList BataryaBasliklari()
+{
+    return {QStringLiteral("Ay"),
+            QStringLiteral("Tam"),
+            QStringLiteral("Endüktif önce"),
+            QStringLiteral("Endüktif sonra"),
+            QStringLiteral("Endüktif sınır"),
+            QStringLiteral("Kapasitif önce"),
+            QStringLiteral("Kapasitif sonra"),
+            QStringLiteral("Kapasitif sınır"),
+            QStringLiteral("Faturalanan önce (kVArh)"),
+            QStringLiteral("Faturalanan sonra (kVArh)")};
+}
+
+std::vector<AyHucresi> BataryaSatiri(const BataryaAyi &ay)
+{
+    const auto sinir = [](const std::optional<double> &s) {
+        return s ? QStringLiteral("%") + qs(formatNumber(*s)) : QStringLiteral("-");
+    };
+    // Billed inductive and capacitive energy together: what the plant pays for.
+    const auto fatura = [](const AyDegerleri &d) {
+        if (!d.faturalananEnduktifKvarh || !d.faturalananKapasitifKvarh)
+            return QStringLiteral("-");
+        return Yuvarlak(*d.faturalananEnduktifKvarh + *d.faturalananKapasitifKvarh, 1);
+    };
+    return {{qs(ay.ay.metin()), std::nullopt},
+            {ay.ay.tam ? QStringLiteral("evet") : QStringLiteral("eksik"), std::nullopt},
+            {oranMetni(ay.once.enduktifOranYuzde), hukumRengi(ay.once.enduktifAsildi)},
+            {oranMetni(ay.sonra.enduktifOranYuzde), hukumRengi(ay.sonra.enduktifAsildi)},
+            {sinir(ay.sonra.enduktifSinirYuzde), std::nullopt},
+            {oranMetni(ay.once.kapasitifOranYuzde), hukumRengi(ay.once.kapasitifAsildi)},
+            {oranMetni(ay.sonra.kapasitifOranYuzde), hukumRengi(ay.sonra.kapasitifAsildi)},
+            {sinir(ay.sonra.kapasitifSinirYuzde), std::nullopt},
+            {fatura(ay.once), std::nullopt},
+            {fatura(ay.sonra), std::nullopt}};
+}
+
+void TabloyuDoldur(QTableWidget *tablo, const QStringList &basliklar,
+                   const std::vector<std::vector<AyHucresi>> &satirlar)
+{
+    tablo->clear();
+    tablo->setColumnCount(int(basliklar.size()));
+    tablo->setHorizontalHeaderLabels(basliklar);
+    tablo->setRowCount(int(satirlar.size()));
+    for (std::size_t r = 0; r < satirlar.size(); ++r) {
+        for (std::size_t c = 0; c < satirlar[r].size(); ++c) {
+            const AyHucresi &hucre = satirlar[r][c];
+            auto *h = new QTableWidgetItem(hucre.metin);
+            h->setTextAlignment((c < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            if (hucre.renk)
+                h->setForeground(*hucre.renk);
+            tablo->setItem(int(r), int(c), h);
+        }
+    }
+    tablo->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+void AylariDoldur(QTableWidget *tablo, const std::vector<AyOzeti> &aylar)
+{
+    std::vector<std::vector<AyHucresi>> satirlar;
+    for (const AyOzeti &ay : aylar)
+        satirlar.push_back(AySatiri(ay));
+    TabloyuDoldur(tablo, AyBasliklari(), satirlar);
+}
+
+void BataryaAylariniDoldur(QTableWidget *tablo, const std::vector<BataryaAyi> &aylar)
+{
+    std::vector<std::vector<AyHucresi>> satirlar;
+    for (const BataryaAyi &ay : aylar)
+        satirlar.push_back(BataryaSatiri(ay));
+    TabloyuDoldur(tablo, BataryaBasliklari(), satirlar);
+}
+
+QString BataryaMetni(const Batarya &b)
+{
+    static const char *const semalar[] = {"eşit kademeler", "1, 2, 2, …", "1, 2, 4, …"};
+    return QStringLiteral("%1 kademe, şema %2 (%3), birim %4 kVAr, toplam %5 kVAr, sabit %6 kVAr")
+        .arg(Roleler[std::size_t(b.roleIndex)])
+        .arg(b.sema + 1)
+        .arg(QString::fromUtf8(semalar[b.sema]), qs(formatNumber(b.birimKvar)),
+             qs(formatNumber(b.toplamKvar())), qs(formatNumber(b.sabitKvar)));
+}
+
+QString OneriMetni(const RoleOnerisi &oneri)
+{
+    if (!oneri.batarya)
+        return qs(oneri.yokMetni);
+    const Batarya &b = *oneri.batarya;
+    return QStringLiteral("Şema %1, birim %2 kVAr, toplam %3 kVAr")
+        .arg(b.sema + 1)
+        .arg(qs(formatNumber(b.birimKvar)), qs(formatNumber(b.toplamKvar())));
+}
+
+} // namespace dengevar::profil

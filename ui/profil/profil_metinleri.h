@@ -1,0 +1,59 @@
+#pragma once
+
+#include "aylar.h"
+#include "batarya.h"
+#include "okuma.h"
+#include "sayi_metni.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QTableWidget;
+
+// Texts and colours the profile window, its import dialog and the PDF page
+// share, so a figure reads the same wherever it is shown.
+namespace dengevar::profil {
+
+inline const QColor SinirAsildiRengi(200, 0, 0);
+inline const QColor SinirIcindeRengi(0, 128, 0);
+
+void HataRengiVer(QLabel *etiket);
+
+// A figure for the eye: rounded to `ondalik` decimals, decimal comma.
+QString Yuvarlak(double deger, int ondalik);
+// "01.08.2025 00:15"
+QString ZamanGoster(Dakika t);
+// "endeks", "tüketim", "güç"
+QString TurMetni(DegerTuru tur);
+// One line of what was detected or given: file kind, encoding, separator, columns, values.
+QString OkumaOzeti(const ProfilOkumasi &okuma);
+
+// The monthly table: the headings, and per month its cells; a limit cell
+// carries the colour of its verdict.
+struct AyHucresi
+{
+    QString metin;
+    std::optional<QColor> renk;
+};
+QStringList AyBasliklari();
+std::vector<AyHucresi> AySatiri(const AyOzeti &ay);
+// The same before and after a bank.
+QStringList BataryaBasliklari();
+std::vector<AyHucresi> BataryaSatiri(const BataryaAyi &ay);
+// Fills a table, numbers right-aligned, columns sized to their contents.
+void TabloyuDoldur(QTableWidget *tablo, const QStringList &basliklar,
+                   const std::vector<std::vector<AyHucresi>> &satirlar);
+void AylariDoldur(QTableWidget *tablo, const std::vector<AyOzeti> &aylar);
+void BataryaAylariniDoldur(QTableWidget *tablo, const std::vector<BataryaAyi> &aylar);
+
+// "Şema 2, birim 2,5 kVAr, toplam 27,5 kVAr", or why there is none.
+QString OneriMetni(const RoleOnerisi &oneri);
+// "5 kademe, şema 2 (1, 2, 2, …), birim 2,5 kVAr, toplam 22,5 kVAr, sabit 6,5 kVAr"
+QString BataryaMetni(const Batarya &batarya);
+
+} // namespace dengevar::profil

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "aylar.h"
+#include "batarya.h"
+#include "okuma.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace dengevar::profil {
+
+// What the project PDF's profile pages show: the profile's summary and
+// months, the bank on trial with its months before and after and its plot,
+// and the smallest bank per relay.
+struct ProfilPdfVerisi
+{
+    QString kaynak; // the file name(s)
+    std::shared_ptr<const Seri> seri;
+    std::vector<Bosluk> bosluklar;
+    std::vector<AyOzeti> aylar;
+    double enYuksekKw = 0;
+    std::optional<double> kuruluGucKva;
+    double hedefCos = VarsayilanHedefCos;
+    double pay = VarsayilanPay;
+    std::optional<Batarya> batarya;
+    std::optional<BataryaSonucu> bataryaSonucu;
+    std::vector<AralikCiktisi> araliklar;
+    std::optional<AramaSonucu> oneri;
+};
+
+struct ProfilBolumu;
+
+// The pages' data from a plant file's section alone, as the window would show
+// them after opening it (the search run at once): for the PDF written without
+// windows. `tesisKlasoru` resolves a source kept relative to the plant file.
+// None when the section names no source or it cannot be read; `hata` says why.
+std::optional<ProfilPdfVerisi> BolumdenPdfVerisi(const ProfilBolumu &bolum,
+                                                 const QString &tesisKlasoru, QString *hata);
+
+// The model the bank simulation follows, in a few sentences for the window and the PDF.
+QString ModelMetni();
+
+// Paints the profile's pages from a new page on, onto a paged device
+// (the project PDF) whose painter is `p`, in the painter's viewport.
+void ProfilSayfalariniCiz(QPagedPaintDevice &aygit, QPainter &p, const ProfilPdfVerisi &v);
+
+} // namespace dengevar::profil

@@ -1,0 +1,652 @@
+#include "tfrmprofil.h"
+#include "ui_tfrmprofil.h"
+
+#include "ana_pencere_verisi.h"
+#include "hata.h"
+#include "hesap.h"
+#include "oneri_aramasi.h"
+#include "profil_bolumu.h"
+#include "profil_grafikleri.h"
+#include "profil_metinleri.h"
+#include "profil_pdf.h"
+#include "rezonans.h"
+#include "tfrmprofilaktar.h"
+#include "uygulama.h"
+
+#include <QChart>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QShowEvent>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+using namespace dengevar;
+using namespace dengevar::profil;
+
+namespace {
+
+const QString DosyaSuzgeci =
+    QStringLiteral("Yük profili (*.csv *.txt *.xlsx *.xls *.htm *.html);;Tüm dosyalar (*)");
+
+// A field's number, or none when empty or no number.
+std::optional<double> sayiOku(const QLineEdit *alan)
+{
+    const std::string metin = ss(alan->text().trimmed());
+    if (metin.empty())
+        return std::nullopt;
+    try {
+        const long double d = parseNumber(metin);
+        if (!std::isfinite(d))
+            return std::nullopt;
+        return double(d);
+    } catch (const ConversionError &) {
+        return std::nullopt;
+    }
+}
+
+void grafikKoy(QChartView *gorunum, QChart *grafik)
+{
+    QChart *eski = gorunum->chart();
+    gorunum->setChart(grafik);
+    // The view owned the old chart only until it was replaced.
+    delete eski;
+}
+
+} // namespace
+
+TFrmProfil::~TFrmProfil() = default;
+
+TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
+    : QDialog(parent), m_form(std::make_unique<Ui::TFrmProfil>()), ui(*m_form), m_ana(ana),
+      m_arama(new OneriAramasi(this)),
+      m_acmaPenceresi([](QWidget *ebeveyn, const QString &baslik, const QString &klasor,
+                         const QString &suzgec) {
+          return QFileDialog::getOpenFileName(ebeveyn, baslik, klasor, suzgec);
+      })
+{
+    ui.setupUi(this);
+    HataRengiVer(ui.LblBataryaDurum);
+    ui.LblModel->setText(ModelMetni());
+    // Messages change as the user types: at a fixed height they move no
+    // chart, whose relayout over a year of points would be felt at each key.
+    for (QLabel *l : {ui.LblDurum, ui.LblBataryaDurum, ui.LblOneriBaslik}) {
+        l->setFixedHeight(l->fontMetrics().lineSpacing() * (l == ui.LblOneriBaslik ? 1 : 3) + 4);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    QSizePolicy cubuk = ui.ProgressArama->sizePolicy();
+    cubuk.setRetainSizeWhenHidden(true);
+    ui.ProgressArama->setSizePolicy(cubuk);
+    ui.ProgressArama->setVisible(false);
+    ui.EditHedefCos->setText(qs(formatNumber(VarsayilanHedefCos)));
+    ui.EditPay->setText(qs(formatNumber(VarsayilanPay)));
+    ui.EditSabit->setPlaceholderText(QStringLiteral("0"));
+    for (QTableWidget *t : {ui.TableAylar, ui.TableBatarya, ui.TableOneri})
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui.GrafikGuc->setRubberBand(QChartView::HorizontalRubberBand);
+    ui.GrafikBatarya->setRubberBand(QChartView::HorizontalRubberBand);
+    for (QChartView *g : {ui.GrafikGuc, ui.GrafikSaat, ui.GrafikGun, ui.GrafikBatarya})
+        g->setRenderHint(QPainter::Antialiasing);
+    kaynakKipi();
+
+    connect(ui.RBtnTekDosya, &QRadioButton::clicked, this, &TFrmProfil::RBtnTekDosyaClick);
+    connect(ui.RBtnUcDosya, &QRadioButton::clicked, this, &TFrmProfil::RBtnUcDosyaClick);
+    connect(ui.BtnDosya, &QPushButton::clicked, this, &TFrmProfil::BtnDosyaClick);
+    connect(ui.BtnAktifDosya, &QPushButton::clicked, this, &TFrmProfil::BtnAktifDosyaClick);
+    connect(ui.BtnEnduktifDosya, &QPushButton::clicked, this, &TFrmProfil::BtnEnduktifDosyaClick);
+    connect(ui.BtnKapasitifDosya, &QPushButton::clicked, this, &TFrmProfil::BtnKapasitifDosyaClick);
+    connect(ui.BtnAktar, &QPushButton::clicked, this, &TFrmProfil::BtnAktarClick);
+    connect(ui.BtnAnaPencere, &QPushButton::clicked, this, &TFrmProfil::BtnAnaPencereClick);
+    connect(ui.BtnSifirla, &QPushButton::clicked, this, &TFrmProfil::BtnSifirlaClick);
+    connect(ui.BtnKapat, &QPushButton::clicked, this, &QDialog::accept);
+    for (QLineEdit *alan :
+         {ui.EditDosya, ui.EditAktifDosya, ui.EditEnduktifDosya, ui.EditKapasitifDosya})
+        connect(alan, &QLineEdit::textEdited, this, &TFrmProfil::girdiDegisti);
+    connect(ui.EditKuruluGuc, &QLineEdit::textEdited, this, [this] {
+        aylariGoster();
+        bataryayiHesapla();
+        Q_EMIT girdiDegisti();
+    });
+    connect(ui.ComboRole, &QComboBox::currentIndexChanged, this, [this](int r) {
+        if (m_yaziyor)
+            return;
+        // The main window's bank of the relay chosen, as long as nothing was typed.
+        if (!(m_anaPencereden && anaPenceredenAl(r)))
+            bataryaDegisti();
+        else
+            Q_EMIT girdiDegisti();
+    });
+    connect(ui.ComboSema, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_yaziyor) {
+            m_anaPencereden = false;
+            bataryaDegisti();
+        }
+    });
+    for (QLineEdit *alan : {ui.EditBirim, ui.EditSabit})
+        connect(alan, &QLineEdit::textEdited, this, [this] {
+            m_anaPencereden = false;
+            bataryaDegisti();
+        });
+    for (QLineEdit *alan : {ui.EditHedefCos, ui.EditPay})
+        connect(alan, &QLineEdit::textEdited, this, &TFrmProfil::bataryaDegisti);
+    connect(m_arama, &OneriAramasi::ilerledi, ui.ProgressArama, &QProgressBar::setValue);
+    connect(m_arama, &OneriAramasi::bitti, this, &TFrmProfil::oneriyiGoster);
+}
+
+bool TFrmProfil::aramaSuruyor() const
+{
+    return m_arama->calisiyor();
+}
+
+void TFrmProfil::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // A bank not typed follows the main window's last complete run.
+    if (!event->spontaneous() && m_anaPencereden)
+        anaPenceredenAl(ui.ComboRole->currentIndex());
+}
+
+void TFrmProfil::kaynakKipi()
+{
+    const bool uc = ui.RBtnUcDosya->isChecked();
+    ui.EditDosya->setEnabled(!uc);
+    ui.BtnDosya->setEnabled(!uc);
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ui.LblAktifDosya, ui.EditAktifDosya, ui.BtnAktifDosya, ui.LblEnduktifDosya,
+             ui.EditEnduktifDosya, ui.BtnEnduktifDosya, ui.LblKapasitifDosya, ui.EditKapasitifDosya,
+             ui.BtnKapasitifDosya})
+        w->setEnabled(uc);
+}
+
+void TFrmProfil::RBtnTekDosyaClick()
+{
+    kaynakKipi();
+    Q_EMIT girdiDegisti();
+}
+
+void TFrmProfil::RBtnUcDosyaClick()
+{
+    kaynakKipi();
+    Q_EMIT girdiDegisti();
+}
+
+QString TFrmProfil::dosyaSec(QLineEdit *alan, const QString &baslik)
+{
+    QString klasor = QFileInfo(alan->text()).absolutePath();
+    if (alan->text().isEmpty() && m_tesisYolu && !m_tesisYolu().isEmpty())
+        klasor = QFileInfo(m_tesisYolu()).absolutePath();
+    const QString yol = m_acmaPenceresi(this, baslik, klasor, DosyaSuzgeci);
+    if (!yol.isEmpty()) {
+        alan->setText(QDir::toNativeSeparators(yol));
+        Q_EMIT girdiDegisti();
+    }
+    return yol;
+}
+
+void TFrmProfil::BtnDosyaClick()
+{
+    if (!dosyaSec(ui.EditDosya, QStringLiteral("Yük Profili Dosyası")).isEmpty())
+        BtnAktarClick();
+}
+
+void TFrmProfil::BtnAktifDosyaClick()
+{
+    dosyaSec(ui.EditAktifDosya, QStringLiteral("Aktif Enerji Dosyası"));
+}
+
+void TFrmProfil::BtnEnduktifDosyaClick()
+{
+    dosyaSec(ui.EditEnduktifDosya, QStringLiteral("Endüktif Enerji Dosyası"));
+}
+
+void TFrmProfil::BtnKapasitifDosyaClick()
+{
+    dosyaSec(ui.EditKapasitifDosya, QStringLiteral("Kapasitif Enerji Dosyası"));
+}
+
+ProfilKaynagi TFrmProfil::kaynak() const
+{
+    const auto yol = [](const QLineEdit *alan) {
+        return ss(QDir::fromNativeSeparators(alan->text().trimmed()));
+    };
+    ProfilKaynagi k;
+    if (ui.RBtnUcDosya->isChecked()) {
+        k.aktifDosya = yol(ui.EditAktifDosya);
+        k.enduktifDosya = yol(ui.EditEnduktifDosya);
+        k.kapasitifDosya = yol(ui.EditKapasitifDosya);
+    } else {
+        k.dosya = yol(ui.EditDosya);
+    }
+    return k;
+}
+
+void TFrmProfil::durumYaz(const QString &metin, bool hata)
+{
+    ui.LblDurum->setText(metin);
+    if (hata)
+        HataRengiVer(ui.LblDurum);
+    else
+        ui.LblDurum->setPalette(QPalette());
+}
+
+void TFrmProfil::BtnAktarClick()
+{
+    const ProfilKaynagi k = kaynak();
+    if (k.ucDosya() &&
+        (k.aktifDosya.empty() || k.enduktifDosya.empty() || k.kapasitifDosya.empty())) {
+        durumYaz(QStringLiteral("Aktif, endüktif ve kapasitif dosyalarının üçünü de seçin."), true);
+        return;
+    }
+    if (!k.ucDosya() && k.dosya.empty()) {
+        durumYaz(QStringLiteral("Yük profili dosyasını seçin."), true);
+        return;
+    }
+    // Built at its first use: start-up does not pay for it.
+    if (!m_aktar)
+        m_aktar = std::make_unique<TFrmProfilAktar>(this);
+    QString hata;
+    if (!m_aktar->kaynagiAc(k, m_ayarlar, &hata)) {
+        durumYaz(hata, true);
+        return;
+    }
+    if (m_aktar->exec() != QDialog::Accepted || !m_aktar->okuma().tamam())
+        return;
+    m_ayarlar = m_aktar->ayarlar();
+    m_okuma = std::make_unique<ProfilOkumasi>(m_aktar->okuma());
+    durumYaz(QString(), false);
+    profiliGoster();
+    Q_EMIT girdiDegisti();
+}
+
+std::optional<double> TFrmProfil::kuruluGuc() const
+{
+    const std::optional<double> kva = sayiOku(ui.EditKuruluGuc);
+    if (kva && *kva > 0)
+        return kva;
+    return std::nullopt;
+}
+
+void TFrmProfil::profiliGoster()
+{
+    m_seri = std::make_shared<const Seri>(m_okuma->seri);
+    const Seri &seri = *m_seri;
+    m_aylar = AylaraBol(seri);
+    ui.LblOkuma->setText(OkumaOzeti(*m_okuma));
+    if (seri.boyut() == 0) {
+        for (QLabel *l : {ui.LblAralik, ui.LblBaslangic, ui.LblBitis, ui.LblAralikSayisi,
+                          ui.LblBosluklar, ui.LblEnYuksek})
+            l->setText(QStringLiteral("-"));
+    } else {
+        ui.LblAralik->setText(QStringLiteral("%1 dakika").arg(seri.aralikDk));
+        ui.LblBaslangic->setText(ZamanGoster(seri.baslangic.front()));
+        ui.LblBitis->setText(ZamanGoster(seri.bitis(seri.boyut() - 1)));
+        ui.LblAralikSayisi->setText(QString::number(seri.boyut()));
+        const std::vector<Bosluk> &b = m_okuma->bosluklar;
+        if (b.empty()) {
+            ui.LblBosluklar->setText(QStringLiteral("yok"));
+        } else {
+            std::int64_t toplam = 0;
+            for (const Bosluk &x : b)
+                toplam += x.aralik;
+            QStringList satirlar{
+                QStringLiteral("%1 boşluk, %2 aralık eksik").arg(b.size()).arg(toplam)};
+            // The first few; the rest are counted above.
+            for (std::size_t i = 0; i < b.size() && i < 5; ++i)
+                satirlar << QStringLiteral("%1 – %2 (%3 aralık)")
+                                .arg(ZamanGoster(b[i].bas), ZamanGoster(b[i].son))
+                                .arg(b[i].aralik);
+            if (b.size() > 5)
+                satirlar << QStringLiteral("…");
+            ui.LblBosluklar->setText(satirlar.join(QLatin1Char('\n')));
+        }
+        ui.LblEnYuksek->setText(Yuvarlak(EnYuksekKw(seri), 2) + QStringLiteral(" kW"));
+    }
+    aylariGoster();
+    grafikleriCiz();
+    bataryayiHesapla();
+}
+
+void TFrmProfil::aylariGoster()
+{
+    if (!m_seri) {
+        ui.TableAylar->setRowCount(0);
+        return;
+    }
+    m_ozetler = AylariOzetle(*m_seri, m_aylar, kuruluGuc());
+    AylariDoldur(ui.TableAylar, m_ozetler);
+}
+
+void TFrmProfil::grafikleriCiz()
+{
+    if (!m_seri)
+        return;
+    grafikKoy(ui.GrafikGuc, GucGrafigi(*m_seri));
+    const ReaktifOrtalamalari o = ReaktifOrtalamalariniHesapla(*m_seri);
+    grafikKoy(ui.GrafikSaat, SaatGrafigi(o));
+    grafikKoy(ui.GrafikGun, GunGrafigi(o));
+}
+
+void TFrmProfil::BtnSifirlaClick()
+{
+    for (QChartView *g : {ui.GrafikGuc, ui.GrafikBatarya})
+        if (g->chart())
+            g->chart()->zoomReset();
+}
+
+bool TFrmProfil::anaPenceredenAl(int roleIndex)
+{
+    if (!m_ana || !m_ana->hesapTamam() || roleIndex < 0 || roleIndex >= RoleSayisi)
+        return false;
+    const THesapSonucu sonuc = m_ana->hesapSonucu();
+    // A relay marked for a step above 100 kVAr has no bank to order.
+    if (sonuc.LblDenetle[std::size_t(roleIndex)] == "0")
+        return false;
+    RoleBataryasi rb;
+    try {
+        rb = RoleninBataryasi(sonuc, roleIndex);
+    } catch (const ConversionError &) {
+        return false;
+    }
+    if (rb.kademelerKvar.empty())
+        return false;
+    // The scheme whose multipliers give the run's steps from its first, the unit.
+    const long double birim = rb.kademelerKvar.front();
+    int sema = -1;
+    for (int k = 0; k < SemaSayisi && sema < 0; ++k) {
+        bool uyar = int(rb.kademelerKvar.size()) == Roleler[std::size_t(roleIndex)];
+        for (std::size_t i = 0; uyar && i < rb.kademelerKvar.size(); ++i)
+            uyar = std::fabs(rb.kademelerKvar[i] - birim * Carpan(roleIndex, k, int(i))) < 1e-9L;
+        if (uyar)
+            sema = k;
+    }
+    if (sema < 0)
+        return false;
+    m_yaziyor = true;
+    ui.ComboRole->setCurrentIndex(roleIndex);
+    ui.ComboSema->setCurrentIndex(sema);
+    ui.EditBirim->setText(qs(formatNumber(birim)));
+    ui.EditSabit->setText(qs(formatNumber(rb.sabitKvar)));
+    m_yaziyor = false;
+    m_anaPencereden = true;
+    bataryayiHesapla();
+    return true;
+}
+
+void TFrmProfil::BtnAnaPencereClick()
+{
+    if (anaPenceredenAl(ui.ComboRole->currentIndex()))
+        Q_EMIT girdiDegisti();
+    else
+        ui.LblBataryaDurum->setText(
+            QStringLiteral("Ana pencerede bu röle için tam bir hesap sonucu yok."));
+}
+
+void TFrmProfil::bataryaDegisti()
+{
+    bataryayiHesapla();
+    Q_EMIT girdiDegisti();
+}
+
+void TFrmProfil::bataryayiHesapla()
+{
+    m_batarya.reset();
+    m_bataryaSonucu.reset();
+    m_araliklar.clear();
+    m_arama->durdur();
+    ui.ProgressArama->setVisible(false);
+    if (!m_seri)
+        return;
+
+    QStringList hatalar;
+    const std::optional<double> hedef =
+        ui.EditHedefCos->text().trimmed().isEmpty() ? VarsayilanHedefCos : sayiOku(ui.EditHedefCos);
+    const std::optional<double> pay =
+        ui.EditPay->text().trimmed().isEmpty() ? VarsayilanPay : sayiOku(ui.EditPay);
+    const std::optional<double> sabit =
+        ui.EditSabit->text().trimmed().isEmpty() ? 0.0 : sayiOku(ui.EditSabit);
+    if (!hedef)
+        hatalar << QStringLiteral("Hedef cos φ2 bir sayı değil.");
+    else if (const std::string h = HedefCosHatasi(*hedef); !h.empty())
+        hatalar << qs(h);
+    if (!pay)
+        hatalar << QStringLiteral("Pay bir sayı değil.");
+    else if (const std::string h = PayHatasi(*pay); !h.empty())
+        hatalar << qs(h);
+    if (!sabit)
+        hatalar << QStringLiteral("Sabit kondansatör gücü bir sayı değil.");
+    m_hedefCos = hedef.value_or(VarsayilanHedefCos);
+
+    // The bank on trial, when its values are given and sound.
+    if (hatalar.isEmpty() && !ui.EditBirim->text().trimmed().isEmpty()) {
+        const std::optional<double> birim = sayiOku(ui.EditBirim);
+        if (!birim) {
+            hatalar << QStringLiteral("Birim kademe gücü bir sayı değil.");
+        } else {
+            Batarya b;
+            b.sabitKvar = *sabit;
+            b.roleIndex = ui.ComboRole->currentIndex();
+            b.sema = ui.ComboSema->currentIndex();
+            b.birimKvar = *birim;
+            if (const std::string h = BataryaHatasi(b); !h.empty()) {
+                hatalar << qs(h);
+            } else {
+                SimulasyonAyarlari a;
+                a.batarya = b;
+                a.hedefCos = *hedef;
+                a.kuruluGucKva = kuruluGuc();
+                m_batarya = b;
+                m_bataryaSonucu = BataryayiSimuleEt(*m_seri, m_aylar, a, &m_araliklar);
+            }
+        }
+    }
+    if (m_bataryaSonucu) {
+        BataryaAylariniDoldur(ui.TableBatarya, m_bataryaSonucu->aylar);
+        grafikKoy(ui.GrafikBatarya, BataryaGrafigi(*m_seri, m_araliklar, *m_batarya));
+        hatalar << QStringLiteral("%1. Kademe değişimi: %2; bütün kademeler açık: %3 aralık; "
+                                  "sabit kondansatör tek başına kapasitif: %4 aralık.")
+                       .arg(BataryaMetni(*m_batarya))
+                       .arg(m_bataryaSonucu->anahtarlamaSayisi)
+                       .arg(m_bataryaSonucu->tamBataryaAraligi)
+                       .arg(m_bataryaSonucu->sabitKapasitifAraligi);
+        ui.LblBataryaDurum->setPalette(QPalette());
+    } else {
+        ui.TableBatarya->setRowCount(0);
+        grafikKoy(ui.GrafikBatarya, new QChart);
+        HataRengiVer(ui.LblBataryaDurum);
+    }
+    ui.LblBataryaDurum->setText(hatalar.join(QLatin1Char('\n')));
+
+    // The search needs the limits, hence the installed power.
+    m_oneri.reset();
+    ui.TableOneri->setRowCount(0);
+    const std::optional<double> kva = kuruluGuc();
+    if (!kva || !hedef || !pay || !sabit || !HedefCosHatasi(*hedef).empty() ||
+        !PayHatasi(*pay).empty()) {
+        ui.LblOneriBaslik->setText(
+            QStringLiteral("En küçük uygun batarya: kurulu gücü (kVA) girin."));
+        return;
+    }
+    ui.LblOneriBaslik->setText(QStringLiteral("En küçük uygun batarya"));
+    AramaAyarlari a;
+    a.sabitKvar = *sabit;
+    a.hedefCos = *hedef;
+    a.pay = *pay;
+    a.kuruluGucKva = *kva;
+    ui.ProgressArama->setValue(0);
+    ui.ProgressArama->setVisible(true);
+    m_arama->baslat(m_seri, m_aylar, a);
+}
+
+void TFrmProfil::oneriyiGoster(const AramaSonucu &sonuc)
+{
+    ui.ProgressArama->setVisible(false);
+    m_oneri = sonuc;
+    if (!sonuc.hata.empty()) {
+        ui.LblOneriBaslik->setText(QStringLiteral("En küçük uygun batarya: ") + qs(sonuc.hata));
+        ui.TableOneri->setRowCount(0);
+        Q_EMIT oneriHazir();
+        return;
+    }
+    std::vector<std::vector<AyHucresi>> satirlar;
+    for (const RoleOnerisi &r : sonuc.roleler) {
+        const QString metin = OneriMetni(r);
+        satirlar.push_back(
+            {{QStringLiteral("%1 kademe").arg(Roleler[std::size_t(r.roleIndex)]), std::nullopt},
+             {metin, r.batarya ? std::nullopt : std::optional<QColor>(SinirAsildiRengi)}});
+    }
+    TabloyuDoldur(ui.TableOneri, {QStringLiteral("Röle"), QStringLiteral("En küçük uygun batarya")},
+                  satirlar);
+    for (int r = 0; r < ui.TableOneri->rowCount(); ++r)
+        ui.TableOneri->item(r, 1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Q_EMIT oneriHazir();
+}
+
+std::optional<ProfilPdfVerisi> TFrmProfil::pdfVerisi() const
+{
+    if (!m_seri)
+        return std::nullopt;
+    ProfilPdfVerisi v;
+    const ProfilKaynagi k = kaynak();
+    v.kaynak = k.ucDosya() ? QStringLiteral("%1, %2, %3")
+                                 .arg(QFileInfo(qs(k.aktifDosya)).fileName(),
+                                      QFileInfo(qs(k.enduktifDosya)).fileName(),
+                                      QFileInfo(qs(k.kapasitifDosya)).fileName())
+                           : QFileInfo(qs(k.dosya)).fileName();
+    v.seri = m_seri;
+    v.bosluklar = m_okuma->bosluklar;
+    v.aylar = m_ozetler;
+    v.enYuksekKw = EnYuksekKw(*m_seri);
+    v.kuruluGucKva = kuruluGuc();
+    v.hedefCos = m_hedefCos;
+    v.pay = sayiOku(ui.EditPay).value_or(VarsayilanPay);
+    v.batarya = m_batarya;
+    v.bataryaSonucu = m_bataryaSonucu;
+    v.araliklar = m_araliklar;
+    v.oneri = m_oneri;
+    return v;
+}
+
+QString TFrmProfil::tesisKlasoru() const
+{
+    const QString yol = m_tesisYolu ? m_tesisYolu() : QString();
+    return yol.isEmpty() ? QString() : QFileInfo(yol).absolutePath();
+}
+
+nlohmann::ordered_json TFrmProfil::bolum() const
+{
+    ProfilBolumu b;
+    // A source beside the plant file travels with it: kept by its name only.
+    const QString klasor = tesisKlasoru();
+    const auto yol = [&klasor](const QLineEdit *alan) {
+        const QString metin = QDir::fromNativeSeparators(alan->text().trimmed());
+        if (metin.isEmpty())
+            return std::string();
+        const QFileInfo bilgi(metin);
+        if (!klasor.isEmpty() && bilgi.isAbsolute() && bilgi.absolutePath() == klasor)
+            return ss(bilgi.fileName());
+        return ss(metin);
+    };
+    if (ui.RBtnUcDosya->isChecked()) {
+        b.kaynak.aktifDosya = yol(ui.EditAktifDosya);
+        b.kaynak.enduktifDosya = yol(ui.EditEnduktifDosya);
+        b.kaynak.kapasitifDosya = yol(ui.EditKapasitifDosya);
+    } else {
+        b.kaynak.dosya = yol(ui.EditDosya);
+    }
+    b.ayarlar = m_ayarlar;
+    b.batarya.kuruluGucKva = ss(ui.EditKuruluGuc->text().trimmed());
+    b.batarya.hedefCos = ss(ui.EditHedefCos->text().trimmed());
+    b.batarya.pay = ss(ui.EditPay->text().trimmed());
+    // A bank taken from the main window's run is taken again at the next opening.
+    if (!m_anaPencereden) {
+        b.batarya.sabit = ss(ui.EditSabit->text().trimmed());
+        b.batarya.birim = ss(ui.EditBirim->text().trimmed());
+        if (!b.batarya.birim.empty()) {
+            b.batarya.role = std::to_string(Roleler[std::size_t(ui.ComboRole->currentIndex())]);
+            b.batarya.sema = std::to_string(ui.ComboSema->currentIndex() + 1);
+        }
+    }
+    b.reaktifBirimFiyat = m_reaktifBirimFiyat;
+    return ProfilBolumuYaz(b);
+}
+
+bool TFrmProfil::bolumuYukle(const nlohmann::ordered_json &bolum)
+{
+    ProfilBolumu b;
+    if (!bolum.is_null()) {
+        ProfilBolumuSonucu okunan = ProfilBolumunuOku(bolum);
+        if (!okunan.bolum)
+            return false;
+        b = std::move(*okunan.bolum);
+    }
+    m_arama->durdur();
+    const QString klasor = tesisKlasoru();
+    const auto yol = [&klasor](const std::string &metin) {
+        const QString m = qs(metin);
+        if (m.isEmpty() || klasor.isEmpty() || QFileInfo(m).isAbsolute())
+            return QDir::toNativeSeparators(m);
+        return QDir::toNativeSeparators(QDir(klasor).filePath(m));
+    };
+    m_yaziyor = true;
+    (b.kaynak.ucDosya() && !b.kaynak.aktifDosya.empty() ? ui.RBtnUcDosya : ui.RBtnTekDosya)
+        ->setChecked(true);
+    ui.EditDosya->setText(yol(b.kaynak.dosya));
+    ui.EditAktifDosya->setText(yol(b.kaynak.aktifDosya));
+    ui.EditEnduktifDosya->setText(yol(b.kaynak.enduktifDosya));
+    ui.EditKapasitifDosya->setText(yol(b.kaynak.kapasitifDosya));
+    ui.EditKuruluGuc->setText(qs(b.batarya.kuruluGucKva));
+    ui.EditHedefCos->setText(qs(b.batarya.hedefCos));
+    ui.EditPay->setText(qs(b.batarya.pay));
+    ui.EditSabit->setText(qs(b.batarya.sabit));
+    ui.EditBirim->setText(qs(b.batarya.birim));
+    const int role = b.batarya.role.empty() ? 0 : roleIndeksi(std::atoi(b.batarya.role.c_str()));
+    ui.ComboRole->setCurrentIndex(std::max(0, role));
+    const int sema = b.batarya.sema.empty() ? 1 : std::atoi(b.batarya.sema.c_str());
+    ui.ComboSema->setCurrentIndex(std::clamp(sema, 1, SemaSayisi) - 1);
+    m_yaziyor = false;
+    kaynakKipi();
+    m_anaPencereden = b.batarya.birim.empty();
+    m_ayarlar = b.ayarlar;
+    m_reaktifBirimFiyat = b.reaktifBirimFiyat;
+
+    m_okuma.reset();
+    m_seri.reset();
+    m_aylar.clear();
+    m_ozetler.clear();
+    for (QLabel *l : {ui.LblAralik, ui.LblBaslangic, ui.LblBitis, ui.LblAralikSayisi,
+                      ui.LblBosluklar, ui.LblEnYuksek})
+        l->setText(QStringLiteral("-"));
+    ui.LblOkuma->clear();
+    ui.TableAylar->setRowCount(0);
+    for (QChartView *g : {ui.GrafikGuc, ui.GrafikSaat, ui.GrafikGun})
+        grafikKoy(g, new QChart);
+    bataryayiHesapla();
+    durumYaz(QString(), false);
+    if (b.kaynak == ProfilKaynagi{})
+        return true;
+
+    // The source is read again; one that is gone is said here, once, and
+    // the section stays to be saved back as it was.
+    const ProfilKaynagi k = kaynak();
+    for (const std::string &dosya : {k.dosya, k.aktifDosya, k.enduktifDosya, k.kapasitifDosya}) {
+        if (!dosya.empty() && !QFileInfo::exists(qs(dosya))) {
+            durumYaz(QStringLiteral("Yük profili dosyası bulunamadı: \"%1\". Dosyayı yeniden seçip "
+                                    "içe aktarın.")
+                         .arg(QDir::toNativeSeparators(qs(dosya))),
+                     true);
+            return true;
+        }
+    }
+    ProfilOkumasi okuma = ProfilOku(k, m_ayarlar);
+    if (!okuma.tamam()) {
+        durumYaz(QStringLiteral("Yük profili okunamadı: ") + qs(okuma.hata), true);
+        return true;
+    }
+    m_okuma = std::make_unique<ProfilOkumasi>(std::move(okuma));
+    profiliGoster();
+    return true;
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "aylar.h"
+#include "batarya.h"
+#include "okuma.h"
+
+#include <QDialog>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class OneriAramasi;
+class QLineEdit;
+class TFrmProfilAktar;
+
+namespace Ui {
+class TFrmProfil;
+}
+
+namespace dengevar {
+class AnaPencereVerisi;
+namespace profil {
+struct ProfilPdfVerisi;
+}
+} // namespace dengevar
+
+// "Yük Profili": a meter's load profile read from one file or three through
+// the import dialog; its summary, months against the limits and plots; and a
+// bank switched on it interval by interval, with the smallest bank per relay
+// searched in the background.
+class TFrmProfil : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFrmProfil(dengevar::AnaPencereVerisi *ana, QWidget *parent = nullptr);
+    ~TFrmProfil() override;
+
+    // The file dialog: (parent, caption, folder, filter) → chosen path or
+    // empty. Replaceable so tests answer it.
+    using DosyaPenceresi =
+        std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+    void setAcmaPenceresi(DosyaPenceresi pencere) { m_acmaPenceresi = std::move(pencere); }
+    // The plant file's path now (empty: none), against which a source beside
+    // it is kept relative.
+    void setTesisYolu(std::function<QString()> yol) { m_tesisYolu = std::move(yol); }
+    // The import dialog, for tests driving it while it is open (built at
+    // the first "İçe Aktar...").
+    TFrmProfilAktar *aktarmaPenceresi() const { return m_aktar.get(); }
+
+    // The profile read, when one is.
+    const dengevar::profil::ProfilOkumasi *okuma() const { return m_okuma.get(); }
+    // The search running (the progress bar is shown).
+    bool aramaSuruyor() const;
+
+    // The plant file's section "profil" for the window now: null while no
+    // source is given.
+    nlohmann::ordered_json bolum() const;
+    // Sets the window from such a section and reads its source again, or
+    // empties it for null ("Yeni", a plant without it). A source that is gone
+    // is said in the window; the section stays as it was, to be saved back.
+    // A section the file reader would refuse changes nothing and gives false.
+    bool bolumuYukle(const nlohmann::ordered_json &bolum);
+
+    // What the project PDF's profile page shows; none without a profile read.
+    std::optional<dengevar::profil::ProfilPdfVerisi> pdfVerisi() const;
+
+Q_SIGNALS:
+    // The user changed a source, a setting or a bank value.
+    void girdiDegisti();
+    // A search finished and its proposals are on show.
+    void oneriHazir();
+
+public Q_SLOTS:
+    void RBtnTekDosyaClick();
+    void RBtnUcDosyaClick();
+    void BtnDosyaClick();
+    void BtnAktifDosyaClick();
+    void BtnEnduktifDosyaClick();
+    void BtnKapasitifDosyaClick();
+    void BtnAktarClick();
+    void BtnAnaPencereClick();
+    void BtnSifirlaClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    dengevar::profil::ProfilKaynagi kaynak() const;
+    QString dosyaSec(QLineEdit *alan, const QString &baslik);
+    void kaynakKipi();
+    void profiliGoster();
+    void aylariGoster();
+    void grafikleriCiz();
+    void bataryayiHesapla();
+    void oneriyiGoster(const dengevar::profil::AramaSonucu &sonuc);
+    void durumYaz(const QString &metin, bool hata);
+    std::optional<double> kuruluGuc() const;
+    bool anaPenceredenAl(int roleIndex);
+    void bataryaDegisti();
+    QString tesisKlasoru() const;
+
+    const std::unique_ptr<Ui::TFrmProfil> m_form;
+    Ui::TFrmProfil &ui;
+    dengevar::AnaPencereVerisi *m_ana;
+    std::unique_ptr<TFrmProfilAktar> m_aktar;
+    OneriAramasi *m_arama;
+    DosyaPenceresi m_acmaPenceresi;
+    std::function<QString()> m_tesisYolu;
+
+    dengevar::profil::OkumaAyarlari m_ayarlar;
+    std::shared_ptr<const dengevar::profil::Seri> m_seri;
+    std::unique_ptr<dengevar::profil::ProfilOkumasi> m_okuma;
+    std::vector<dengevar::profil::AyAraligi> m_aylar;
+    std::vector<dengevar::profil::AyOzeti> m_ozetler;
+    std::optional<dengevar::profil::Batarya> m_batarya;
+    std::optional<dengevar::profil::BataryaSonucu> m_bataryaSonucu;
+    std::vector<dengevar::profil::AralikCiktisi> m_araliklar;
+    std::optional<dengevar::profil::AramaSonucu> m_oneri;
+    double m_hedefCos = dengevar::profil::VarsayilanHedefCos;
+    bool m_yaziyor = false;          // the fields are set by the program
+    bool m_anaPencereden = true;     // the bank follows the main window until typed
+    std::string m_reaktifBirimFiyat; // kept in the section for the price's owner
+};
