@@ -1,0 +1,190 @@
+// CSV as spreadsheets and meter portals write it: UTF-8 (with or without a
+// BOM) or Windows-1254, fields split by ',', ';' or a tab, quoted as RFC 4180
+// says. The cells stay text; what they mean is decided after.
+#include "ic.h"
+#include "tablo.h"
+
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+namespace dengevar::profil {
+
+namespace {
+
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+
+struct Ayristirma
+{
+    std::vector<Satir> satirlar;
+    std::string hata; // without the file name
+};
+
+// Splits `metin` into rows; stops after `enCokSatir` non-empty rows (the
+// separator is tried on the first rows only).
+Ayristirma ayristir(std::string_view metin, char ayirici, std::size_t enCokSatir)
+{
+    Ayristirma a;
+    const std::size_t n = metin.size();
+    std::size_t i = 0;
+    std::size_t satir = 1;
+    std::size_t hucreSayisi = 0;
+    auto satirSonu = [&](char c) { return c == '\n' || c == '\r'; };
+    while (i < n && a.satirlar.size() < enCokSatir) {
+        Satir s;
+        s.kaynak = satir;
+        for (;;) {
+            Hucre h;
+            if (i < n && metin[i] == '"') {
+                const std::size_t basSatir = satir;
+                ++i;
+                for (;;) {
+                    if (i >= n) {
+                        a.hata =
+                            "satır " + std::to_string(basSatir) + ": tırnak açılmış ama kapanmamış";
+                        return a;
+                    }
+                    const char c = metin[i];
+                    if (c == '"') {
+                        if (i + 1 < n && metin[i + 1] == '"') {
+                            h.metin += '"';
+                            i += 2;
+                            continue;
+                        }
+                        ++i;
+                        break;
+                    }
+                    if (c == '\n' || (c == '\r' && (i + 1 >= n || metin[i + 1] != '\n')))
+                        ++satir;
+                    h.metin += c;
+                    ++i;
+                }
+                if (i < n && metin[i] != ayirici && !satirSonu(metin[i])) {
+                    a.hata = "satır " + std::to_string(satir) +
+                             ": kapanan tırnaktan sonra ayırıcı ya da satır sonu bekleniyordu";
+                    return a;
+                }
+            } else {
+                const std::size_t bas = i;
+                while (i < n && metin[i] != ayirici && !satirSonu(metin[i]))
+                    ++i;
+                h.metin.assign(metin.substr(bas, i - bas));
+            }
+            s.hucreler.push_back(std::move(h));
+            if (++hucreSayisi > EnCokHucre) {
+                a.hata = "tablo çok büyük (en çok " + std::to_string(EnCokHucre) + " hücre)";
+                return a;
+            }
+            if (i < n && metin[i] == ayirici) {
+                ++i;
+                continue;
+            }
+            if (i < n) { // a line end: CRLF, LF or CR
+                if (metin[i] == '\r' && i + 1 < n && metin[i + 1] == '\n')
+                    ++i;
+                ++i;
+                ++satir;
+            }
+            break;
+        }
+        // Blank lines, and the rows of only separators a spreadsheet writes
+        // for formatted empty rows, hold nothing.
+        if (!ic::bosSatir(s))
+            a.satirlar.push_back(std::move(s));
+    }
+    return a;
+}
+
+// The separator that splits the first rows into the same number of cells
+// most often; ties go to the one that also splits the first row (the
+// header) so, then to more cells. A decimal-comma file's commas split its
+// numbers but not its header.
+char ayiriciBul(std::string_view metin)
+{
+    constexpr std::size_t Ornek = 50;
+    char enIyi = ',';
+    std::array<std::size_t, 3> enIyiPuan = {0, 0, 0};
+    for (char aday : {',', ';', '\t'}) {
+        const Ayristirma a = ayristir(metin, aday, Ornek);
+        std::array<std::size_t, 64> sayac{}; // rows by cell count (2…63)
+        for (const Satir &s : a.satirlar)
+            if (s.hucreler.size() >= 2 && s.hucreler.size() < sayac.size())
+                ++sayac[s.hucreler.size()];
+        std::size_t tepe = 0;
+        for (std::size_t k = 2; k < sayac.size(); ++k)
+            if (sayac[k] > sayac[tepe])
+                tepe = k;
+        if (tepe == 0)
+            continue;
+        const bool baslikUyar = a.satirlar.front().hucreler.size() == tepe;
+        const std::array<std::size_t, 3> puan = {sayac[tepe], baslikUyar ? 1u : 0u, tepe};
+        if (puan > enIyiPuan) {
+            enIyiPuan = puan;
+            enIyi = aday;
+        }
+    }
+    return enIyi;
+}
+
+} // namespace
+
+TabloOkumasi CsvOku(const std::string &ad, const std::string &baytlar)
+{
+    TabloOkumasi sonuc;
+    Tablo &t = sonuc.tablo;
+    t.dosya = ad;
+    t.tur = "CSV";
+
+    std::string_view ham = baytlar;
+    std::string cevrilmis;
+    std::size_t hataYeri = 0;
+    if (ham.starts_with(Bom)) {
+        ham.remove_prefix(Bom.size());
+        t.kodlama = "UTF-8 (BOM)";
+        if (!ic::gecerliUtf8(ham, &hataYeri)) {
+            sonuc.hata = ic::hata(
+                ad, "satır " + std::to_string(ic::satirNumarasi(ham, hataYeri)) +
+                        ": okunamayan kodlama (dosya UTF-8 olarak işaretli ama geçersiz UTF-8 "
+                        "baytları var)");
+            return sonuc;
+        }
+    } else if (ic::gecerliUtf8(ham, &hataYeri)) {
+        t.kodlama = "UTF-8";
+    } else {
+        std::size_t yer = 0;
+        auto donusum = ic::windows1254den(ham, &yer);
+        if (!donusum) {
+            char bayt[8];
+            std::snprintf(bayt, sizeof bayt, "0x%02X", static_cast<unsigned char>(ham[yer]));
+            sonuc.hata = ic::hata(ad, "satır " + std::to_string(ic::satirNumarasi(ham, yer)) +
+                                          ": okunamayan kodlama (" + bayt +
+                                          " baytı ne UTF-8 ne Windows-1254 olarak okunabiliyor)");
+            return sonuc;
+        }
+        cevrilmis = std::move(*donusum);
+        ham = cevrilmis;
+        t.kodlama = "Windows-1254";
+    }
+    if (const std::size_t sifir = ham.find('\0'); sifir != std::string_view::npos) {
+        sonuc.hata = ic::hata(ad, "satır " + std::to_string(ic::satirNumarasi(ham, sifir)) +
+                                      ": metin olmayan bayt var; dosya bir tablo değil (CSV, "
+                                      "XLSX, XLS ya da HTML tablosu beklenirdi)");
+        return sonuc;
+    }
+
+    const char ayirici = ayiriciBul(ham);
+    t.ayirici = std::string(1, ayirici);
+    Ayristirma a = ayristir(ham, ayirici, static_cast<std::size_t>(-1));
+    if (!a.hata.empty()) {
+        sonuc.hata = ic::hata(ad, a.hata);
+        return sonuc;
+    }
+    if (a.satirlar.empty()) {
+        sonuc.hata = ic::hata(ad, "dosya boş; okunacak tablo yok");
+        return sonuc;
+    }
+    t.satirlar = std::move(a.satirlar);
+    return sonuc;
+}
+
+} // namespace dengevar::profil

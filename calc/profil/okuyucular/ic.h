@@ -1,0 +1,34 @@
+#pragma once
+
+// What the readers share among themselves: encodings and the messages' form.
+#include "tablo.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dengevar::profil::ic {
+
+// "'ad': sebep": every refusal names the file first.
+std::string hata(const std::string &ad, const std::string &sebep);
+
+// Whether the bytes are well-formed UTF-8 (no overlongs, no surrogates).
+// On failure `hataYeri` is the offset of the first bad byte.
+bool gecerliUtf8(std::string_view baytlar, std::size_t *hataYeri = nullptr);
+
+// Windows-1254 to UTF-8; the five bytes the code page leaves undefined give
+// nothing and `hataYeri` is their offset.
+std::optional<std::string> windows1254den(std::string_view baytlar,
+                                          std::size_t *hataYeri = nullptr);
+
+// The 1-based line of an offset, counting CRLF, LF and CR each as one end.
+std::size_t satirNumarasi(std::string_view metin, std::size_t yer);
+
+// Blanks collapsed to one space and trimmed at both ends.
+std::string bosluklariDaralt(std::string_view metin);
+
+// A row whose cells are all empty (or blanks) holds nothing for anyone.
+bool bosSatir(const Satir &satir);
+
+} // namespace dengevar::profil::ic

@@ -1,0 +1,81 @@
+// A file of any kind: its size checked before reading, its kind told by its
+// first bytes, never by its name (portals save HTML tables as ".xls").
+#include "ic.h"
+#include "tablo.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+namespace dengevar::profil {
+
+namespace {
+
+enum class Tur { Csv, Xlsx, Xls, Html };
+
+Tur turBul(std::string_view b)
+{
+    if (b.starts_with(std::string_view("PK\x03\x04", 4)))
+        return Tur::Xlsx;
+    if (b.starts_with(std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)))
+        return Tur::Xls;
+    if (b.starts_with("\xEF\xBB\xBF"))
+        b.remove_prefix(3);
+    const std::size_t ilk = b.find_first_not_of(" \t\r\n\f\v");
+    if (ilk != std::string_view::npos && b[ilk] == '<')
+        return Tur::Html;
+    return Tur::Csv;
+}
+
+// The file's bytes, or the reason they could not be had.
+std::string dosyaOku(const std::string &yol, std::string &baytlar)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status durum = fs::status(yol, ec);
+    if (ec || !fs::exists(durum))
+        return ic::hata(yol, "dosya bulunamadı");
+    if (fs::is_directory(durum))
+        return ic::hata(yol, "bir klasör, dosya değil");
+    const std::uintmax_t boyut = fs::file_size(yol, ec);
+    if (ec)
+        return ic::hata(yol, "dosya açılamadı: " + ec.message());
+    if (boyut > EnBuyukDosya)
+        return ic::hata(yol, "dosya 64 MiB'tan büyük; bu kadar büyük bir yük profili okunmaz");
+    std::ifstream akis(yol, std::ios::binary);
+    if (!akis)
+        return ic::hata(yol, std::string("dosya açılamadı: ") + std::strerror(errno));
+    baytlar.assign(static_cast<std::size_t>(boyut), '\0');
+    akis.read(baytlar.data(), static_cast<std::streamsize>(baytlar.size()));
+    if (akis.gcount() != static_cast<std::streamsize>(baytlar.size()) || akis.peek() != EOF)
+        return ic::hata(yol, "dosya okunamadı: okurken boyutu değişti ya da okuma hatası");
+    return {};
+}
+
+} // namespace
+
+TabloOkumasi TabloOku(const std::string &yol, const std::string &sayfa)
+{
+    std::string baytlar;
+    if (std::string hata = dosyaOku(yol, baytlar); !hata.empty()) {
+        TabloOkumasi sonuc;
+        sonuc.tablo.dosya = yol;
+        sonuc.hata = std::move(hata);
+        return sonuc;
+    }
+    switch (turBul(baytlar)) {
+    case Tur::Xlsx:
+        return XlsxOku(yol, baytlar, sayfa);
+    case Tur::Xls:
+        return XlsOku(yol, baytlar, sayfa);
+    case Tur::Html:
+        return HtmlOku(yol, baytlar);
+    case Tur::Csv:
+        break;
+    }
+    return CsvOku(yol, baytlar);
+}
+
+} // namespace dengevar::profil
