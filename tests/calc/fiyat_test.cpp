@@ -108,6 +108,49 @@ TEST(FiyatListesi, SayfaHucresiniAdlandirir)
     EXPECT_EQ(FiyatTablosunuOku(t).hata, "\"f.xlsx\", Sayfa1!C2: birim fiyat negatif: \"-1\"");
 }
 
+struct CsvLehcesi
+{
+    const char *ad;
+    std::string baytlar;
+};
+
+class FiyatCsv : public ::testing::TestWithParam<CsvLehcesi>
+{
+};
+
+TEST_P(FiyatCsv, IkiLehceVeKodlama)
+{
+    const profil::TabloOkumasi t = profil::CsvOku("f.csv", GetParam().baytlar);
+    ASSERT_TRUE(t.tamam()) << t.hata;
+    const FiyatListesiOkumasi o = FiyatTablosunuOku(t.tablo);
+    ASSERT_TRUE(o.tamam()) << o.hata;
+    EXPECT_EQ(o.liste,
+              (FiyatListesi{{{"kablo", "3x2,5", 12.5}, {"diger", "Pano ve işçilik", 1500}}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dosya, FiyatCsv,
+    ::testing::Values(
+        CsvLehcesi{
+            "virgul_nokta",
+            "kalem,deger,birim_fiyat\r\nkablo,\"3x2,5\",12.5\r\ndiger,Pano ve işçilik,1500\r\n"},
+        CsvLehcesi{
+            "noktali_virgul_windows_1254",
+            "kalem;deger;birim_fiyat\nkablo;3x2,5;12,5\ndiger;Pano ve i\xFE\xE7ilik;1500\n"}),
+    [](const auto &bilgi) { return std::string(bilgi.param.ad); });
+
+TEST(FiyatListesi, CsvDisaAktarimGeriOkunur)
+{
+    const FiyatListesi l{{{"kablo", "3x2,5", 12.5}, {"diger", "Pano; \"IP54\", taşıma", 0.1}}};
+    for (const bool noktaliVirgul : {false, true}) {
+        const profil::TabloOkumasi t = profil::CsvOku("f.csv", FiyatListesiCsv(l, noktaliVirgul));
+        ASSERT_TRUE(t.tamam()) << t.hata;
+        const FiyatListesiOkumasi o = FiyatTablosunuOku(t.tablo);
+        ASSERT_TRUE(o.tamam()) << o.hata;
+        EXPECT_EQ(o.liste, l) << (noktaliVirgul ? ";" : ",");
+    }
+}
+
 TEST(FiyatListesi, JsonGidisDonus)
 {
     const FiyatListesi l{{{"kondansator", "0,5", 0.1 + 0.2}, {"diger", "Pano, \"IP54\"", 1500}}};
