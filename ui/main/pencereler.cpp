@@ -9,6 +9,7 @@
 #include "tesis.h"
 #include "tform1.h"
 #include "tform2.h"
+#include "tfrmfiyat.h"
 #include "tfrmhesap.h"
 #include "tfrmrezonans.h"
 #include "tfrmsayac.h"
@@ -71,7 +72,8 @@ Pencereler::Pencereler()
     FrmSayac->setObjectName(QStringLiteral("FrmSayac"));
     FrmRezonans = std::make_unique<TFrmRezonans>(Form1.get());
     FrmRezonans->setObjectName(QStringLiteral("FrmRezonans"));
-    Form1->araclariBagla(FrmSayac.get(), FrmRezonans.get());
+    FrmFiyat = std::make_unique<TFrmFiyat>(Form1.get());
+    Form1->araclariBagla(FrmSayac.get(), FrmRezonans.get(), FrmFiyat.get());
 
     Form1->dosyaBagla(Dosya.get());
     TForm2 *form2 = Form2.get();

@@ -8,6 +8,7 @@ class TAboutBox;
 class TForm1;
 class TForm2;
 class TFrmHesap;
+class TFrmFiyat;
 class TFrmRezonans;
 class TFrmSayac;
 
@@ -18,7 +19,7 @@ class ProjeDosyasi;
 // The program's four windows, created in their order (Form1, Form2,
 // AboutBox, FrmHesap), all hidden, with the main window linked to the three
 // it opens; after them the plant file controller of the main window and the
-// two windows of "Araçlar". They live as long as this object; the caller
+// windows of "Araçlar". They live as long as this object; the caller
 // shows Form1.
 class Pencereler
 {
@@ -41,6 +42,7 @@ public:
     std::unique_ptr<ProjeDosyasi> Dosya;
     std::unique_ptr<TFrmSayac> FrmSayac;
     std::unique_ptr<TFrmRezonans> FrmRezonans;
+    std::unique_ptr<TFrmFiyat> FrmFiyat;
 };
 
 // `dengevar --pdf CIKTI fabrika.dengevar`: computes the plant file and writes

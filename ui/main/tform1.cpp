@@ -133,6 +133,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     connect(ui->Hakkinda, &QAction::triggered, this, &TForm1::HakkindaClick);
     connect(ui->SayacHesabi, &QAction::triggered, this, &TForm1::SayacHesabiClick);
     connect(ui->RezonansDenetimi, &QAction::triggered, this, &TForm1::RezonansDenetimiClick);
+    connect(ui->FiyatListesi, &QAction::triggered, this, &TForm1::FiyatListesiClick);
 
     ui->BtnHesapla->installEventFilter(this);
     for (QObject *alan :
@@ -160,10 +161,11 @@ void TForm1::pencereleriBagla(QDialog *form2, QDialog *aboutBox, QDialog *frmHes
     frmHesap_ = frmHesap;
 }
 
-void TForm1::araclariBagla(QDialog *frmSayac, QDialog *frmRezonans)
+void TForm1::araclariBagla(QDialog *frmSayac, QDialog *frmRezonans, QDialog *frmFiyat)
 {
     frmSayac_ = frmSayac;
     frmRezonans_ = frmRezonans;
+    frmFiyat_ = frmFiyat;
 }
 
 void TForm1::dosyaBagla(ProjeDosyasi *dosya)
@@ -244,6 +246,12 @@ void TForm1::RezonansDenetimiClick()
     // nothing on results that do not belong to the shown inputs.
     if (frmRezonans_ && hesapTamam())
         frmRezonans_->exec();
+}
+
+void TForm1::FiyatListesiClick()
+{
+    if (frmFiyat_)
+        frmFiyat_->exec();
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

@@ -35,7 +35,7 @@ public:
     // The three other windows, opened modally from the buttons and the menu.
     void pencereleriBagla(QDialog *form2, QDialog *aboutBox, QDialog *frmHesap);
     // The windows of "Araçlar", opened modally too.
-    void araclariBagla(QDialog *frmSayac, QDialog *frmRezonans);
+    void araclariBagla(QDialog *frmSayac, QDialog *frmRezonans, QDialog *frmFiyat = nullptr);
     // The plant file entries of "Dosya" go to `dosya`; every change of the
     // inputs tells it, so the caption's modified mark follows.
     void dosyaBagla(dengevar::ProjeDosyasi *dosya);
@@ -59,6 +59,7 @@ public Q_SLOTS:
     void CikisClick();
     void SayacHesabiClick();
     void RezonansDenetimiClick();
+    void FiyatListesiClick();
 
     // Checks of the plant data on a mouse press; true when a box was shown.
     bool BtnHesaplaMouseDown();
@@ -105,4 +106,5 @@ private:
     QDialog *frmHesap_ = nullptr;
     QDialog *frmSayac_ = nullptr;
     QDialog *frmRezonans_ = nullptr;
+    QDialog *frmFiyat_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "tesis_dosyasi.h"
 #include "tform1.h"
 #include "tform2.h"
+#include "tfrmfiyat.h"
 #include "tfrmhesap.h"
 #include "tfrmrezonans.h"
 #include "tfrmsayac.h"
@@ -145,9 +146,9 @@ private Q_SLOTS:
         PencereSirasi izleyici;
         dengevar::Pencereler p;
         // The four windows first, then the tools of "Araçlar".
-        const std::vector<const QObject *> beklenen{p.Form1.get(),    p.Form2.get(),
-                                                    p.AboutBox.get(), p.FrmHesap.get(),
-                                                    p.FrmSayac.get(), p.FrmRezonans.get()};
+        const std::vector<const QObject *> beklenen{
+            p.Form1.get(),    p.Form2.get(),       p.AboutBox.get(), p.FrmHesap.get(),
+            p.FrmSayac.get(), p.FrmRezonans.get(), p.FrmFiyat.get()};
         QCOMPARE(izleyici.sira, beklenen);
         // All hidden until main shows the main window.
         for (const QObject *o : beklenen)
@@ -270,6 +271,9 @@ private Q_SLOTS:
             << "RezonansDenetimi"
             << "Araclar"
             << "Harmonik Rezonans Denetimi..." << QKeySequence() << false;
+        QTest::newRow("Araçlar › Fiyat Listesi...") << "FiyatListesi"
+                                                    << "Araclar"
+                                                    << "Fiyat Listesi..." << QKeySequence() << true;
     }
     void menuGirdileri()
     {
@@ -358,6 +362,8 @@ private Q_SLOTS:
                                                                  << "FrmSayac";
         QTest::newRow("Harmonik Rezonans Denetimi... → FrmRezonans") << "RezonansDenetimi"
                                                                      << "FrmRezonans";
+        QTest::newRow("Fiyat Listesi... → FrmFiyat") << "FiyatListesi"
+                                                     << "FrmFiyat";
     }
     void araclarAcilir()
     {
