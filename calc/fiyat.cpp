@@ -289,6 +289,26 @@ Maliyet MaliyetHesapla(const MalzemeListesi &m, const FiyatListesi &fiyatlar)
     return sonuc;
 }
 
+std::vector<std::string> MaliyetSatirlari(const Maliyet &m)
+{
+    std::vector<std::string> satirlar;
+    for (const auto *liste : {&m.kalemler, &m.ekstralar})
+        for (const MaliyetKalemi &k : *liste)
+            satirlar.push_back(k.kalem + " " + k.deger + ": " + std::to_string(k.adet) + " × " +
+                               (k.birimFiyat ? TlMetni(*k.birimFiyat) + " = " +
+                                                   TlMetni(k.tutar.value_or(0)) + " TL"
+                                             : std::string("fiyat yok")));
+    std::string toplam = "Toplam: " + TlMetni(m.toplam) + " TL";
+    if (!m.tam()) {
+        toplam += " (eksik; fiyatı olmayan:";
+        for (std::size_t i = 0; i < m.eksik.size(); ++i)
+            toplam += (i ? ", " : " ") + m.eksik[i].kalem + " " + m.eksik[i].deger;
+        toplam += ")";
+    }
+    satirlar.push_back(std::move(toplam));
+    return satirlar;
+}
+
 std::string TlMetni(double tl)
 {
     char tampon[64];

@@ -126,4 +126,9 @@ Maliyet MaliyetHesapla(const MalzemeListesi &malzeme, const FiyatListesi &fiyatl
 // TL with two decimals and a decimal comma, as shown: "1234,50".
 std::string TlMetni(double tl);
 
+// The cost as Turkish lines, TL with two decimals: one per part and extra
+// ("sigorta 16A: 5 × 12,50 = 62,50 TL", "role 12: 1 × fiyat yok"), then the
+// total, marked incomplete with the unpriced parts named.
+std::vector<std::string> MaliyetSatirlari(const Maliyet &maliyet);
+
 } // namespace dengevar

@@ -36,20 +36,9 @@ nlohmann::ordered_json MaliyetJson(const Maliyet &m)
 std::string MaliyetOzeti(const Maliyet &m)
 {
     std::string s = std::to_string(m.role) + " kademeli rölenin panosu:\n";
-    for (const auto *liste : {&m.kalemler, &m.ekstralar})
-        for (const MaliyetKalemi &k : *liste) {
-            s += "  " + k.kalem + " " + k.deger + ": " + std::to_string(k.adet) + " × ";
-            s += k.birimFiyat ? TlMetni(*k.birimFiyat) + " = " + TlMetni(*k.tutar) + " TL\n"
-                              : std::string("fiyat yok\n");
-        }
-    s += "  Toplam: " + TlMetni(m.toplam) + " TL";
-    if (!m.tam()) {
-        s += " (eksik; fiyatı olmayan:";
-        for (std::size_t i = 0; i < m.eksik.size(); ++i)
-            s += (i ? ", " : " ") + m.eksik[i].kalem + " " + m.eksik[i].deger;
-        s += ")";
-    }
-    return s + "\n";
+    for (const std::string &satir : MaliyetSatirlari(m))
+        s += "  " + satir + "\n";
+    return s;
 }
 
 } // namespace dengevar::cli
