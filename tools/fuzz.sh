@@ -15,7 +15,7 @@ build/fuzz/fuzz/fuzz_tohum "$out"
 # The program's own animation files are seeds for the AVI reader.
 cp build/dev/bin/*.avi "$out/avi/" 2>/dev/null || true
 
-targets=(sayi tesis tesis_dosyasi sayac avi rezonans)
+targets=(sayi tesis tesis_dosyasi sayac avi rezonans fiyat)
 for target in "${targets[@]}"; do
   mkdir -p "build/fuzz/findings/$target"
   log="build/fuzz/fuzz_$target.log"

@@ -1,5 +1,6 @@
 #include "pencereler.h"
 
+#include "fiyat_deposu.h"
 #include "malzeme_satirlari.h"
 #include "proje_dosyasi.h"
 #include "proje_pdf.h"
@@ -32,6 +33,19 @@ MalzemeListeleyici malzemeListesi(const AnaPencereVerisi &veri)
         std::vector<MalzemeSatiri> satirlar;
         for (const auto &[metin, adet] : MalzemeSatirlari(veri.hesapSonucu(), role))
             satirlar.push_back({qs(metin), adet});
+        return satirlar;
+    };
+}
+
+// The cost lines of a relay's panel from the price list kept by "Fiyat Listesi",
+// read when the PDF is written.
+MaliyetListeleyici maliyetListesi(const AnaPencereVerisi &veri)
+{
+    return [&veri](int role) {
+        std::vector<QString> satirlar;
+        for (const std::string &s :
+             MaliyetSatirlariniCikar(veri.hesapSonucu(), role, FiyatListesiniYukle()))
+            satirlar.push_back(qs(s));
         return satirlar;
     };
 }
@@ -81,6 +95,7 @@ Pencereler::Pencereler()
         return form2->cizimiCiz(role, p, alan);
     });
     Dosya->setMalzemeListesi(malzemeListesi(*Form1));
+    Dosya->setMaliyetListesi(maliyetListesi(*Form1));
     TFrmSayac *sayac = FrmSayac.get();
     Dosya->bolumSahibiEkle(
         SayacBolumuAdi, [sayac] { return sayac->bolum(); },
@@ -127,7 +142,7 @@ int PencereAcmadanPdfYaz(const QString &dosya, const QString &cikti)
         [&form2](int role, QPainter &p, const QRectF &alan) {
             return form2.cizimiCiz(role, p, alan);
         },
-        malzemeListesi(veri));
+        malzemeListesi(veri), maliyetListesi(veri));
 }
 
 } // namespace dengevar

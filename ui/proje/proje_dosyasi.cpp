@@ -355,6 +355,7 @@ bool ProjeDosyasi::PdfOlarakKaydetClick()
         veri.rezonans = RezonansBolumunuOku(*rezonans).metinler.value_or(RezonansMetinleri{});
     veri.cizim = m_cizim;
     veri.malzeme = m_malzeme;
+    veri.maliyet = m_maliyet;
     try {
         veri.rapor = RaporSatirlari(veri.girdi, veri.sonuc);
     } catch (const Error &e) {

@@ -48,6 +48,7 @@ public:
     // The diagram and parts list that the project PDF shows for each relay.
     void setCizimCizici(CizimCizici cizici) { m_cizim = std::move(cizici); }
     void setMalzemeListesi(MalzemeListeleyici liste) { m_malzeme = std::move(liste); }
+    void setMaliyetListesi(MaliyetListeleyici liste) { m_maliyet = std::move(liste); }
 
     // Empty while no file is open.
     QString dosyaYolu() const { return m_yol; }
@@ -141,6 +142,7 @@ private:
     ProjePenceresi m_projePenceresi;
     CizimCizici m_cizim;
     MalzemeListeleyici m_malzeme;
+    MaliyetListeleyici m_maliyet;
     std::vector<BolumSahibi> m_sahipler;
 };
 

@@ -319,6 +319,13 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
                 for (const MalzemeSatiri &m : v.malzeme(role))
                     s.yazi(QStringLiteral("%1 adet  %2").arg(m.adet, 3).arg(m.metin), 10, false, 4);
             }
+            if (const std::vector<QString> maliyet =
+                    v.maliyet ? v.maliyet(role) : std::vector<QString>{};
+                !maliyet.empty()) {
+                s.baslik(QStringLiteral("Maliyet"));
+                for (const QString &satir : maliyet)
+                    s.yazi(satir, 10, false, 4);
+            }
         }
         rezonansSayfalari(s, p, v);
         if (!p.end())
@@ -330,7 +337,7 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
 }
 
 int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
-           const MalzemeListeleyici &malzeme)
+           const MalzemeListeleyici &malzeme, const MaliyetListeleyici &maliyet)
 {
     const auto hata = [](const QString &metin) {
         std::fprintf(stderr, "dengevar: %s\n", metin.toLocal8Bit().constData());
@@ -365,6 +372,7 @@ int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
     veri.rapor = calisma.rapor;
     veri.cizim = cizim;
     veri.malzeme = malzeme;
+    veri.maliyet = maliyet;
     QString neden;
     if (!ProjePdfYaz(veri, cikti, &neden))
         return hata(neden);
