@@ -54,7 +54,7 @@ long double onbesBasamak(long double deger)
 {
     if (!std::isfinite(deger))
         throw GirdiHatasi("Değerler hesaplanamayacak kadar büyük.");
-    return parseNumber(formatNumber(deger));
+    return OnbesBasamak(deger);
 }
 
 long double endekstenTuketim(const SayacEndeksi &endeks, const std::string &sayac,
@@ -108,11 +108,11 @@ SayacSonucu hesapla(const SayacGirdisi &g)
     s.Cos1 = s.Aktif / std::hypot(s.Aktif, s.Enduktif);
     const long double tan2 = std::sqrt(1 - s.HedefCos * s.HedefCos) / s.HedefCos;
 
-    s.TarifeDisi = kva <= TarifeDisiGucSiniri;
-    if (!s.TarifeDisi) {
-        const bool buyuk = kva >= BuyukAboneSiniri;
-        const long double enduktifSinir = buyuk ? BuyukEnduktifSinir : KucukEnduktifSinir;
-        const long double kapasitifSinir = buyuk ? BuyukKapasitifSinir : KucukKapasitifSinir;
+    const std::optional<ReaktifSinirlar> sinirlar = TarifeSinirlari(kva);
+    s.TarifeDisi = !sinirlar;
+    if (sinirlar) {
+        const long double enduktifSinir = sinirlar->enduktif;
+        const long double kapasitifSinir = sinirlar->kapasitif;
         s.EnduktifSinir = enduktifSinir;
         s.KapasitifSinir = kapasitifSinir;
         // A ratio equal to the limit is kept; past it the whole energy is billed.
@@ -169,6 +169,20 @@ template <typename Girdi> auto sayacMetinleri(Girdi &g)
 }
 
 } // namespace
+
+std::optional<ReaktifSinirlar> TarifeSinirlari(long double kuruluGucKva)
+{
+    if (kuruluGucKva <= TarifeDisiGucSiniri)
+        return std::nullopt;
+    if (kuruluGucKva >= BuyukAboneSiniri)
+        return ReaktifSinirlar{BuyukEnduktifSinir, BuyukKapasitifSinir};
+    return ReaktifSinirlar{KucukEnduktifSinir, KucukKapasitifSinir};
+}
+
+long double OnbesBasamak(long double deger)
+{
+    return parseNumber(formatNumber(deger));
+}
 
 SayacHesabi SayacDegerleriniHesapla(const SayacGirdisi &girdi)
 {

@@ -84,6 +84,22 @@ inline constexpr long double KucukKapasitifSinir = 20; // %
 inline constexpr long double BuyukEnduktifSinir = 20;  // %
 inline constexpr long double BuyukKapasitifSinir = 15; // %
 
+// The meter rule's limits for a plant, in % of the active energy.
+struct ReaktifSinirlar
+{
+    long double enduktif = 0;
+    long double kapasitif = 0;
+};
+
+// The limits by installed power (kVA); none for 9 kVA or less, which the
+// tariff exempts. Every user of the rule asks here, so it lives once.
+std::optional<ReaktifSinirlar> TarifeSinirlari(long double kuruluGucKva);
+
+// A figure as the program writes it, at 15 significant digits: ratios are
+// compared with the limits after this, so a ratio that is the limit in
+// decimal is the limit. `deger` must be finite.
+long double OnbesBasamak(long double deger);
+
 // The reactive-energy check of one period. Never throws for any input texts.
 SayacHesabi SayacDegerleriniHesapla(const SayacGirdisi &girdi);
 

@@ -2,6 +2,7 @@
 
 #include "malzeme.h"
 #include "profil_fiyat.h"
+#include "profil_komutu.h"
 #include "rezonans_komutu.h"
 #include "sayac_komutu.h"
 #include "secenekler.h"
@@ -116,6 +117,7 @@ std::string kullanim()
            "  dengevar-hesap --dosya fabrika.dengevar [--json] [--rezonans]\n"
            "  dengevar-hesap --batch < satirlar.tsv\n"
            "  dengevar-hesap sayac --help  (sayaç değerlerinden reaktif enerji sınırları)\n"
+           "  dengevar-hesap profil --help  (sayacın yük profili, aylar ve sınırlar)\n"
            "  dengevar-hesap rezonans --kademeler \"10;20;20;40\" [--sabit KVAR]\n"
            "                 (--trafo-gucu KVA [--uk YUZDE] | --sk-kva KVA)\n"
            "                 [--harmonik-yuk-kva KVA] [--json]\n"
@@ -297,6 +299,8 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
         return SayacKomutu({argumanlar.begin() + 1, argumanlar.end()}, cikti, hataCikti);
     if (!argumanlar.empty() && argumanlar.front() == "rezonans")
         return RezonansKomutu({argumanlar.begin() + 1, argumanlar.end()}, cikti, hataCikti);
+    if (!argumanlar.empty() && argumanlar.front() == "profil")
+        return ProfilKomutu({argumanlar.begin() + 1, argumanlar.end()}, cikti, hataCikti);
     const auto kullanimHatasi = [&hataCikti](const std::string &mesaj) {
         hataCikti << "dengevar-hesap: " << mesaj << "\n\n" << kullanim();
         return 2;

@@ -16,6 +16,11 @@ namespace dengevar::cli {
 const std::set<std::string> &ProfilBataryaDegerli();
 const std::set<std::string> &ProfilBataryaBayraklari();
 
+// The usage error of the bank options alone, or empty: for the command to
+// refuse them (exit 2, with its usage text) before it reads any file.
+// `--kurulu-guc-kva` counts as given when it stands among the options.
+std::string ProfilBataryaKullanimHatasi(const Secenekler &secenekler);
+
 // After the profile is read: checks the bank options, simulates the bank and
 // the search, and adds `batarya` and `oneri` after the profile's keys of
 // `json` (when not null), or writes the plain Turkish summary to `cikti`.

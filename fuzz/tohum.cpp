@@ -8,9 +8,12 @@
 #include "sayi_metni.h"
 #include "tesis_dosyasi.h"
 
+#include <zip.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,98 @@ static void yaz(const fs::path &klasor, int &sira, const std::string &icerik)
     std::ofstream(klasor / ("tohum" + std::to_string(sira++)), std::ios::binary) << icerik;
 }
 
+// A workbook of the parts the xlsx reader looks at, each stored or deflated;
+// stored parts let the fuzzer change the XML itself.
+static std::string kucukXlsx(bool sikistir)
+{
+    const std::vector<std::pair<const char *, std::string>> parcalar = {
+        {"_rels/.rels",
+         R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/)"
+         R"(package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.)"
+         R"(openxmlformats.org/officeDocument/2006/relationships/officeDocument" )"
+         R"(Target="xl/workbook.xml"/></Relationships>)"},
+        {"xl/workbook.xml",
+         R"(<?xml version="1.0"?><workbook xmlns="http://schemas.openxmlformats.org/)"
+         R"(spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/)"
+         R"(officeDocument/2006/relationships"><workbookPr date1904="0"/><sheets>)"
+         R"(<sheet name="Sayfa1" sheetId="1" r:id="rId1"/><sheet name="Notlar" sheetId="2" )"
+         R"(r:id="rId2"/></sheets></workbook>)"},
+        {"xl/_rels/workbook.xml.rels",
+         R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/)"
+         R"(package/2006/relationships"><Relationship Id="rId1" Type="x/worksheet" )"
+         R"(Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="x/worksheet" )"
+         R"(Target="/xl/worksheets/../worksheets/sheet2.xml"/><Relationship Id="rId3" )"
+         R"(Type="x/sharedStrings" Target="sharedStrings.xml"/></Relationships>)"},
+        {"xl/sharedStrings.xml",
+         R"(<?xml version="1.0"?><sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/)"
+         R"(2006/main"><si><t>Tarih</t></si><si><r><t>Aktif</t></r><r><t xml:space=)"
+         R"("preserve"> (kWh)</t></r></si><si/></sst>)"},
+        {"xl/worksheets/sheet1.xml",
+         R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/)"
+         R"(spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c>)"
+         R"(<c r="B1" t="s"><v>1</v></c></row><row r="2"><c r="A2"><v>45870.010416666664</v>)"
+         R"(</c><c r="C2" t="inlineStr"><is><t>ölçü</t></is></c><c r="D2" t="b"><v>1</v></c>)"
+         R"(<c r="E2" t="e"><v>#DIV/0!</v></c></row><row><c t="str"><f>A1</f><v>x</v></c>)"
+         R"(</row></sheetData></worksheet>)"},
+        {"xl/worksheets/sheet2.xml",
+         R"(<worksheet><sheetData><row r="3"><c r="B3"><v>1</v></c></row></sheetData>)"
+         R"(</worksheet>)"},
+    };
+    const fs::path gecici = fs::temp_directory_path() / "dengevar-tohum.xlsx";
+    fs::remove(gecici);
+    int hata = 0;
+    zip_t *z = zip_open(gecici.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &hata);
+    if (!z)
+        return {};
+    for (const auto &[ad, icerik] : parcalar) {
+        zip_source_t *kaynak = zip_source_buffer(z, icerik.data(), icerik.size(), 0);
+        const zip_int64_t i = zip_file_add(z, ad, kaynak, ZIP_FL_ENC_UTF_8);
+        zip_set_file_compression(z, static_cast<zip_uint64_t>(i),
+                                 sikistir ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+    }
+    zip_close(z);
+    std::ifstream akis(gecici, std::ios::binary);
+    std::string baytlar((std::istreambuf_iterator<char>(akis)), {});
+    fs::remove(gecici);
+    return baytlar;
+}
+
+// Load-profile files: CSV dialects, small workbooks, HTML tables. The
+// binary .xls seeds are the test's workbook, copied by tools/fuzz.sh.
+static void profilTohumlari(const fs::path &kok)
+{
+    int sira = 0;
+    for (const char *csv :
+         {"tesisat_no,son_carpan_degeri,t0,ri,rc,load_profile_date\n"
+          "4001,40,1234.567,88.5,3.25,2025-08-01 00:15:00.000\n"
+          "4001,40,1235.002,88.75,3.25,2025-08-01 00:30:00.000\n",
+          "\xEF\xBB\xBFTarih;Aktif (kWh);End\xC3\xBCktif (kVArh)\r\n01.08.2025 00:15;3.296,18;"
+          "120,5\r\n01.08.2025 00:30;3.301,00;0\r\n\r\n",
+          "Tarih;Saat;End\xFCktif\n01.08.2025;00:15;1,5\n",
+          "\"Tarih\";\"Not\"\n\"01.08.2025\";\"iki\nsat\xC4\xB1r \"\"x\"\"\"\n;;\n",
+          "Zaman\tT\xC3\xBCketim\r2025-08-01 00:15\t1.5\r"})
+        yaz(kok / "csv", sira, csv);
+
+    sira = 0;
+    yaz(kok / "xlsx", sira, kucukXlsx(false));
+    yaz(kok / "xlsx", sira, kucukXlsx(true));
+    yaz(kok / "xlsx", sira, kucukXlsx(false) + "N"); // odd length: the sheet "Notlar"
+
+    sira = 0;
+    for (const char *html :
+         {"<html><head><meta charset=\"utf-8\"></head><body><table><tr><th>Tarih</th>"
+          "<th colspan=\"2\">T\xC3\xBCketim</th></tr><tr><td>01.08.2025&nbsp;00:15</td>"
+          "<td>3.296,18<br>x</td></tr></table></body></html>",
+          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1254\">"
+          "<table><tr><td><table><tr><td>a<td>\xDD\xFE<tr><td>c</table></table>",
+          "<table></table><table><tr><td>1</td></tr></table>"})
+        yaz(kok / "html", sira, html);
+
+    sira = 0;
+    yaz(kok / "xls", sira,
+        std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + std::string(504, '\0'));
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -28,8 +123,10 @@ int main(int argc, char **argv)
         return 2;
     }
     const fs::path kok = argv[1];
-    for (const char *alt : {"sayi", "tesis", "tesis_dosyasi", "sayac", "avi", "rezonans", "fiyat"})
+    for (const char *alt : {"sayi", "tesis", "tesis_dosyasi", "sayac", "avi", "rezonans", "csv",
+                            "xlsx", "html", "xls", "fiyat"})
         fs::create_directories(kok / alt);
+    fs::create_directories(kok / "profil_batarya");
 
     int sira = 0;
     const std::vector<long double> degerler = {0,
@@ -120,6 +217,17 @@ int main(int argc, char **argv)
     yaz(kok / "sayac", sira, "\x02\t\t\t1200\t1250\t100\t90\t7\t7\t40\t100\t176\t0,99");
     yaz(kok / "sayac", sira, "\x02\t\t\t0\t1E300\t0\t1E300\t0\t0\t1E300\t100\t1\t0,99");
 
+    // Bank options on a profile: intervals "aktif;enduktif;kapasitif" or "-", then options.
+    sira = 0;
+    const std::string gun = "10;10;0\n10;0.5;0\n-\n1;0;0.2\n25;25;0\n10;2.5;0\n";
+    for (const char *secenekler :
+         {"--json\n--role\n5\n--sema\n1\n--birim\n10\n--sabit\n5\n--kurulu-guc-kva\n100",
+          "--json\n--oner\n--pay\n0,9\n--kurulu-guc-kva\n160\n--hedef-cos\n1",
+          "--oner\n--sabit\n17\n--kurulu-guc-kva\n100",
+          "--json\n--role\n12\n--sema\n3\n--birim\n0,5\n--kurulu-guc-kva\n9",
+          "--json\n--role=8\n--sema=2\n--birim=50,5"})
+        yaz(kok / "profil_batarya", sira, gun + secenekler);
+
     sira = 0;
     dengevar::avi::PaletteMovie film;
     film.width = 7;
@@ -145,5 +253,6 @@ int main(int argc, char **argv)
     yaz(kok / "fiyat", sira, std::string(1, '\0') + dengevar::FiyatListesiCsv(fiyatlar, true));
     yaz(kok / "fiyat", sira, std::string(1, '\0') + dengevar::FiyatListesiCsv(fiyatlar, false));
     yaz(kok / "fiyat", sira, std::string(1, '\0') + "kalem;deger;birim_fiyat\nrole;5;-1\n");
+    profilTohumlari(kok);
     return 0;
 }

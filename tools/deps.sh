@@ -12,7 +12,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   lintian appstream desktop-file-utils shared-mime-info man-db
   qt6-translations-l10n poppler-utils
-  libxlsxwriter-dev
+  libzip-dev libxml2-dev libfreexl-dev libxlsxwriter-dev
 )
 
 missing=()

@@ -14,14 +14,19 @@ rm -rf "$out"
 build/fuzz/fuzz/fuzz_tohum "$out"
 # The program's own animation files are seeds for the AVI reader.
 cp build/dev/bin/*.avi "$out/avi/" 2>/dev/null || true
+# The tests' binary workbook is a seed for the xls reader.
+cp tests/calc/profil/veri/*.xls "$out/xls/"
 
-targets=(sayi tesis tesis_dosyasi sayac avi rezonans fiyat)
+targets=(sayi tesis tesis_dosyasi sayac avi rezonans csv xlsx html xls profil_batarya fiyat)
 for target in "${targets[@]}"; do
   mkdir -p "build/fuzz/findings/$target"
   log="build/fuzz/fuzz_$target.log"
+  # workbooks are larger than texts: a seed cut short is only a broken zip
+  max_len=4096
+  case "$target" in xlsx | xls) max_len=16384 ;; esac
   echo "== fuzz_$target for ${seconds}s"
   if ! build/fuzz/fuzz/fuzz_$target "$out/$target" \
-      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
       -artifact_prefix="build/fuzz/findings/$target/" -print_final_stats=1 >"$log" 2>&1; then
     tail -n 60 "$log"
     echo "fuzz_$target FAILED"

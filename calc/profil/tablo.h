@@ -31,6 +31,9 @@ struct Tablo
     std::string kodlama; // "UTF-8", "UTF-8 (BOM)", "Windows-1254"; empty when the format fixes it
     std::string ayirici; // the CSV field separator as text (",", ";", "\t"); empty for the others
     std::vector<Satir> satirlar;
+    // An xlsx workbook counting its date serials from 1904-01-01 instead of
+    // 1899-12-30 (Excel for Mac of old); the serials mean other days then.
+    bool tarih1904 = false;
 
     // Where a cell is, for messages: "satır 12" for text files, "Sayfa1!C12" for sheets.
     std::string konum(std::size_t satir, std::size_t sutun) const;

@@ -4,6 +4,7 @@
 #include "ic.h"
 #include "tablo.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -30,9 +31,16 @@ Ayristirma ayristir(std::string_view metin, char ayirici, std::size_t enCokSatir
     std::size_t satir = 1;
     std::size_t hucreSayisi = 0;
     auto satirSonu = [&](char c) { return c == '\n' || c == '\r'; };
+    // One row per line is nearly always right; the cells of a row as many
+    // as the row before.
+    if (enCokSatir == static_cast<std::size_t>(-1))
+        a.satirlar.reserve(static_cast<std::size_t>(std::count(metin.begin(), metin.end(), '\n')) +
+                           1);
+    std::size_t genislik = 0;
     while (i < n && a.satirlar.size() < enCokSatir) {
         Satir s;
         s.kaynak = satir;
+        s.hucreler.reserve(genislik);
         for (;;) {
             Hucre h;
             if (i < n && metin[i] == '"') {
@@ -89,8 +97,10 @@ Ayristirma ayristir(std::string_view metin, char ayirici, std::size_t enCokSatir
         }
         // Blank lines, and the rows of only separators a spreadsheet writes
         // for formatted empty rows, hold nothing.
-        if (!ic::bosSatir(s))
+        if (!ic::bosSatir(s)) {
+            genislik = s.hucreler.size();
             a.satirlar.push_back(std::move(s));
+        }
     }
     return a;
 }

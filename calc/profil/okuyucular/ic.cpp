@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace dengevar::profil::ic {
 
@@ -18,7 +19,15 @@ bool gecerliUtf8(std::string_view baytlar, std::size_t *hataYeri)
     while (i < n) {
         const unsigned c = b[i];
         if (c < 0x80) {
+            // Runs of ASCII, most of any profile, eight bytes at a time.
             ++i;
+            while (i + 8 <= n) {
+                std::uint64_t sekiz;
+                std::memcpy(&sekiz, b + i, 8);
+                if (sekiz & 0x8080808080808080u)
+                    break;
+                i += 8;
+            }
             continue;
         }
         std::size_t uzunluk = 0;

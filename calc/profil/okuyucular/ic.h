@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dengevar::profil::ic {
 
@@ -30,5 +31,9 @@ std::string bosluklariDaralt(std::string_view metin);
 
 // A row whose cells are all empty (or blanks) holds nothing for anyone.
 bool bosSatir(const Satir &satir);
+
+// The sheet names of a workbook's bytes, in order; empty when they cannot be read.
+std::vector<std::string> xlsxSayfaAdlari(const std::string &baytlar);
+std::vector<std::string> xlsSayfaAdlari(const std::string &baytlar);
 
 } // namespace dengevar::profil::ic

@@ -78,4 +78,21 @@ TabloOkumasi TabloOku(const std::string &yol, const std::string &sayfa)
     return CsvOku(yol, baytlar);
 }
 
+std::vector<std::string> SayfaAdlari(const std::string &yol)
+{
+    std::string baytlar;
+    if (!dosyaOku(yol, baytlar).empty())
+        return {};
+    switch (turBul(baytlar)) {
+    case Tur::Xlsx:
+        return ic::xlsxSayfaAdlari(baytlar);
+    case Tur::Xls:
+        return ic::xlsSayfaAdlari(baytlar);
+    case Tur::Html:
+    case Tur::Csv:
+        break;
+    }
+    return {};
+}
+
 } // namespace dengevar::profil

@@ -1,0 +1,245 @@
+// HTML tables, as web portals save them (often under an ".xls" name):
+// libxml2's forgiving HTML parser builds the tree, the first table with
+// rows gives the cells.
+#include "ic.h"
+#include "tablo.h"
+
+#include <libxml/HTMLparser.h>
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <memory>
+#include <string_view>
+
+namespace dengevar::profil {
+
+namespace {
+
+struct BelgeKapat
+{
+    void operator()(xmlDoc *d) const { xmlFreeDoc(d); }
+};
+
+bool etiket(const xmlNode *n, const char *beklenen)
+{
+    return n->type == XML_ELEMENT_NODE && n->name &&
+           xmlStrcasecmp(n->name, reinterpret_cast<const xmlChar *>(beklenen)) == 0;
+}
+
+std::string kucuk(std::string_view s)
+{
+    std::string k(s);
+    for (char &c : k)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return k;
+}
+
+// The charset a <meta> declares among the first bytes, lower case; empty
+// when none is declared.
+std::string bildirilenKodlama(std::string_view baytlar)
+{
+    const std::string bas = kucuk(baytlar.substr(0, 4096));
+    std::size_t yer = 0;
+    while ((yer = bas.find("<meta", yer)) != std::string::npos) {
+        const std::size_t son = bas.find('>', yer);
+        const std::string meta = bas.substr(yer, son == std::string::npos ? son : son - yer);
+        yer += 5;
+        const std::size_t c = meta.find("charset");
+        if (c == std::string::npos)
+            continue;
+        std::size_t i = meta.find_first_not_of(" \t\r\n", c + 7);
+        if (i == std::string::npos || meta[i] != '=')
+            continue;
+        i = meta.find_first_not_of(" \t\r\n\"'", i + 1);
+        if (i == std::string::npos)
+            continue;
+        const std::size_t j = meta.find_first_of(" \t\r\n\"';/>", i);
+        return meta.substr(i, j == std::string::npos ? j : j - i);
+    }
+    return {};
+}
+
+// The text of a cell: text nodes in order, a <br> as a blank, scripts and
+// styles left out.
+void metinTopla(const xmlNode *n, std::string &metin, int derinlik)
+{
+    for (const xmlNode *c = n->children; c; c = c->next) {
+        if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) {
+            if (c->content)
+                metin += reinterpret_cast<const char *>(c->content);
+        } else if (etiket(c, "br")) {
+            metin += ' ';
+        } else if (c->type == XML_ELEMENT_NODE && !etiket(c, "script") && !etiket(c, "style") &&
+                   derinlik < 512) {
+            metinTopla(c, metin, derinlik + 1);
+        }
+    }
+}
+
+// The rows of one table, those of tables nested inside it not included.
+void satirlariTopla(const xmlNode *n, std::vector<const xmlNode *> &satirlar, int derinlik)
+{
+    for (const xmlNode *c = n->children; c; c = c->next) {
+        if (etiket(c, "tr"))
+            satirlar.push_back(c);
+        else if (c->type == XML_ELEMENT_NODE && !etiket(c, "table") && derinlik < 512)
+            satirlariTopla(c, satirlar, derinlik + 1);
+    }
+}
+
+std::size_t hucreSayisi(const xmlNode *tr)
+{
+    std::size_t n = 0;
+    for (const xmlNode *c = tr->children; c; c = c->next)
+        n += etiket(c, "td") || etiket(c, "th");
+    return n;
+}
+
+// Tables in document order. A page that lays itself out with a table holds
+// its data in a table of more than one column, so the first such is taken;
+// else the first with any row.
+const xmlNode *tabloBul(const xmlNode *kok, std::vector<const xmlNode *> &satirlar)
+{
+    const xmlNode *tekSutunlu = nullptr;
+    std::vector<const xmlNode *> tekSutunSatirlari;
+    std::vector<std::pair<const xmlNode *, int>> yigin = {{kok, 0}};
+    while (!yigin.empty()) {
+        const auto [n, derinlik] = yigin.back();
+        yigin.pop_back();
+        if (etiket(n, "table")) {
+            std::vector<const xmlNode *> s;
+            satirlariTopla(n, s, 0);
+            const bool cokSutunlu = std::any_of(
+                s.begin(), s.end(), [](const xmlNode *tr) { return hucreSayisi(tr) > 1; });
+            if (cokSutunlu) {
+                satirlar = std::move(s);
+                return n;
+            }
+            if (!tekSutunlu && std::any_of(s.begin(), s.end(),
+                                           [](const xmlNode *tr) { return hucreSayisi(tr) > 0; })) {
+                tekSutunlu = n;
+                tekSutunSatirlari = std::move(s);
+            }
+        }
+        if (derinlik >= 512)
+            continue;
+        std::vector<const xmlNode *> cocuklar;
+        for (const xmlNode *c = n->children; c; c = c->next)
+            if (c->type == XML_ELEMENT_NODE || c->type == XML_DOCUMENT_NODE ||
+                c->type == XML_HTML_DOCUMENT_NODE)
+                cocuklar.push_back(c);
+        for (auto c = cocuklar.rbegin(); c != cocuklar.rend(); ++c)
+            yigin.emplace_back(*c, derinlik + 1);
+    }
+    satirlar = std::move(tekSutunSatirlari);
+    return tekSutunlu;
+}
+
+std::size_t sutunAraligi(const xmlNode *hucre)
+{
+    xmlChar *deger = xmlGetProp(hucre, reinterpret_cast<const xmlChar *>("colspan"));
+    std::size_t n = 1;
+    if (deger) {
+        const std::string s = reinterpret_cast<const char *>(deger);
+        xmlFree(deger);
+        std::size_t okunan = 0;
+        std::size_t i = s.find_first_not_of(" \t");
+        for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && okunan <= 1000;
+             ++i)
+            okunan = okunan * 10 + static_cast<std::size_t>(s[i] - '0');
+        // Browsers take 1 for nonsense and at most 1000.
+        n = std::clamp<std::size_t>(okunan, 1, 1000);
+    }
+    return n;
+}
+
+} // namespace
+
+TabloOkumasi HtmlOku(const std::string &ad, const std::string &baytlar)
+{
+    TabloOkumasi sonuc;
+    Tablo &t = sonuc.tablo;
+    t.dosya = ad;
+    t.tur = "HTML";
+
+    std::string_view ham = baytlar;
+    std::string cevrilmis;
+    const char *kodlama = "UTF-8";
+    int secenekler = HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
+                     HTML_PARSE_RECOVER | HTML_PARSE_NOBLANKS | HTML_PARSE_IGNORE_ENC;
+    const std::string bildirilen = bildirilenKodlama(ham);
+    std::size_t hataYeri = 0;
+    if (ham.starts_with("\xEF\xBB\xBF")) {
+        ham.remove_prefix(3);
+        t.kodlama = "UTF-8 (BOM)";
+    } else if (bildirilen == "windows-1254" || bildirilen == "cp1254" ||
+               bildirilen == "iso-8859-9" || bildirilen == "latin5") {
+        // As browsers do, ISO-8859-9 is read as its superset Windows-1254.
+        auto donusum = ic::windows1254den(ham, &hataYeri);
+        if (!donusum) {
+            sonuc.hata = ic::hata(ad, "satır " + std::to_string(ic::satirNumarasi(ham, hataYeri)) +
+                                          ": okunamayan kodlama (Windows-1254 bildirilmiş ama "
+                                          "bu kodlamada olmayan bayt var)");
+            return sonuc;
+        }
+        cevrilmis = std::move(*donusum);
+        ham = cevrilmis;
+        t.kodlama = "Windows-1254";
+    } else if (bildirilen.empty() || bildirilen == "utf-8" || bildirilen == "utf8") {
+        t.kodlama = "UTF-8";
+    } else {
+        // Any other declared charset is libxml2's to convert.
+        kodlama = nullptr;
+        secenekler &= ~HTML_PARSE_IGNORE_ENC;
+        t.kodlama = bildirilen;
+    }
+    if (kodlama && !ic::gecerliUtf8(ham, &hataYeri)) {
+        sonuc.hata = ic::hata(ad, "satır " + std::to_string(ic::satirNumarasi(ham, hataYeri)) +
+                                      ": okunamayan kodlama (geçersiz UTF-8 baytları var)");
+        return sonuc;
+    }
+    if (ham.size() > static_cast<std::size_t>(INT_MAX)) {
+        sonuc.hata = ic::hata(ad, "dosya çok büyük");
+        return sonuc;
+    }
+    const std::unique_ptr<xmlDoc, BelgeKapat> belge(
+        htmlReadMemory(ham.data(), static_cast<int>(ham.size()), nullptr, kodlama, secenekler));
+    std::vector<const xmlNode *> trler;
+    const xmlNode *tablo =
+        belge ? tabloBul(reinterpret_cast<const xmlNode *>(belge.get()), trler) : nullptr;
+    if (!tablo) {
+        sonuc.hata = ic::hata(ad, "HTML dosyasında satırı olan bir tablo yok");
+        return sonuc;
+    }
+    std::size_t hucreler = 0;
+    std::string metin;
+    for (std::size_t i = 0; i < trler.size(); ++i) {
+        Satir s;
+        s.kaynak = i + 1;
+        for (const xmlNode *c = trler[i]->children; c; c = c->next) {
+            if (!etiket(c, "td") && !etiket(c, "th"))
+                continue;
+            metin.clear();
+            metinTopla(c, metin, 0);
+            const std::size_t aralik = sutunAraligi(c);
+            hucreler += aralik;
+            if (hucreler > EnCokHucre) {
+                t.satirlar.clear();
+                sonuc.hata = ic::hata(ad, "tablo çok büyük (en çok " + std::to_string(EnCokHucre) +
+                                              " hücre)");
+                return sonuc;
+            }
+            s.hucreler.push_back(Hucre{ic::bosluklariDaralt(metin), false});
+            s.hucreler.resize(s.hucreler.size() + aralik - 1);
+        }
+        if (!ic::bosSatir(s))
+            t.satirlar.push_back(std::move(s));
+    }
+    if (t.satirlar.empty())
+        sonuc.hata = ic::hata(ad, "HTML dosyasında satırı olan bir tablo yok");
+    return sonuc;
+}
+
+} // namespace dengevar::profil

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "aylar.h"
+#include "okuma.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dengevar::cli {
+
+// The profile as the JSON object of `dengevar-hesap profil`, in key order:
+// aralik_dk, baslangic, bitis, aralik_sayisi, bosluklar, en_yuksek_kw, aylar,
+// okuma, hata. A refused file: every key null but "hata".
+nlohmann::ordered_json ProfilJson(const profil::ProfilOkumasi &okuma,
+                                  const std::vector<profil::AyOzeti> &aylar);
+
+// The readable Turkish summary of a profile read.
+std::string ProfilDuzYaz(const profil::ProfilOkumasi &okuma,
+                         const std::vector<profil::AyOzeti> &aylar);
+
+// `dengevar-hesap profil ARGÜMANLAR` (the arguments after "profil"). Exit
+// status 0 read, 1 refused file or value, 2 usage error.
+int ProfilKomutu(const std::vector<std::string> &argumanlar, std::ostream &cikti,
+                 std::ostream &hataCikti);
+
+} // namespace dengevar::cli

@@ -1,0 +1,253 @@
+// The bank options of `dengevar-hesap profil`: usage errors and refused
+// values with their exit status, the keys of `batarya` and `oneri`, and the
+// plain summary, on a small profile made here.
+#include "profil_batarya.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace dengevar::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Three quarter-hours of 2025-03-01 at P = 40 kW: Q 40 by day, 2 and 0 at night.
+profil::ProfilOkumasi okuma()
+{
+    profil::ProfilOkumasi o;
+    profil::Seri &s = o.seri;
+    const profil::Dakika bas = 20'148 * 1440LL; // 2025-03-01 00:00
+    const double aktif[] = {10, 10, 10}, enduktif[] = {10, 0.5, 0};
+    for (int i = 0; i < 3; ++i) {
+        s.baslangic.push_back(bas + 15 * i);
+        s.uzunlukDk.push_back(15);
+        s.aktif.push_back(aktif[i]);
+        s.enduktif.push_back(enduktif[i]);
+        s.kapasitif.push_back(0);
+        s.durum.push_back(profil::AralikDurumu::Var);
+    }
+    return o;
+}
+
+Secenekler secenekler(const std::vector<std::pair<std::string, std::string>> &degerler,
+                      bool oner = false)
+{
+    Secenekler s;
+    for (const auto &[ad, deger] : degerler)
+        s.degerler[ad] = deger;
+    if (oner)
+        s.bayraklar.insert("--oner");
+    return s;
+}
+
+struct Cagri
+{
+    int kod = 0;
+    Json json;
+    std::string cikti, hata;
+};
+
+Cagri cagir(const Secenekler &s, std::optional<double> kva, bool json = true)
+{
+    Cagri c;
+    c.json = Json{{"aralik_dk", 15}, {"hata", nullptr}};
+    std::ostringstream cikti, hata;
+    c.kod = ProfilBataryasi(s, okuma(), kva, json ? &c.json : nullptr, cikti, hata);
+    c.cikti = cikti.str();
+    c.hata = hata.str();
+    return c;
+}
+
+struct Secenek
+{
+    std::string ad;
+    std::vector<std::pair<std::string, std::string>> degerler;
+    bool oner;
+    std::optional<double> kva;
+    int kod;
+    std::string mesaj; // for exit 1: the message, on standard error and in `hata`
+};
+
+void PrintTo(const Secenek &s, std::ostream *os)
+{
+    *os << s.ad;
+}
+
+class SecenekTablosu : public ::testing::TestWithParam<Secenek>
+{
+};
+
+TEST_P(SecenekTablosu, CikisKodu)
+{
+    const Secenek &s = GetParam();
+    const Cagri c = cagir(secenekler(s.degerler, s.oner), s.kva);
+    EXPECT_EQ(c.kod, s.kod) << c.hata;
+    if (s.kod == 1) {
+        EXPECT_EQ(c.hata, "dengevar-hesap profil: " + s.mesaj + "\n");
+        EXPECT_EQ(c.json["hata"], s.mesaj);
+        EXPECT_FALSE(c.json.contains("batarya"));
+    }
+    if (s.kod == 2) {
+        EXPECT_NE(c.hata, "");
+    }
+    // The same usage errors can be told before any file is read.
+    Secenekler onceden = secenekler(s.degerler, s.oner);
+    if (s.kva)
+        onceden.degerler["--kurulu-guc-kva"] = "100";
+    EXPECT_EQ(ProfilBataryaKullanimHatasi(onceden).empty(), s.kod != 2);
+    if (s.kod != 0) {
+        EXPECT_FALSE(c.json.contains("oneri"));
+    }
+}
+
+using P = std::vector<std::pair<std::string, std::string>>;
+const P Role5{{"--role", "5"}, {"--sema", "1"}, {"--birim", "10"}};
+
+P ile(P p, const std::string &ad, const std::string &deger)
+{
+    for (auto &[a, d] : p)
+        if (a == ad) {
+            d = deger;
+            return p;
+        }
+    p.emplace_back(ad, deger);
+    return p;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Secenekler, SecenekTablosu,
+    ::testing::Values(
+        Secenek{"yalniz_profil", {}, false, std::nullopt, 0, ""},
+        Secenek{"role_kurulu_gucsuz", Role5, false, std::nullopt, 0, ""},
+        Secenek{"role_semasiz", {{"--role", "5"}, {"--birim", "10"}}, false, 100, 2, ""},
+        Secenek{"role_birimsiz", {{"--role", "5"}, {"--sema", "1"}}, false, 100, 2, ""},
+        Secenek{"sema_rolesiz", {{"--sema", "1"}, {"--birim", "10"}}, false, 100, 2, ""},
+        Secenek{"pay_onersiz", ile(Role5, "--pay", "0,9"), false, 100, 2, ""},
+        Secenek{"oner_kurulu_gucsuz", {}, true, std::nullopt, 2, ""},
+        Secenek{"hedef_yalniz", {{"--hedef-cos", "0,95"}}, false, 100, 2, ""},
+        Secenek{"kademe_100_ustu", ile(ile(Role5, "--sema", "2"), "--birim", "50,5"), false, 100, 1,
+                "Kademe gücü 100 kVAr'ı geçemez: en büyük kademe 101 kVAr."},
+        Secenek{"kademe_tam_100", ile(ile(Role5, "--sema", "2"), "--birim", "50"), false, 100, 0,
+                ""},
+        Secenek{"birim_standart_degil", ile(Role5, "--birim", "10,25"), false, 100, 1,
+                "Birim kademe gücü standart bir kondansatör gücü olmalı (0,5 kVAr'ın katı): "
+                "10,25 kVAr."},
+        Secenek{"birim_noktali", ile(Role5, "--birim", "10.5"), false, 100, 1,
+                "--birim sayı olmalı: '10.5'."},
+        Secenek{"role_6", ile(Role5, "--role", "6"), false, 100, 1,
+                "Röle 5, 7, 8 ya da 12 kademeli olmalı."},
+        Secenek{"sema_4", ile(Role5, "--sema", "4"), false, 100, 1, "Şema 1, 2 ya da 3 olmalı."},
+        Secenek{"sema_kesirli", ile(Role5, "--sema", "1,5"), false, 100, 1,
+                "Şema 1, 2 ya da 3 olmalı."},
+        Secenek{"hedef_sifir", ile(Role5, "--hedef-cos", "0"), false, 100, 1,
+                "Hedef cos φ2 0'dan büyük, 1'den küçük ya da 1'e eşit olmalı."},
+        Secenek{"hedef_bir", ile(Role5, "--hedef-cos", "1"), false, 100, 0, ""},
+        Secenek{"hedef_birden_buyuk", ile(Role5, "--hedef-cos", "1,01"), false, 100, 1,
+                "Hedef cos φ2 0'dan büyük, 1'den küçük ya da 1'e eşit olmalı."},
+        Secenek{"sabit_negatif", ile(Role5, "--sabit", "-1"), false, 100, 1,
+                "Sabit kondansatör gücü negatif olamaz."},
+        Secenek{"pay_sifir",
+                {{"--pay", "0"}},
+                true,
+                100,
+                1,
+                "Pay 0'dan büyük, 1'den küçük ya da 1'e eşit olmalı."},
+        Secenek{"pay_bir", {{"--pay", "1"}}, true, 100, 0, ""},
+        Secenek{"pay_birden_buyuk",
+                {{"--pay", "1,1"}},
+                true,
+                100,
+                1,
+                "Pay 0'dan büyük, 1'den küçük ya da 1'e eşit olmalı."}),
+    [](const auto &info) { return info.param.ad; });
+
+TEST(ProfilBataryaJson, BataryaAnahtarlari)
+{
+    // F = 5, 10 kVAr units: 3 units by day leave 5 kVAr inductive; at night
+    // the fixed capacitor alone leaves 3 and 5 kVAr capacitive.
+    const Cagri c = cagir(secenekler(ile(ile(Role5, "--sabit", "5"), "--hedef-cos", "1")), 100);
+    ASSERT_EQ(c.kod, 0) << c.hata;
+    ASSERT_TRUE(c.json.contains("batarya"));
+    const Json beklenen = Json::parse(R"({
+        "role": 5, "sema": 1, "birim_kvar": 10.0, "toplam_kvar": 50.0, "sabit_kvar": 5.0,
+        "hedef_cos": 1.0, "anahtarlama_sayisi": 3, "tam_batarya_araligi": 0,
+        "sabit_kapasitif_araligi": 2,
+        "aylar": [{"ay": "2025-03", "tam": false, "aktif_kwh": 30.0, "enduktif_kvarh": 1.25,
+                   "kapasitif_kvarh": 2.0, "enduktif_oran_yuzde": 4.16666666666667,
+                   "kapasitif_oran_yuzde": 6.66666666666667, "enduktif_sinir_yuzde": 20.0,
+                   "kapasitif_sinir_yuzde": 15.0, "enduktif_asildi": false,
+                   "kapasitif_asildi": false, "faturalanan_enduktif_kvarh": 0.0,
+                   "faturalanan_kapasitif_kvarh": 0.0,
+                   "once_faturalanan_enduktif_kvarh": 10.5,
+                   "once_faturalanan_kapasitif_kvarh": 0.0}]})");
+    EXPECT_EQ(c.json["batarya"], beklenen) << c.json["batarya"].dump(1);
+    // After the profile's keys, in this order.
+    std::vector<std::string> anahtarlar;
+    for (const auto &[k, v] : c.json.items())
+        anahtarlar.push_back(k);
+    EXPECT_EQ(anahtarlar, (std::vector<std::string>{"aralik_dk", "hata", "batarya"}));
+    std::vector<std::string> ayAnahtarlari;
+    for (const auto &[k, v] : c.json["batarya"]["aylar"][0].items())
+        ayAnahtarlari.push_back(k);
+    EXPECT_EQ(ayAnahtarlari.front(), "ay");
+    EXPECT_EQ(ayAnahtarlari.back(), "once_faturalanan_kapasitif_kvarh");
+}
+
+TEST(ProfilBataryaJson, Oneri)
+{
+    // Q 40 by day needs 40 kVAr; at night 2 and 0 kVAr on 40 kW: the month
+    // keeps 15 % × 0,9 only while F gives less than 13,5 % of 30 kWh.
+    Cagri c = cagir(secenekler({{"--hedef-cos", "1"}}, true), 100);
+    ASSERT_EQ(c.kod, 0) << c.hata;
+    ASSERT_TRUE(c.json.contains("oneri"));
+    const Json &oneri = c.json["oneri"];
+    std::vector<std::string> anahtarlar;
+    for (const auto &[k, v] : oneri.items())
+        anahtarlar.push_back(k);
+    EXPECT_EQ(anahtarlar, (std::vector<std::string>{"5", "7", "8", "12"}));
+    for (const auto &[k, v] : oneri.items()) {
+        ASSERT_TRUE(v.contains("toplam_kvar")) << k << v.dump();
+        EXPECT_EQ(v["aylar"].size(), 1u);
+        EXPECT_EQ(v["aylar"][0]["enduktif_asildi"], false);
+    }
+
+    // 17 kVAr fixed leaves (F − 2)/4 + F/4 = 8 kVArh capacitive at night, over
+    // 13,5 % of 30 kWh = 4,05 kVArh; (2F − 2)/4 ≤ 4,05 holds up to F = 9.
+    c = cagir(secenekler({{"--hedef-cos", "1"}, {"--sabit", "17"}}, true), 100);
+    ASSERT_EQ(c.kod, 0) << c.hata;
+    for (const auto &[k, v] : c.json["oneri"].items()) {
+        ASSERT_TRUE(v.contains("yok")) << k;
+        EXPECT_EQ(v["en_buyuk_sabit_kvar"], 9.0) << k;
+    }
+
+    c = cagir(secenekler({}, true), 9);
+    ASSERT_EQ(c.kod, 0) << c.hata;
+    for (const auto &[k, v] : c.json["oneri"].items())
+        EXPECT_EQ(v["yok"], "Kurulu güç 9 kVA ya da altında: reaktif tarife uygulanmaz, sınır "
+                            "yoktur; batarya önerisi gerekmez.");
+}
+
+TEST(ProfilBataryaDuzMetin, Ozet)
+{
+    P p = ile(Role5, "--sabit", "5");
+    const Cagri c = cagir(secenekler(ile(p, "--hedef-cos", "1"), true), 100, false);
+    ASSERT_EQ(c.kod, 0) << c.hata;
+    EXPECT_NE(c.cikti.find("Batarya: 5 kademeli röle, şema 1, birim 10 kVAr, toplam 50 kVAr, sabit "
+                           "5 kVAr, hedef cos φ2 1\n"),
+              std::string::npos)
+        << c.cikti;
+    EXPECT_NE(c.cikti.find("Kademe değişimi: 3, tüm kademelerin devrede olduğu aralık: 0, sabit "
+                           "kondansatörün tek başına kapasitif yaptığı aralık: 2\n"),
+              std::string::npos)
+        << c.cikti;
+    EXPECT_NE(c.cikti.find("  2025-03 (eksik): endüktif %35 → %4,16666666666667 (sınır %20)"),
+              std::string::npos)
+        << c.cikti;
+    EXPECT_NE(c.cikti.find("En küçük uygun batarya"), std::string::npos) << c.cikti;
+}
+
+} // namespace
+} // namespace dengevar::cli
