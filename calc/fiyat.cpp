@@ -191,8 +191,13 @@ FiyatListesiOkumasi FiyatListesiJsondanOku(const std::string &ad, const std::str
     const std::string kaynak = tirnakla(ad);
     FiyatListesiOkumasi sonuc;
     const nlohmann::json j = nlohmann::json::parse(metin, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || j.value("bicim", "") != "dengevar-fiyat-listesi" ||
-        !j.contains("satirlar") || !j["satirlar"].is_array()) {
+    // Every type is checked before use: a value of another type would throw.
+    const auto bicimli = [&j] {
+        const auto b = j.find("bicim");
+        return b != j.end() && b->is_string() && b->get<std::string>() == "dengevar-fiyat-listesi";
+    };
+    if (j.is_discarded() || !j.is_object() || !bicimli() || !j.contains("satirlar") ||
+        !j["satirlar"].is_array()) {
         sonuc.hata = kaynak + ": Dengevar fiyat listesi değil";
         return sonuc;
     }

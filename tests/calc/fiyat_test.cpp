@@ -162,8 +162,11 @@ TEST(FiyatListesi, JsonGidisDonus)
                                                "\"birim_fiyat\":\"10\"}]}")
                   .hata,
               "\"l.json\", satır 1: kalem, deger ve birim_fiyat olmalı");
-    EXPECT_EQ(FiyatListesiJsondanOku("l.json", "[").hata,
-              "\"l.json\": Dengevar fiyat listesi değil");
+    // A "bicim" of another type must not throw.
+    for (const char *bozuk : {"[", "{\"bicim\": 1, \"satirlar\": []}", "{\"satirlar\": []}"})
+        EXPECT_EQ(FiyatListesiJsondanOku("l.json", bozuk).hata,
+                  "\"l.json\": Dengevar fiyat listesi değil")
+            << bozuk;
 }
 
 // Prices the start plant's relay 5 fully; relay 12 lacks its 0,5 kVAR
