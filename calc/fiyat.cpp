@@ -104,6 +104,10 @@ FiyatListesiOkumasi FiyatSatirlariniDenetle(const std::string &kaynak,
         }
         if (deger.empty())
             return hata(h.konum[1], "değer boş");
+        // A value is one line of text: a line break would not survive a CSV round trip.
+        if (std::any_of(deger.begin(), deger.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+            return hata(h.konum[1], "değer satır sonu veya denetim karakteri içeremez");
         const std::string fiyatMetni(kirp(h.fiyat));
         const std::optional<double> fiyat = fiyatSayisi(fiyatMetni);
         if (!fiyat)

@@ -83,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
         Ret{"negatif",
             {Baslik, {"role", "5", "-3,5"}},
             "\"f.csv\", satır 2: birim fiyat negatif: \"-3,5\""},
-        Ret{"deger_bos", {Baslik, {"diger", " ", "100"}}, "\"f.csv\", satır 2: değer boş"}),
+        Ret{"deger_bos", {Baslik, {"diger", " ", "100"}}, "\"f.csv\", satır 2: değer boş"},
+        Ret{"deger_iki_satir",
+            {Baslik, {"diger", "Pano\r\nve işçilik", "100"}},
+            "\"f.csv\", satır 2: değer satır sonu veya denetim karakteri içeremez"}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 TEST(FiyatListesi, VirgulVeNoktaSutunSirasiBosSatirlar)
