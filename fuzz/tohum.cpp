@@ -95,6 +95,11 @@ static void profilTohumlari(const fs::path &kok)
           "\"Tarih\";\"Not\"\n\"01.08.2025\";\"iki\nsat\xC4\xB1r \"\"x\"\"\"\n;;\n",
           "Zaman\tT\xC3\xBCketim\r2025-08-01 00:15\t1.5\r"})
         yaz(kok / "csv", sira, csv);
+    yaz(kok / "csv", sira,
+        std::string("\xFF\xFE"
+                    "T\0\t\0\x5E\x01\r\0\n\0"
+                    "1\0\t\0\x3D\xD8\x00\xDE",
+                    20));
 
     sira = 0;
     yaz(kok / "xlsx", sira, kucukXlsx(false));

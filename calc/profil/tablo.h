@@ -51,7 +51,7 @@ struct TabloOkumasi
 inline constexpr std::size_t EnBuyukDosya = 64u * 1024u * 1024u; // bytes
 // Cells of one table at most: a year of 5-minute rows with many columns fits
 // well; a file of nothing but separators, or a zip bomb, does not.
-inline constexpr std::size_t EnCokHucre = 10'000'000;
+inline constexpr std::size_t EnCokHucre = 5'000'000;
 
 // Reads a file of any supported kind, telling the kind by its content (a
 // zip: xlsx; an OLE2 compound file: binary xls; "<" after blanks: an HTML

@@ -1,12 +1,13 @@
 // CSV as spreadsheets and meter portals write it: UTF-8 (with or without a
-// BOM) or Windows-1254, fields split by ',', ';' or a tab, quoted as RFC 4180
-// says. The cells stay text; what they mean is decided after.
+// BOM), Windows-1254 or UTF-16 with a BOM, fields split by ',', ';' or a tab,
+// quoted as RFC 4180 says. The cells stay text; what they mean is decided after.
 #include "ic.h"
 #include "tablo.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <exception>
 #include <string_view>
 
 namespace dengevar::profil {
@@ -116,7 +117,7 @@ char ayiriciBul(std::string_view metin)
     std::array<std::size_t, 3> enIyiPuan = {0, 0, 0};
     for (char aday : {',', ';', '\t'}) {
         const Ayristirma a = ayristir(metin, aday, Ornek);
-        std::array<std::size_t, 64> sayac{}; // rows by cell count (2…63)
+        std::array<std::size_t, 256> sayac{}; // rows by cell count (2…255)
         for (const Satir &s : a.satirlar)
             if (s.hucreler.size() >= 2 && s.hucreler.size() < sayac.size())
                 ++sayac[s.hucreler.size()];
@@ -136,9 +137,7 @@ char ayiriciBul(std::string_view metin)
     return enIyi;
 }
 
-} // namespace
-
-TabloOkumasi CsvOku(const std::string &ad, const std::string &baytlar)
+TabloOkumasi csvOkuIc(const std::string &ad, const std::string &baytlar)
 {
     TabloOkumasi sonuc;
     Tablo &t = sonuc.tablo;
@@ -148,7 +147,21 @@ TabloOkumasi CsvOku(const std::string &ad, const std::string &baytlar)
     std::string_view ham = baytlar;
     std::string cevrilmis;
     std::size_t hataYeri = 0;
-    if (ham.starts_with(Bom)) {
+    if (ham.starts_with("\xFF\xFE") || ham.starts_with("\xFE\xFF")) {
+        // Excel's "Unicode text": UTF-16 with its BOM, cells split by tabs.
+        const bool buyukSonlu = ham[0] == '\xFE';
+        std::size_t satir = 0;
+        auto donusum = ic::utf16dan(ham.substr(2), buyukSonlu, &satir);
+        if (!donusum) {
+            sonuc.hata = ic::hata(ad, "satır " + std::to_string(satir) +
+                                          ": okunamayan kodlama (dosya UTF-16 olarak işaretli "
+                                          "ama geçersiz UTF-16 var)");
+            return sonuc;
+        }
+        cevrilmis = std::move(*donusum);
+        ham = cevrilmis;
+        t.kodlama = buyukSonlu ? "UTF-16BE" : "UTF-16LE";
+    } else if (ham.starts_with(Bom)) {
         ham.remove_prefix(Bom.size());
         t.kodlama = "UTF-8 (BOM)";
         if (!ic::gecerliUtf8(ham, &hataYeri)) {
@@ -195,6 +208,22 @@ TabloOkumasi CsvOku(const std::string &ad, const std::string &baytlar)
     }
     t.satirlar = std::move(a.satirlar);
     return sonuc;
+}
+
+} // namespace
+
+TabloOkumasi CsvOku(const std::string &ad, const std::string &baytlar)
+{
+    try {
+        return csvOkuIc(ad, baytlar);
+    } catch (const std::exception &) {
+        // Only memory running out can get here; the reader itself throws nothing.
+        TabloOkumasi sonuc;
+        sonuc.tablo.dosya = ad;
+        sonuc.tablo.tur = "CSV";
+        sonuc.hata = ic::hata(ad, "dosya okunurken bellek yetmedi");
+        return sonuc;
+    }
 }
 
 } // namespace dengevar::profil

@@ -4,6 +4,7 @@
 #include "ic.h"
 #include "tablo.h"
 
+#include <exception>
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
 
@@ -155,9 +156,7 @@ std::size_t sutunAraligi(const xmlNode *hucre)
     return n;
 }
 
-} // namespace
-
-TabloOkumasi HtmlOku(const std::string &ad, const std::string &baytlar)
+TabloOkumasi htmlOkuIc(const std::string &ad, const std::string &baytlar)
 {
     TabloOkumasi sonuc;
     Tablo &t = sonuc.tablo;
@@ -210,7 +209,12 @@ TabloOkumasi HtmlOku(const std::string &ad, const std::string &baytlar)
     const xmlNode *tablo =
         belge ? tabloBul(reinterpret_cast<const xmlNode *>(belge.get()), trler) : nullptr;
     if (!tablo) {
-        sonuc.hata = ic::hata(ad, "HTML dosyasında satırı olan bir tablo yok");
+        // Some portals' ".xls" is Excel 2003's XML, which has no HTML table.
+        if (ham.find("urn:schemas-microsoft-com:office:spreadsheet") != std::string_view::npos)
+            sonuc.hata = ic::hata(ad, "Excel 2003 XML tablosu okunmuyor; dosyayı Excel'de .xlsx "
+                                      "olarak kaydedip onu açın");
+        else
+            sonuc.hata = ic::hata(ad, "HTML dosyasında satırı olan bir tablo yok");
         return sonuc;
     }
     std::size_t hucreler = 0;
@@ -240,6 +244,22 @@ TabloOkumasi HtmlOku(const std::string &ad, const std::string &baytlar)
     if (t.satirlar.empty())
         sonuc.hata = ic::hata(ad, "HTML dosyasında satırı olan bir tablo yok");
     return sonuc;
+}
+
+} // namespace
+
+TabloOkumasi HtmlOku(const std::string &ad, const std::string &baytlar)
+{
+    try {
+        return htmlOkuIc(ad, baytlar);
+    } catch (const std::exception &) {
+        // Only memory running out can get here; the reader itself throws nothing.
+        TabloOkumasi sonuc;
+        sonuc.tablo.dosya = ad;
+        sonuc.tablo.tur = "HTML";
+        sonuc.hata = ic::hata(ad, "dosya okunurken bellek yetmedi");
+        return sonuc;
+    }
 }
 
 } // namespace dengevar::profil

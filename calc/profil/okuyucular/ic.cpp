@@ -94,9 +94,14 @@ char16_t windows1254(unsigned char c)
     }
 }
 
-void utf8Ekle(std::string &hedef, char16_t k)
+void utf8Ekle(std::string &hedef, char32_t k)
 {
-    if (k < 0x80) {
+    if (k >= 0x10000) {
+        hedef += static_cast<char>(0xF0 | (k >> 18));
+        hedef += static_cast<char>(0x80 | ((k >> 12) & 0x3F));
+        hedef += static_cast<char>(0x80 | ((k >> 6) & 0x3F));
+        hedef += static_cast<char>(0x80 | (k & 0x3F));
+    } else if (k < 0x80) {
         hedef += static_cast<char>(k);
     } else if (k < 0x800) {
         hedef += static_cast<char>(0xC0 | (k >> 6));
@@ -123,6 +128,38 @@ std::optional<std::string> windows1254den(std::string_view baytlar, std::size_t 
             return std::nullopt;
         }
         utf8Ekle(sonuc, k);
+    }
+    return sonuc;
+}
+
+std::optional<std::string> utf16dan(std::string_view baytlar, bool buyukSonlu,
+                                    std::size_t *hataSatiri)
+{
+    std::string sonuc;
+    sonuc.reserve(baytlar.size() / 2);
+    auto birim = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(baytlar[i]);
+        const auto b = static_cast<unsigned char>(baytlar[i + 1]);
+        return static_cast<char32_t>(buyukSonlu ? (a << 8) | b : (b << 8) | a);
+    };
+    std::size_t i = 0;
+    for (; i + 1 < baytlar.size(); i += 2) {
+        char32_t k = birim(i);
+        if (k >= 0xD800 && k <= 0xDBFF && i + 3 < baytlar.size()) {
+            const char32_t d = birim(i + 2);
+            if (d >= 0xDC00 && d <= 0xDFFF) {
+                k = 0x10000 + ((k - 0xD800) << 10) + (d - 0xDC00);
+                i += 2;
+            }
+        }
+        if (k >= 0xD800 && k <= 0xDFFF)
+            break;
+        utf8Ekle(sonuc, k);
+    }
+    if (i < baytlar.size()) {
+        if (hataSatiri)
+            *hataSatiri = satirNumarasi(sonuc, sonuc.size());
+        return std::nullopt;
     }
     return sonuc;
 }

@@ -23,6 +23,11 @@ bool gecerliUtf8(std::string_view baytlar, std::size_t *hataYeri = nullptr);
 std::optional<std::string> windows1254den(std::string_view baytlar,
                                           std::size_t *hataYeri = nullptr);
 
+// UTF-16 (the BOM already taken off) to UTF-8. A lone surrogate or an odd
+// last byte gives nothing and `hataSatiri` is the line it is on.
+std::optional<std::string> utf16dan(std::string_view baytlar, bool buyukSonlu,
+                                    std::size_t *hataSatiri = nullptr);
+
 // The 1-based line of an offset, counting CRLF, LF and CR each as one end.
 std::size_t satirNumarasi(std::string_view metin, std::size_t yer);
 

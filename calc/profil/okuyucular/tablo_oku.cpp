@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -59,7 +60,13 @@ std::string dosyaOku(const std::string &yol, std::string &baytlar)
 TabloOkumasi TabloOku(const std::string &yol, const std::string &sayfa)
 {
     std::string baytlar;
-    if (std::string hata = dosyaOku(yol, baytlar); !hata.empty()) {
+    std::string hata;
+    try {
+        hata = dosyaOku(yol, baytlar);
+    } catch (const std::exception &) {
+        hata = ic::hata(yol, "dosya okunurken bellek yetmedi");
+    }
+    if (!hata.empty()) {
         TabloOkumasi sonuc;
         sonuc.tablo.dosya = yol;
         sonuc.hata = std::move(hata);
@@ -81,8 +88,12 @@ TabloOkumasi TabloOku(const std::string &yol, const std::string &sayfa)
 std::vector<std::string> SayfaAdlari(const std::string &yol)
 {
     std::string baytlar;
-    if (!dosyaOku(yol, baytlar).empty())
+    try {
+        if (!dosyaOku(yol, baytlar).empty())
+            return {};
+    } catch (const std::exception &) {
         return {};
+    }
     switch (turBul(baytlar)) {
     case Tur::Xlsx:
         return ic::xlsxSayfaAdlari(baytlar);

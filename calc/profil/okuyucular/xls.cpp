@@ -6,6 +6,7 @@
 #include "ic.h"
 #include "tablo.h"
 
+#include <exception>
 #include <freexl.h>
 
 #include <cerrno>
@@ -355,9 +356,7 @@ std::optional<std::string> ayriSurecte(const std::function<std::string()> &is)
     return gelen;
 }
 
-} // namespace
-
-TabloOkumasi XlsOku(const std::string &ad, const std::string &baytlar, const std::string &sayfa)
+TabloOkumasi xlsOkuIc(const std::string &ad, const std::string &baytlar, const std::string &sayfa)
 {
     TabloOkumasi sonuc;
     sonuc.tablo.dosya = ad;
@@ -376,6 +375,22 @@ TabloOkumasi XlsOku(const std::string &ad, const std::string &baytlar, const std
     if (!sonuc.hata.empty())
         sonuc.tablo.satirlar.clear();
     return sonuc;
+}
+
+} // namespace
+
+TabloOkumasi XlsOku(const std::string &ad, const std::string &baytlar, const std::string &sayfa)
+{
+    try {
+        return xlsOkuIc(ad, baytlar, sayfa);
+    } catch (const std::exception &) {
+        // Only memory running out can get here; the reader itself throws nothing.
+        TabloOkumasi sonuc;
+        sonuc.tablo.dosya = ad;
+        sonuc.tablo.tur = "XLS";
+        sonuc.hata = ic::hata(ad, "dosya okunurken bellek yetmedi");
+        return sonuc;
+    }
 }
 
 std::vector<std::string> ic::xlsSayfaAdlari(const std::string &baytlar)

@@ -8,9 +8,9 @@
 #include <zip.h>
 
 #include <charconv>
+#include <exception>
 #include <map>
 #include <memory>
-#include <new>
 #include <string_view>
 
 namespace dengevar::profil {
@@ -517,7 +517,7 @@ TabloOkumasi XlsxOku(const std::string &ad, const std::string &baytlar, const st
         if (!sayfa.empty()) {
             secilen = nullptr;
             for (const SayfaBilgisi &s : kitap.sayfalar)
-                if (s.ad == sayfa)
+                if (!secilen && s.ad == sayfa)
                     secilen = &s;
             if (!secilen)
                 throw Hata{"'" + sayfa + "' adlı sayfa yok; sayfalar: " + sayfaListesi(kitap)};
@@ -532,7 +532,8 @@ TabloOkumasi XlsxOku(const std::string &ad, const std::string &baytlar, const st
     } catch (const Hata &h) {
         t.satirlar.clear();
         sonuc.hata = ic::hata(ad, h.sebep);
-    } catch (const std::bad_alloc &) {
+    } catch (const std::exception &) {
+        // Only memory running out can get here.
         t.satirlar.clear();
         sonuc.hata = ic::hata(ad, "dosya okunurken bellek yetmedi");
     }
@@ -548,7 +549,7 @@ std::vector<std::string> ic::xlsxSayfaAdlari(const std::string &baytlar)
             return adlar;
         for (const SayfaBilgisi &s : kitapOku(paket).sayfalar)
             adlar.push_back(s.ad);
-    } catch (const Hata &) {
+    } catch (...) {
         adlar.clear();
     }
     return adlar;

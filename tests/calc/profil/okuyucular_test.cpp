@@ -117,6 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"Tarih", "Saat", "Endüktif (kVArh)", "Şube", "Çarpan"},
                    {"01.08.2025", "00:15", "1,5", "İşğı", "40"}},
                   {1, 2}},
+        CsvOrnegi{"excel_unicode_metin_utf16le",
+                  std::string("\xFF\xFET\0a\0r\0i\0h\0\t\0\x5E\x01u\0b\0e\0\r\0\n\0"
+                              "1\0\t\0\x3D\xD8\x00\xDE\r\0\n\0",
+                              34),
+                  "UTF-16LE",
+                  "\t",
+                  {{"Tarih", "Şube"}, {"1", "\xF0\x9F\x98\x80"}},
+                  {1, 2}},
         CsvOrnegi{"sekme_ve_yalniz_cr",
                   "Zaman\tT\xC3\xBCketim\r2025-08-01 00:15\t1.5\r2025-08-01 00:30\t\r",
                   "UTF-8",
@@ -552,6 +560,15 @@ INSTANTIATE_TEST_SUITE_P(
             [] { return std::string("\xEF\xBB\xBFTarih\n\xC3(\n"); }, "",
             "'{yol}': satır 2: okunamayan kodlama (dosya UTF-8 olarak işaretli ama geçersiz UTF-8 "
             "baytları var)"},
+        Ret{"yarim_utf16", "utf16.csv",
+            [] {
+                return std::string("\xFF\xFE"
+                                   "a\0\n\0\x00\xDC",
+                                   8);
+            },
+            "",
+            "'{yol}': satır 2: okunamayan kodlama (dosya UTF-16 olarak işaretli ama geçersiz "
+            "UTF-16 var)"},
         Ret{"kapanmayan_tirnak", "tirnak.csv",
             [] { return std::string("Tarih;Not\n01.08.2025;\"açık\n\n"); }, "",
             "'{yol}': satır 2: tırnak açılmış ama kapanmamış"},
@@ -588,6 +605,16 @@ INSTANTIATE_TEST_SUITE_P(
                        std::string(600, '\0');
             },
             "", "'{yol}': bozuk ya da desteklenmeyen XLS dosyası (FreeXL hata kodu -11)"},
+        Ret{"excel_2003_xml", "rapor.xls",
+            [] {
+                return std::string(
+                    "<?xml version=\"1.0\"?>\n<Workbook xmlns=\"urn:schemas-microsoft-com:office:"
+                    "spreadsheet\"><Worksheet><Table><Row><Cell><Data>1</Data></Cell></Row>"
+                    "</Table></Worksheet></Workbook>");
+            },
+            "",
+            "'{yol}': Excel 2003 XML tablosu okunmuyor; dosyayı Excel'de .xlsx olarak kaydedip "
+            "onu açın"},
         Ret{"tablosuz_html", "sayfa.xls",
             [] { return std::string("<html><body><p>Rapor bulunamadı</p></body></html>"); }, "",
             "'{yol}': HTML dosyasında satırı olan bir tablo yok"}),
