@@ -156,21 +156,36 @@ private Q_SLOTS:
         QCOMPARE(gorunen(p.f), once);
     }
 
-    void csvDisaAktarimGeriOkunur()
+    // Exported in each format and imported back through the window: the same rows.
+    void disaAktarimGeriOkunur_data()
     {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("suzgec");
+        QTest::newRow("CSV, semicolon") << "disa.csv"
+                                        << "CSV, noktalı virgül ve ondalık virgül (*.csv)";
+        QTest::newRow("CSV, comma") << "disa.csv"
+                                    << "CSV, virgül ve ondalık nokta (*.csv)";
+        QTest::newRow("xlsx") << "disa.xlsx"
+                              << "Excel çalışma kitabı (*.xlsx)";
+    }
+    void disaAktarimGeriOkunur()
+    {
+        QFETCH(QString, ad);
+        QFETCH(QString, suzgec);
         Pencere p;
         p.yol = dosya(QStringLiteral("iyi.csv"), "kalem,deger,birim_fiyat\nkablo,\"3x2,5\",3.25\n"
-                                                 "diger,Pano,1500\n");
+                                                 "diger,Pano ve işçilik,1500\n");
         tikla(p.f, "BtnIceAktar");
-        const FiyatListesi liste = p.f.tablodakiListe().liste;
-        QCOMPARE(liste.satirlar.size(), std::size_t(2));
-        p.yol = m_klasor.filePath(QStringLiteral("disa.csv"));
+        const QStringList once = gorunen(p.f);
+        QCOMPARE(once.size(), 2);
+        p.yol = m_klasor.filePath(ad);
+        p.suzgec = suzgec;
         tikla(p.f, "BtnDisaAktar");
         QCOMPARE(p.hatalar, QStringList());
-        const FiyatListesiOkumasi geri =
-            FiyatListesiDosyasiniOku(QFile::encodeName(p.yol).toStdString());
-        QVERIFY2(geri.tamam(), geri.hata.c_str());
-        QCOMPARE(geri.liste, liste);
+        bul<QTableWidget>(p.f, "TblFiyat")->setRowCount(0);
+        tikla(p.f, "BtnIceAktar");
+        QCOMPARE(p.hatalar, QStringList());
+        QCOMPARE(gorunen(p.f), once);
     }
 };
 
