@@ -1,6 +1,7 @@
 #include "hesap_cli.h"
 
 #include "malzeme.h"
+#include "profil_fiyat.h"
 #include "profil_komutu.h"
 #include "rezonans_komutu.h"
 #include "sayac_komutu.h"
@@ -129,6 +130,8 @@ std::string kullanim()
            "  dengevar-hesap rezonans --kademeler \"10;20;20;40\" [--sabit KVAR]\n"
            "                 (--trafo-gucu KVA [--uk YUZDE] | --sk-kva KVA)\n"
            "                 [--harmonik-yuk-kva KVA] [--json]\n"
+           "  dengevar-hesap ... --fiyat-listesi fiyatlar.csv  (tesis komutlarına panonun "
+           "maliyeti)\n"
            "  dengevar-hesap --version\n"
            "\n"
            "Sayılar ondalık virgülle yazılır (0,70). --trafo-gucu verilirse tesis trafoludur.\n"
@@ -142,13 +145,16 @@ std::string kullanim()
            "denetimini ekler: trafolu tesiste trafonun u_k'sı (--uk; verilmezse 630 kVA'ya\n"
            "kadar %4, üstünde %6), trafosuz tesiste şebekenin kısa devre gücü (--sk-kva,\n"
            "gerekli); --dosya ile dosyanın \"rezonans\" bölümündeki değerler kullanılır.\n"
+           "--fiyat-listesi kalem, deger ve birim_fiyat sütunlu bir CSV veya .xlsx dosyasından\n"
+           "her rölenin panosunu fiyatlar; fiyatı olmayan parça eksik olarak yazılır.\n"
            "Çıkış kodu: 0 tamam, 3 güç aralık dışında, 1 reddedilen veri veya hata\n"
            "(rezonans denetiminin reddettiği değerler dahil), 2 kullanım hatası.\n";
 }
 
 } // namespace
 
-std::string JsonYaz(const TesisCalismasi &c, const std::vector<RoleRezonansi> *rezonans)
+std::string JsonYaz(const TesisCalismasi &c, const std::vector<RoleRezonansi> *rezonans,
+                    const FiyatListesi *fiyatlar)
 {
     Json j;
     j["girdi"] = {{"KuruluGuc", c.girdi.KuruluGuc},
@@ -179,11 +185,18 @@ std::string JsonYaz(const TesisCalismasi &c, const std::vector<RoleRezonansi> *r
             for (const RoleRezonansi &rr : *rezonans)
                 r[std::to_string(rr.role)] = RezonansJson(rr.sonuc);
         }
+        if (fiyatlar) {
+            Json &maliyet = j["maliyet"] = Json::object();
+            for (const Boyutlandirma &b : c.cizim)
+                maliyet[std::to_string(b.role)] =
+                    MaliyetJson(MaliyetHesapla(MalzemeListesiCikar(b), *fiyatlar));
+        }
     }
     return tekSatir(j);
 }
 
-std::string DuzYaz(const TesisCalismasi &c, const std::vector<RoleRezonansi> *rezonans)
+std::string DuzYaz(const TesisCalismasi &c, const std::vector<RoleRezonansi> *rezonans,
+                   const FiyatListesi *fiyatlar)
 {
     std::string s;
     switch (c.durum) {
@@ -220,6 +233,11 @@ std::string DuzYaz(const TesisCalismasi &c, const std::vector<RoleRezonansi> *re
         s += satir + "\n";
     if (rezonans)
         s += "\n" + RezonansOzeti(*rezonans);
+    if (fiyatlar) {
+        s += "\nMaliyet (fiyat listesine göre)\n";
+        for (const Boyutlandirma &b : c.cizim)
+            s += MaliyetOzeti(MaliyetHesapla(MalzemeListesiCikar(b), *fiyatlar));
+    }
     return s;
 }
 
@@ -269,7 +287,8 @@ TopluSatir TopluSatiriAyir(std::string_view satir)
     return sonuc;
 }
 
-std::string TopluSatirJson(std::string_view satir, bool *gecerli, std::size_t satirNo)
+std::string TopluSatirJson(std::string_view satir, bool *gecerli, std::size_t satirNo,
+                           const FiyatListesi *fiyatlar)
 {
     const TopluSatir ayrik = TopluSatiriAyir(satir);
     if (gecerli)
@@ -283,7 +302,7 @@ std::string TopluSatirJson(std::string_view satir, bool *gecerli, std::size_t sa
         j["satir"] = satirNo;
         return tekSatir(j);
     }
-    return JsonYaz(TesisiHesapla(*ayrik.girdi));
+    return JsonYaz(TesisiHesapla(*ayrik.girdi), nullptr, fiyatlar);
 }
 
 int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, std::ostream &cikti,
@@ -303,9 +322,12 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
     const std::set<std::string> secenekler = {
         "--kurulu-guc", "--talep-yuzdesi",   "--cos1", "--cos2", "--trafo-gucu", "--dosya", "--uk",
         "--sk-kva",     "--harmonik-yuk-kva"};
-    const Secenekler okunan = SecenekleriOku(
-        argumanlar, [&secenekler](const std::string &ad) { return secenekler.count(ad) > 0; },
-        {"--json", "--batch", "--rezonans"}, {"--version", "--surum"});
+    const Secenekler okunan =
+        SecenekleriOku(argumanlar,
+                       [&secenekler](const std::string &ad) {
+                           return secenekler.count(ad) > 0 || ad == "--fiyat-listesi";
+                       },
+                       {"--json", "--batch", "--rezonans"}, {"--version", "--surum"});
     if (okunan.bitiren) {
         if (YardimIstegi(*okunan.bitiren))
             cikti << kullanim();
@@ -319,6 +341,25 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
     const bool json = okunan.bayraklar.count("--json") > 0;
     const bool toplu = okunan.bayraklar.count("--batch") > 0;
     const bool rezonans = okunan.bayraklar.count("--rezonans") > 0;
+    // The price list is read once, after the usage checks and before any
+    // plant: a refused list stops the command.
+    std::optional<std::string> fiyatDosyasi;
+    if (const auto f = degerler.find("--fiyat-listesi"); f != degerler.end()) {
+        fiyatDosyasi = f->second;
+        degerler.erase(f);
+    }
+    std::optional<FiyatListesi> fiyatListesi;
+    const auto fiyatlariOku = [&]() {
+        if (!fiyatDosyasi)
+            return true;
+        FiyatListesiOkumasi okunan = FiyatListesiDosyasiniOku(*fiyatDosyasi);
+        if (!okunan.tamam()) {
+            hataCikti << "dengevar-hesap: " << okunan.hata << '\n';
+            return false;
+        }
+        fiyatListesi = std::move(okunan.liste);
+        return true;
+    };
 
     // The supply of the resonance check; the file brings its own.
     for (const char *s : {"--uk", "--sk-kva", "--harmonik-yuk-kva"})
@@ -329,6 +370,9 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
             return kullanimHatasi("--rezonans --batch ile kullanılamaz");
         if (!degerler.empty())
             return kullanimHatasi("--batch tesis seçenekleriyle birlikte kullanılamaz");
+        if (!fiyatlariOku())
+            return 1;
+        const FiyatListesi *fiyatlar = fiyatListesi ? &*fiyatListesi : nullptr;
         int durum = 0;
         std::string satir;
         std::size_t satirNo = 0;
@@ -337,7 +381,7 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
             if (satir.empty() || satir == "\r")
                 continue; // blank lines carry no plant
             bool gecerli = true;
-            cikti << TopluSatirJson(satir, &gecerli, satirNo) << '\n';
+            cikti << TopluSatirJson(satir, &gecerli, satirNo, fiyatlar) << '\n';
             if (!gecerli)
                 durum = 1;
         }
@@ -406,6 +450,9 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
                          degerler["--cos2"], trafo != degerler.end() ? 1 : 0,
                          trafo != degerler.end() ? trafo->second : "0");
     }
+    if (!fiyatlariOku())
+        return 1;
+    const FiyatListesi *fiyatlar = fiyatListesi ? &*fiyatListesi : nullptr;
     const TesisCalismasi c = TesisiHesapla(g);
     std::vector<RoleRezonansi> rezonanslar;
     // A check refused for its supply values fails the command, though the
@@ -419,11 +466,11 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
     const std::vector<RoleRezonansi> *ekli =
         rezonans && c.durum == Durum::Tamam ? &rezonanslar : nullptr;
     if (json) {
-        cikti << JsonYaz(c, ekli) << '\n';
+        cikti << JsonYaz(c, ekli, fiyatlar) << '\n';
     } else if (c.durum == Durum::Reddedildi || c.durum == Durum::Hata) {
         hataCikti << DuzYaz(c);
     } else {
-        cikti << DuzYaz(c, ekli);
+        cikti << DuzYaz(c, ekli, fiyatlar);
     }
     cikti.flush();
     return rezonansReddedildi ? 1 : CikisKodu(c.durum);

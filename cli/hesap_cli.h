@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fiyat.h"
 #include "rezonans.h"
 #include "tesis.h"
 
@@ -15,13 +16,17 @@ namespace dengevar::cli {
 // written as U+FFFD, so the output is always valid JSON. With `rezonans`
 // (--rezonans) a complete run also has the key "rezonans", after every other
 // key: the resonance object of each relay, keyed by its number like "cizim".
+// With `fiyatlar` (--fiyat-listesi) a complete run ends with "maliyet": the
+// cost of each relay's panel, keyed like "malzeme".
 std::string JsonYaz(const TesisCalismasi &calisma,
-                    const std::vector<RoleRezonansi> *rezonans = nullptr);
+                    const std::vector<RoleRezonansi> *rezonans = nullptr,
+                    const FiyatListesi *fiyatlar = nullptr);
 
 // The readable Turkish summary followed by the report lines, and with
 // `rezonans` a short resonance summary of each relay after a complete run.
 std::string DuzYaz(const TesisCalismasi &calisma,
-                   const std::vector<RoleRezonansi> *rezonans = nullptr);
+                   const std::vector<RoleRezonansi> *rezonans = nullptr,
+                   const FiyatListesi *fiyatlar = nullptr);
 
 // Exit status of a single plant: 0 complete, 3 stopped out of range,
 // 1 refused or an error.
@@ -38,9 +43,10 @@ TopluSatir TopluSatiriAyir(std::string_view satir);
 
 // The JSON object written for one batch line (a usable line's plant or an
 // object naming the problem of an unusable one and, as "satir", its line
-// number `satirNo` in the input, counting from 1).
-std::string TopluSatirJson(std::string_view satir, bool *gecerli = nullptr,
-                           std::size_t satirNo = 0);
+// number `satirNo` in the input, counting from 1); `fiyatlar` prices each
+// relay's parts under "maliyet".
+std::string TopluSatirJson(std::string_view satir, bool *gecerli = nullptr, std::size_t satirNo = 0,
+                           const FiyatListesi *fiyatlar = nullptr);
 
 // The whole command line; returns the exit status.
 int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, std::ostream &cikti,

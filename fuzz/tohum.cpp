@@ -1,7 +1,8 @@
 // Writes the seed corpora of the fuzz targets: number texts, plant lines,
-// plant files, meter readings and small AVI files, each corpus into its own
-// folder.
+// plant files, meter readings, small AVI files and price lists, each corpus
+// into its own folder.
 #include "avi.h"
+#include "fiyat.h"
 #include "rezonans.h"
 #include "sayac.h"
 #include "sayi_metni.h"
@@ -146,7 +147,7 @@ int main(int argc, char **argv)
     }
     const fs::path kok = argv[1];
     for (const char *alt : {"sayi", "tesis", "tesis_dosyasi", "sayac", "avi", "rezonans", "hesap",
-                            "csv", "xlsx", "html", "xls", "profil"})
+                            "csv", "xlsx", "html", "xls", "profil", "fiyat"})
         fs::create_directories(kok / alt);
     fs::create_directories(kok / "profil_batarya");
 
@@ -276,6 +277,15 @@ int main(int argc, char **argv)
         yaz(kok / "avi", sira, std::string(baytlar.begin(), baytlar.end()));
     }
 
+    // Price lists: the first byte chooses JSON (odd) or CSV (even).
+    const dengevar::FiyatListesi fiyatlar{{{"kondansator", "0,5", 12.5},
+                                           {"kablo", "40x5 mm2Cu", 3},
+                                           {"role", "12", 1500},
+                                           {"diger", "Pano; \"IP54\"", 0.1}}};
+    yaz(kok / "fiyat", sira, "\x01" + dengevar::FiyatListesiJson(fiyatlar));
+    yaz(kok / "fiyat", sira, std::string(1, '\0') + dengevar::FiyatListesiCsv(fiyatlar, true));
+    yaz(kok / "fiyat", sira, std::string(1, '\0') + dengevar::FiyatListesiCsv(fiyatlar, false));
+    yaz(kok / "fiyat", sira, std::string(1, '\0') + "kalem;deger;birim_fiyat\nrole;5;-1\n");
     profilTohumlari(kok);
     return 0;
 }

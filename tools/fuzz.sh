@@ -17,7 +17,7 @@ cp build/dev/bin/*.avi "$out/avi/" 2>/dev/null || true
 # The tests' binary workbook is a seed for the xls reader.
 cp tests/calc/profil/veri/*.xls "$out/xls/"
 
-targets=(sayi tesis tesis_dosyasi sayac avi rezonans hesap csv xlsx html xls profil profil_batarya)
+targets=(sayi tesis tesis_dosyasi sayac avi rezonans hesap csv xlsx html xls profil profil_batarya fiyat)
 for target in "${targets[@]}"; do
   mkdir -p "build/fuzz/findings/$target"
   log="build/fuzz/fuzz_$target.log"

@@ -1,6 +1,7 @@
 #include "malzeme_satirlari.h"
 
 #include "boyutlandirma.h"
+#include "fiyat.h"
 #include "hata.h"
 #include "malzeme.h"
 #include "sayi_metni.h"
@@ -53,18 +54,35 @@ void ekle(Satirlar &satirlar, const std::string &ad, const std::vector<MalzemeKa
 
 } // namespace
 
-Satirlar MalzemeSatirlari(const THesapSonucu &sonuc, int role)
+std::optional<MalzemeListesi> RoleMalzemesi(const THesapSonucu &sonuc, int role)
 {
     const int r = roleIndeksi(role);
     if (r < 0 || sonuc.LblDenetle[static_cast<std::size_t>(r)] == "0")
-        return {};
+        return std::nullopt;
     Boyutlandirma b;
     try {
         Boyutlandir(boyutlandirmaGirdisi(sonuc, role), b);
     } catch (const Error &) {
-        return {};
+        return std::nullopt;
     }
-    const MalzemeListesi m = MalzemeListesiCikar(b);
+    return MalzemeListesiCikar(b);
+}
+
+std::vector<std::string> MaliyetSatirlariniCikar(const THesapSonucu &sonuc, int role,
+                                                 const FiyatListesi &fiyatlar)
+{
+    const std::optional<MalzemeListesi> m = RoleMalzemesi(sonuc, role);
+    if (!m || fiyatlar.satirlar.empty())
+        return {};
+    return MaliyetSatirlari(MaliyetHesapla(*m, fiyatlar));
+}
+
+Satirlar MalzemeSatirlari(const THesapSonucu &sonuc, int role)
+{
+    const std::optional<MalzemeListesi> liste = RoleMalzemesi(sonuc, role);
+    if (!liste)
+        return {};
+    const MalzemeListesi &m = *liste;
     Satirlar satirlar;
     ekle(satirlar, "Kondansatör", m.kondansatorler, kvar);
     ekle(satirlar, "Sigorta", m.sigortalar);

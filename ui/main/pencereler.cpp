@@ -1,5 +1,6 @@
 #include "pencereler.h"
 
+#include "fiyat_deposu.h"
 #include "malzeme_satirlari.h"
 #include "profil_bolumu.h"
 #include "profil_pdf.h"
@@ -11,6 +12,7 @@
 #include "tesis.h"
 #include "tform1.h"
 #include "tform2.h"
+#include "tfrmfiyat.h"
 #include "tfrmhesap.h"
 #include "tfrmprofil.h"
 #include "tfrmrezonans.h"
@@ -39,6 +41,19 @@ MalzemeListeleyici malzemeListesi(const AnaPencereVerisi &veri)
         std::vector<MalzemeSatiri> satirlar;
         for (const auto &[metin, adet] : MalzemeSatirlari(veri.hesapSonucu(), role))
             satirlar.push_back({qs(metin), adet});
+        return satirlar;
+    };
+}
+
+// The cost lines of a relay's panel from the price list kept by "Fiyat Listesi",
+// read when the PDF is written.
+MaliyetListeleyici maliyetListesi(const AnaPencereVerisi &veri)
+{
+    return [&veri](int role) {
+        std::vector<QString> satirlar;
+        for (const std::string &s :
+             MaliyetSatirlariniCikar(veri.hesapSonucu(), role, FiyatListesiniYukle()))
+            satirlar.push_back(qs(s));
         return satirlar;
     };
 }
@@ -204,9 +219,17 @@ Pencereler::Pencereler()
         },
         [dosya](TFrmProfil &p) { p.setTesisYolu([dosya] { return dosya->dosyaYolu(); }); },
         [dosya](const Json &b) { return profilYollari(b, dosya->dosyaYolu(), false); });
-    Form1->araclariBagla([a = FrmSayac.get()] { return a->ac(); },
-                         [a = FrmRezonans.get()] { return a->ac(); },
-                         [a = FrmProfil.get()] { return a->ac(); });
+    // The price list is the user's, not the plant's: no section to keep.
+    FrmFiyat = std::make_unique<AracPenceresi>();
+    FrmFiyat->m_ic->yap = [ana = Form1.get()]() -> std::unique_ptr<QDialog> {
+        auto pencere = std::make_unique<TFrmFiyat>(ana);
+        pencere->setObjectName(QStringLiteral("FrmFiyat"));
+        return pencere;
+    };
+    FrmFiyat->m_ic->yukle = [](QDialog &, const Json &) { return true; };
+    Form1->araclariBagla(
+        [a = FrmSayac.get()] { return a->ac(); }, [a = FrmRezonans.get()] { return a->ac(); },
+        [a = FrmProfil.get()] { return a->ac(); }, [a = FrmFiyat.get()] { return a->ac(); });
 
     Form1->dosyaBagla(Dosya.get());
     TForm2 *form2 = Form2.get();
@@ -214,6 +237,7 @@ Pencereler::Pencereler()
         return form2->cizimiCiz(role, p, alan);
     });
     Dosya->setMalzemeListesi(malzemeListesi(*Form1));
+    Dosya->setMaliyetListesi(maliyetListesi(*Form1));
     // The profile's pages: from the window once it is built, else from the
     // kept section as the window would show it after opening.
     Dosya->setProfilSayfalari(
@@ -282,7 +306,7 @@ int PencereAcmadanPdfYaz(const QString &dosya, const QString &cikti)
         [&form2](int role, QPainter &p, const QRectF &alan) {
             return form2.cizimiCiz(role, p, alan);
         },
-        malzemeListesi(veri), profilSayfalari);
+        malzemeListesi(veri), maliyetListesi(veri), profilSayfalari);
 }
 
 } // namespace dengevar

@@ -89,6 +89,7 @@ public:
     std::unique_ptr<AracPenceresi> FrmSayac;    // TFrmSayac, section "sayac"
     std::unique_ptr<AracPenceresi> FrmRezonans; // TFrmRezonans, section "rezonans"
     std::unique_ptr<AracPenceresi> FrmProfil;   // TFrmProfil, section "profil"
+    std::unique_ptr<AracPenceresi> FrmFiyat;    // TFrmFiyat, the user's own: no section
 
 private:
     // `kur` prepares a window just built, before it takes its section;

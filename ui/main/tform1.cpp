@@ -144,6 +144,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     connect(ui->SayacHesabi, &QAction::triggered, this, &TForm1::SayacHesabiClick);
     connect(ui->RezonansDenetimi, &QAction::triggered, this, &TForm1::RezonansDenetimiClick);
     connect(ui->YukProfili, &QAction::triggered, this, &TForm1::YukProfiliClick);
+    connect(ui->FiyatListesi, &QAction::triggered, this, &TForm1::FiyatListesiClick);
 
     ui->BtnHesapla->installEventFilter(this);
     for (QObject *alan :
@@ -176,11 +177,13 @@ void TForm1::pencereleriBagla(QDialog *form2, QDialog *aboutBox, QDialog *frmHes
     frmHesap_ = frmHesap;
 }
 
-void TForm1::araclariBagla(AracAcici frmSayac, AracAcici frmRezonans, AracAcici frmProfil)
+void TForm1::araclariBagla(AracAcici frmSayac, AracAcici frmRezonans, AracAcici frmProfil,
+                           AracAcici frmFiyat)
 {
     frmSayac_ = std::move(frmSayac);
     frmRezonans_ = std::move(frmRezonans);
     frmProfil_ = std::move(frmProfil);
+    frmFiyat_ = std::move(frmFiyat);
 }
 
 void TForm1::dosyaBagla(ProjeDosyasi *dosya)
@@ -267,6 +270,12 @@ void TForm1::YukProfiliClick()
 {
     if (frmProfil_)
         frmProfil_()->exec();
+}
+
+void TForm1::FiyatListesiClick()
+{
+    if (frmFiyat_)
+        frmFiyat_()->exec();
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

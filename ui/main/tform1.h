@@ -38,7 +38,8 @@ public:
     // The windows of "Araçlar", opened modally too: each opener gives its
     // window, building it the first time.
     using AracAcici = std::function<QDialog *()>;
-    void araclariBagla(AracAcici frmSayac, AracAcici frmRezonans, AracAcici frmProfil);
+    void araclariBagla(AracAcici frmSayac, AracAcici frmRezonans, AracAcici frmProfil,
+                       AracAcici frmFiyat);
     // The plant file entries of "Dosya" go to `dosya`; every change of the
     // inputs tells it, so the caption's modified mark follows.
     void dosyaBagla(dengevar::ProjeDosyasi *dosya);
@@ -63,6 +64,7 @@ public Q_SLOTS:
     void SayacHesabiClick();
     void RezonansDenetimiClick();
     void YukProfiliClick();
+    void FiyatListesiClick();
 
     // Checks of the plant data on a mouse press; true when a box was shown.
     bool BtnHesaplaMouseDown();
@@ -110,4 +112,5 @@ private:
     AracAcici frmSayac_;
     AracAcici frmRezonans_;
     AracAcici frmProfil_;
+    AracAcici frmFiyat_;
 };

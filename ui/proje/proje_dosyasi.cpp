@@ -364,6 +364,7 @@ bool ProjeDosyasi::PdfOlarakKaydetClick()
         veri.rezonans = RezonansBolumunuOku(*rezonans).metinler.value_or(RezonansMetinleri{});
     veri.cizim = m_cizim;
     veri.malzeme = m_malzeme;
+    veri.maliyet = m_maliyet;
     veri.profilSayfalari = m_profilSayfalari;
     try {
         veri.rapor = RaporSatirlari(veri.girdi, veri.sonuc);

@@ -48,6 +48,7 @@ public:
     // The diagram and parts list that the project PDF shows for each relay.
     void setCizimCizici(CizimCizici cizici) { m_cizim = std::move(cizici); }
     void setMalzemeListesi(MalzemeListeleyici liste) { m_malzeme = std::move(liste); }
+    void setMaliyetListesi(MaliyetListeleyici liste) { m_maliyet = std::move(liste); }
     // The load profile's pages of the project PDF.
     void setProfilSayfalari(std::function<void(QPagedPaintDevice &, QPainter &)> sayfalar)
     {
@@ -146,6 +147,7 @@ private:
     ProjePenceresi m_projePenceresi;
     CizimCizici m_cizim;
     MalzemeListeleyici m_malzeme;
+    MaliyetListeleyici m_maliyet;
     std::function<void(QPagedPaintDevice &, QPainter &)> m_profilSayfalari;
     std::vector<BolumSahibi> m_sahipler;
 };

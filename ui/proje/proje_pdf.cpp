@@ -240,6 +240,15 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
                                4);
                 });
             }
+            if (const std::vector<QString> maliyet =
+                    v.maliyet ? v.maliyet(role) : std::vector<QString>{};
+                !maliyet.empty()) {
+                s.bolum([&] {
+                    s.baslik(QStringLiteral("Maliyet"));
+                    for (const QString &satir : maliyet)
+                        s.yazi(satir, 10, false, 4);
+                });
+            }
         }
         rezonansSayfalari(s, v);
         if (v.profilSayfalari)
@@ -254,7 +263,7 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
 }
 
 int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
-           const MalzemeListeleyici &malzeme,
+           const MalzemeListeleyici &malzeme, const MaliyetListeleyici &maliyet,
            const std::function<void(QPagedPaintDevice &, QPainter &)> &profilSayfalari)
 {
     const auto hata = [](const QString &metin) {
@@ -294,6 +303,7 @@ int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
     veri.rapor = calisma.rapor;
     veri.cizim = cizim;
     veri.malzeme = malzeme;
+    veri.maliyet = maliyet;
     veri.profilSayfalari = profilSayfalari;
     QString neden;
     if (!ProjePdfYaz(veri, cikti, &neden)) {

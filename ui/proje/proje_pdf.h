@@ -31,6 +31,9 @@ struct MalzemeSatiri
 using CizimCizici = std::function<bool(int role, QPainter &p, const QRectF &alan)>;
 // The parts list of a relay.
 using MalzemeListeleyici = std::function<std::vector<MalzemeSatiri>(int role)>;
+// The cost lines of a relay's panel from the user's price list (unit prices,
+// amounts, missing prices, total); none without a price list.
+using MaliyetListeleyici = std::function<std::vector<QString>(int role)>;
 
 // Everything the project PDF shows. The results are the texts the main
 // window shows after a complete run; the report lines are RaporSatirlari of
@@ -49,6 +52,7 @@ struct ProjePdfVerisi
     RezonansMetinleri rezonans;
     CizimCizici cizim;          // may be empty: the diagram's place stays blank
     MalzemeListeleyici malzeme; // may be empty: no parts list
+    MaliyetListeleyici maliyet; // may be empty: no costs
     // The load profile's pages, painted from a new page on; empty: none.
     std::function<void(QPagedPaintDevice &, QPainter &)> profilSayfalari;
     QDateTime zaman = QDateTime::currentDateTime();
@@ -69,7 +73,7 @@ bool ProjePdfYaz(const ProjePdfVerisi &veri, const QString &cikti, QString *hata
 // it as "Hesapla" would and writes its PDF, showing no window. Messages go to
 // standard error. Returns the exit status: 0 written, 1 otherwise.
 int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim = {},
-           const MalzemeListeleyici &malzeme = {},
+           const MalzemeListeleyici &malzeme = {}, const MaliyetListeleyici &maliyet = {},
            const std::function<void(QPagedPaintDevice &, QPainter &)> &profilSayfalari = {});
 
 } // namespace dengevar

@@ -3,8 +3,11 @@
 
 #include "ana_pencere_verisi.h"
 #include "boyutlandirma.h"
+#include "fiyat.h"
+#include "fiyat_deposu.h"
 #include "hata.h"
 #include "kayitlar.h"
+#include "malzeme.h"
 #include "sayi_metni.h"
 #include "tekhatresmi.h"
 #include "uygulama.h"
@@ -297,6 +300,7 @@ void TForm2::Button1Click()
     }
     boyutlandirmayiGoster(
         cikti, [this](const QString &ad, const QString &metin) { etiketYaz(ad, metin); });
+    maliyetiGoster(hata.isEmpty() && cikti.role != 0 ? &cikti : nullptr);
     if (!hata.isEmpty()) {
         m_boyutlandirmaHatasi = true;
         HataGoster(this, hata);
@@ -330,6 +334,26 @@ void TForm2::roleSecildi(int role)
     ui.Panel2->show();
     ui.Label31->setText(QStringLiteral("%1 Kademeli").arg(role));
     ui.Label31->adjustSize();
+}
+
+void TForm2::maliyetiGoster(const Boyutlandirma *b)
+{
+    // The shown relay's panel priced from the user's kept list; no list, no figure.
+    const FiyatListesi fiyatlar = FiyatListesiniYukle();
+    const bool goster = b && !fiyatlar.satirlar.empty();
+    ui.LblMaliyet->setVisible(goster);
+    if (!goster)
+        return;
+    const Maliyet m = MaliyetHesapla(MalzemeListesiCikar(*b), fiyatlar);
+    ui.LblMaliyet->setText(m.tam()
+                               ? QStringLiteral("Pano maliyeti: %1 TL").arg(qs(TlMetni(m.toplam)))
+                               : QStringLiteral("Pano maliyeti: %1 TL, %2 parçanın fiyatı eksik")
+                                     .arg(qs(TlMetni(m.toplam)))
+                                     .arg(m.eksik.size()));
+    QStringList satirlar;
+    for (const std::string &satir : MaliyetSatirlari(m))
+        satirlar << qs(satir);
+    ui.LblMaliyet->setToolTip(satirlar.join(QLatin1Char('\n')));
 }
 
 QRect TForm2::cizimAlani() const

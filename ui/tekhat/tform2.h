@@ -18,6 +18,7 @@ class TForm2;
 
 namespace dengevar {
 class AnaPencereVerisi;
+struct Boyutlandirma;
 struct THesapSonucu;
 } // namespace dengevar
 
@@ -74,6 +75,7 @@ private:
     void pencereyiYazdir();
     void etiketleriYerlestir();
     void baraUzantisiniGuncelle();
+    void maliyetiGoster(const dengevar::Boyutlandirma *boyutlandirma);
     QRect cizimAlani() const;
     QList<QRadioButton *> roleDugmeleri() const;
 

@@ -12,6 +12,7 @@
 #include "tesis_dosyasi.h"
 #include "tform1.h"
 #include "tform2.h"
+#include "tfrmfiyat.h"
 #include "tfrmhesap.h"
 #include "tfrmprofil.h"
 #include "tfrmrezonans.h"
@@ -290,6 +291,9 @@ private Q_SLOTS:
             << "RezonansDenetimi"
             << "Araclar"
             << "Harmonik Rezonans Denetimi..." << QKeySequence() << false;
+        QTest::newRow("Araçlar › Fiyat Listesi...") << "FiyatListesi"
+                                                    << "Araclar"
+                                                    << "Fiyat Listesi..." << QKeySequence() << true;
     }
     void menuGirdileri()
     {
@@ -378,6 +382,8 @@ private Q_SLOTS:
                                                                  << "FrmSayac";
         QTest::newRow("Harmonik Rezonans Denetimi... → FrmRezonans") << "RezonansDenetimi"
                                                                      << "FrmRezonans";
+        QTest::newRow("Fiyat Listesi... → FrmFiyat") << "FiyatListesi"
+                                                     << "FrmFiyat";
     }
     void araclarAcilir()
     {

@@ -12,11 +12,12 @@ trap 'rm -rf "$dir"' EXIT
 fault=0
 fail() { echo "FAIL: $*"; fault=1; }
 # No display, no platform and no runtime folder: the program must manage on
-# its own, in a temporary folder of the test's own to see what it leaves.
+# its own, in a temporary folder of the test's own to see what it leaves. The
+# user's data folder is the test's own too: a price list there is ours.
 mkdir "$dir/tmp"
 run() {
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR TMPDIR="$dir/tmp" \
-    LC_ALL=C.UTF-8 "$program" "$@"
+    XDG_DATA_HOME="$dir/veri" LC_ALL=C.UTF-8 "$program" "$@"
 }
 
 cat >"$dir/fabrika.dengevar" <<'PLANT'
@@ -47,9 +48,25 @@ if [ -f "$dir/proje.pdf" ]; then
       "1 adet Sabit kondansatör 20KVAR"; do
     grep -qF -- "$line" <<<"$text" || fail "PDF text lacks: $line"
   done
+  grep -qF "Maliyet" <<<"$text" && fail "PDF has costs without a price list"
 else
   fail "complete plant: no PDF written"
 fi
+
+# With a kept price list each relay's parts list is followed by its costs.
+mkdir -p "$dir/veri/Dengevar/Dengevar"
+cat >"$dir/veri/Dengevar/Dengevar/fiyat_listesi.json" <<'PRICES'
+{"bicim": "dengevar-fiyat-listesi", "satirlar": [
+  {"kalem": "role", "deger": "12", "birim_fiyat": 1500},
+  {"kalem": "diger", "deger": "Pano", "birim_fiyat": 2000.5}]}
+PRICES
+run --pdf "$dir/fiyatli.pdf" "$dir/fabrika.dengevar" >"$dir/out" 2>"$dir/err" ||
+  fail "priced plant: exit $?: $(cat "$dir/err")"
+text=$(pdftotext -enc UTF-8 "$dir/fiyatli.pdf" - 2>/dev/null | tr -s ' \n' '  ')
+for line in "Maliyet" "role 12: 1 × 1500,00 = 1500,00 TL" "diger Pano: 1 × 2000,50 = 2000,50 TL" \
+    "Toplam: 3500,50 TL (eksik; fiyatı olmayan:"; do
+  grep -qF -- "$line" <<<"$text" || fail "priced PDF text lacks: $line"
+done
 
 # expect STATUS MESSAGE ARGS...: the status, the message on standard error,
 # nothing on standard output and no PDF left behind.

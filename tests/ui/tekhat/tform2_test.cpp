@@ -1,5 +1,6 @@
 #include "tform2.h"
 
+#include "fiyat_deposu.h"
 #include "pdf_denetimi.h"
 #include "sahte_ana_pencere.h"
 #include "tekhatresmi.h"
@@ -7,6 +8,7 @@
 #include "yazdir.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -915,6 +918,42 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_dizin;
+
+    // The shown relay's panel priced from the kept price list: the total, and
+    // the count of unpriced parts; the lines in the tooltip.
+    void maliyetEtiketi()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(FiyatListesiniKaydet(FiyatListesi{{{"kondansator", "2", 100},
+                                                   {"kondansator", "1", 60},
+                                                   {"sigorta", "16A", 12.5},
+                                                   {"kontaktor", "9A", 40},
+                                                   {"kablo", "3x2,5", 3},
+                                                   {"ana_salter", "25", 250},
+                                                   {"ana_salter", "40", 300},
+                                                   {"ana_kablo", "3x4", 20},
+                                                   {"ana_kablo", "3x6", 30},
+                                                   {"role", "5", 1000},
+                                                   {"diger", "Pano", 500}}}));
+        SahteAnaPencere ana;
+        TForm2 f(&ana);
+        KutuKapatici kutular;
+        ac(f, kutular);
+        roleSec(f, 5);
+        QLabel *etiket = bul<QLabel>(f, QStringLiteral("LblMaliyet"));
+        QVERIFY(etiket->isVisible());
+        QCOMPARE(etiket->text(), QStringLiteral("Pano maliyeti: 2547,50 TL"));
+        QVERIFY(etiket->toolTip().startsWith(
+            QStringLiteral("kondansator 2: 5 × 100,00 = 500,00 TL\n")));
+        roleSec(f, 12);
+        QCOMPARE(etiket->text(),
+                 QStringLiteral("Pano maliyeti: 2156,00 TL, 2 parçanın fiyatı eksik"));
+        QVERIFY(etiket->toolTip().endsWith(QStringLiteral(
+            "Toplam: 2156,00 TL (eksik; fiyatı olmayan: kondansator 0,5, role 12)")));
+        QFile::remove(FiyatListesiYolu());
+        roleSec(f, 5);
+        QVERIFY(!etiket->isVisible());
+    }
 };
 
 int main(int argc, char **argv)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "fiyat.h"
+#include "profil/batarya.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dengevar {
+
+// The reactive charge of one month before and after the bank: billed kVArh
+// (inductive and capacitive, as the meter rule bills them) × the unit price.
+struct AyParasi
+{
+    std::string ay; // "YYYY-MM"
+    double onceTl = 0;
+    double sonraTl = 0;
+    double tasarrufTl = 0; // onceTl − sonraTl
+};
+
+// The money of one bank over the whole profile.
+struct ProfilParasi
+{
+    std::vector<AyParasi> aylar;
+    double ortalamaAylikTasarrufTl = 0; // the mean of the months' savings
+    std::optional<Maliyet> maliyet;     // the bank's panel, when a price list is given
+    // Months to pay back: cost / mean monthly saving; none when the saving
+    // is not positive or the cost is not known (`geriOdemeYok` says why).
+    std::optional<double> geriOdemeAy;
+    std::string geriOdemeYok;
+};
+
+// The parts list of a bank given by relay, scheme, unit step and fixed
+// capacitor, from the same sizing as the diagram: its steps are the
+// scheme's powers and the fixed capacitor gets its branch.
+MalzemeListesi BataryaMalzemesi(const profil::Batarya &batarya);
+
+// The money of a simulated bank at `birimFiyatTl` TL/kVArh. A month whose
+// billed energy is not known (no installed power) costs nothing on either
+// side. With `fiyatlar` the bank is priced and the payback computed; an
+// incomplete cost gives no payback.
+ProfilParasi ProfilParasiHesapla(const profil::BataryaSonucu &sonuc, const profil::Batarya &batarya,
+                                 double birimFiyatTl, const FiyatListesi *fiyatlar);
+
+} // namespace dengevar
