@@ -1,11 +1,14 @@
 #include "profil_batarya.h"
 
+#include "profil_fiyat.h"
+
 #include "batarya.h"
 #include "hata.h"
 #include "kayitlar.h"
 #include "sayi_metni.h"
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 namespace dengevar::cli {
@@ -182,6 +185,11 @@ std::string kullanimHatasi(const Secenekler &s, const std::optional<double> &kur
         return "--hedef-cos ve --sabit yalnız --role ya da --oner ile kullanılır";
     if (oner && !kuruluGucKva)
         return "--oner için --kurulu-guc-kva gerekli: sınırlar kurulu güce göredir";
+    const bool birimFiyat = s.degerler.count("--reaktif-birim-fiyat") > 0;
+    if (s.degerler.count("--fiyat-listesi") && !birimFiyat)
+        return "--fiyat-listesi --reaktif-birim-fiyat ile kullanılır";
+    if (birimFiyat && !role && !oner)
+        return "--reaktif-birim-fiyat yalnız --role ya da --oner ile kullanılır";
     return {};
 }
 
@@ -196,8 +204,13 @@ std::string ProfilBataryaKullanimHatasi(const Secenekler &secenekler)
 
 const std::set<std::string> &ProfilBataryaDegerli()
 {
-    static const std::set<std::string> adlar = {"--hedef-cos", "--sabit", "--role",
-                                                "--sema",      "--birim", "--pay"};
+    // The money of a bank comes with the bank.
+    static const std::set<std::string> adlar = [] {
+        std::set<std::string> a = {"--hedef-cos", "--sabit", "--role",
+                                   "--sema",      "--birim", "--pay"};
+        a.insert(ProfilParaDegerli().begin(), ProfilParaDegerli().end());
+        return a;
+    }();
     return adlar;
 }
 
@@ -226,6 +239,25 @@ int ProfilBataryasi(const Secenekler &secenekler, const profil::ProfilOkumasi &o
     }
     if ((!istek.batarya && !istek.oner) || !okuma.tamam())
         return 0;
+    std::ostringstream paraHatasi;
+    int paraKodu = 0;
+    const std::optional<ParaIstegi> para = ParaIsteginiOku(secenekler, paraHatasi, paraKodu);
+    if (paraKodu != 0) {
+        hata << paraHatasi.str();
+        if (json && paraKodu == 1) {
+            std::string mesaj = paraHatasi.str();
+            const std::string onek = "dengevar-hesap profil: ";
+            if (mesaj.rfind(onek, 0) == 0)
+                mesaj.erase(0, onek.size());
+            while (!mesaj.empty() && mesaj.back() == '\n')
+                mesaj.pop_back();
+            (*json)["hata"] = mesaj;
+        }
+        return paraKodu;
+    }
+    const auto parasi = [&para](const BataryaSonucu &sonuc, const Batarya &b) {
+        return ProfilParasiHesapla(sonuc, b, para->reaktifBirimFiyatTl, para->fiyatListesi());
+    };
 
     const std::vector<AyAraligi> aylar = AylaraBol(okuma.seri);
     if (istek.batarya) {
@@ -244,6 +276,8 @@ int ProfilBataryasi(const Secenekler &secenekler, const profil::ProfilOkumasi &o
             j["tam_batarya_araligi"] = sonuc.tamBataryaAraligi;
             j["sabit_kapasitif_araligi"] = sonuc.sabitKapasitifAraligi;
             j["aylar"] = aylarJson(sonuc.aylar);
+            if (para)
+                BataryaParasiniEkle(j, parasi(sonuc, b));
             (*json)["batarya"] = std::move(j);
         } else {
             cikti << "\nBatarya: " << bataryaMetni(b) << ", sabit " << formatNumber(b.sabitKvar)
@@ -254,6 +288,8 @@ int ProfilBataryasi(const Secenekler &secenekler, const profil::ProfilOkumasi &o
                   << sonuc.sabitKapasitifAraligi << "\n"
                   << "Aylar (önce → sonra):\n"
                   << ayMetinleri(sonuc.aylar);
+            if (para)
+                cikti << BataryaParasiMetni(parasi(sonuc, b));
         }
     }
     if (istek.oner) {
@@ -274,6 +310,11 @@ int ProfilBataryasi(const Secenekler &secenekler, const profil::ProfilOkumasi &o
                 j["toplam_kvar"] = o.batarya->toplamKvar();
                 j["aylar"] = aylarJson(o.sonuc->aylar);
                 metin += "  " + bataryaMetni(*o.batarya) + "\n";
+                if (para) {
+                    const ProfilParasi p = parasi(*o.sonuc, *o.batarya);
+                    BataryaParasiniEkle(j, p);
+                    metin += BataryaParasiMetni(p);
+                }
             } else {
                 j["yok"] = o.yokMetni;
                 if (o.enBuyukSabitKvar)

@@ -44,6 +44,7 @@ std::string kullanim()
            "            [--sayfa AD] [--kurulu-guc-kva K] [--json]\n"
            "Batarya: [--hedef-cos X] [--sabit KVAR] [--role N --sema K --birim KVAR]\n"
            "         [--oner [--pay ORAN]]\n"
+           "Para: [--reaktif-birim-fiyat TL [--fiyat-listesi F]] (--role ya da --oner ile)\n"
            "\n"
            "Sayacın yük profilini (CSV, .xlsx, .xls ya da HTML tablosu) okur; aralıkları,\n"
            "boşlukları ve her takvim ayının aktif, endüktif ve kapasitif enerjisini yazar.\n"

@@ -156,6 +156,13 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "Pay 0'dan büyük, 1'den küçük ya da 1'e eşit olmalı."},
         Secenek{"pay_bir", {{"--pay", "1"}}, true, 100, 0, ""},
+        Secenek{"birim_fiyat_bankasiz", {{"--reaktif-birim-fiyat", "2"}}, false, 100, 2, ""},
+        Secenek{"fiyat_listesi_birim_fiyatsiz", ile(Role5, "--fiyat-listesi", "f.csv"), false, 100,
+                2, ""},
+        Secenek{"birim_fiyat_negatif", ile(Role5, "--reaktif-birim-fiyat", "-1"), false, 100, 1,
+                "--reaktif-birim-fiyat negatif olamaz: '-1'"},
+        Secenek{"birim_fiyat_noktali", ile(Role5, "--reaktif-birim-fiyat", "2.5"), false, 100, 1,
+                "--reaktif-birim-fiyat sayı olmalı (TL/kVArh, ondalık virgülle): '2.5'"},
         Secenek{"pay_birden_buyuk",
                 {{"--pay", "1,1"}},
                 true,
@@ -247,6 +254,32 @@ TEST(ProfilBataryaDuzMetin, Ozet)
               std::string::npos)
         << c.cikti;
     EXPECT_NE(c.cikti.find("En küçük uygun batarya"), std::string::npos) << c.cikti;
+}
+
+TEST(ProfilBataryaJson, ParaBankayaVeOnerilereEklenir)
+{
+    // A unit price without a price list: each month's charge is its billed
+    // reactive energy × the price; the bank has no cost, so no payback.
+    Secenekler s = secenekler(ile(Role5, "--reaktif-birim-fiyat", "2,5"), true);
+    const Cagri c = cagir(s, 100);
+    ASSERT_EQ(c.kod, 0) << c.hata;
+    for (const Json *banka : {&c.json["batarya"], &c.json["oneri"]["5"]}) {
+        if (banka->contains("yok"))
+            continue;
+        ASSERT_TRUE(banka->contains("geri_odeme_ay")) << banka->dump();
+        EXPECT_TRUE((*banka)["geri_odeme_ay"].is_null());
+        for (const Json &ay : (*banka)["aylar"]) {
+            const double once = ay["once_faturalanan_enduktif_kvarh"].get<double>() +
+                                ay["once_faturalanan_kapasitif_kvarh"].get<double>();
+            const double sonra = ay["faturalanan_enduktif_kvarh"].get<double>() +
+                                 ay["faturalanan_kapasitif_kvarh"].get<double>();
+            EXPECT_DOUBLE_EQ(ay["once_tl"].get<double>(), once * 2.5);
+            EXPECT_DOUBLE_EQ(ay["sonra_tl"].get<double>(), sonra * 2.5);
+            EXPECT_DOUBLE_EQ(ay["tasarruf_tl"].get<double>(), (once - sonra) * 2.5);
+        }
+    }
+    const Cagri duz = cagir(s, 100, false);
+    EXPECT_NE(duz.cikti.find("Reaktif bedel"), std::string::npos) << duz.cikti;
 }
 
 } // namespace
