@@ -9,10 +9,10 @@ namespace dengevar {
 
 namespace {
 
-double faturalanan(const profil::AyDegerleri &d)
+double faturalanan(const profil::AyOzeti &d)
 {
     // Nothing billed when the tariff does not cover the plant (or cannot tell).
-    return d.faturalananEnduktifKvarh.value_or(0) + d.faturalananKapasitifKvarh.value_or(0);
+    return d.faturalananEnduktif.value_or(0) + d.faturalananKapasitif.value_or(0);
 }
 
 } // namespace

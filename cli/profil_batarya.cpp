@@ -1,6 +1,7 @@
 #include "profil_batarya.h"
 
 #include "profil_fiyat.h"
+#include "profil_komutu.h"
 
 #include "batarya.h"
 #include "hata.h"
@@ -40,42 +41,15 @@ double sayiOku(const Secenekler &s, const char *ad, double varsayilan)
     return static_cast<double>(deger);
 }
 
-Json sayi(const std::optional<double> &d)
-{
-    // A ratio without active energy, or a limit that does not apply.
-    if (!d || !std::isfinite(*d))
-        return nullptr;
-    return *d;
-}
-
-Json evetHayir(const std::optional<bool> &b)
-{
-    if (!b)
-        return nullptr;
-    return *b;
-}
-
 Json aylarJson(const std::vector<BataryaAyi> &aylar)
 {
     Json liste = Json::array();
     for (const BataryaAyi &a : aylar) {
-        const AyDegerleri &s = a.sonra;
-        Json j;
-        j["ay"] = a.ay.metin();
-        j["tam"] = a.ay.tam;
-        j["aktif_kwh"] = sayi(s.aktifKwh);
-        j["enduktif_kvarh"] = sayi(s.enduktifKvarh);
-        j["kapasitif_kvarh"] = sayi(s.kapasitifKvarh);
-        j["enduktif_oran_yuzde"] = sayi(s.enduktifOranYuzde);
-        j["kapasitif_oran_yuzde"] = sayi(s.kapasitifOranYuzde);
-        j["enduktif_sinir_yuzde"] = sayi(s.enduktifSinirYuzde);
-        j["kapasitif_sinir_yuzde"] = sayi(s.kapasitifSinirYuzde);
-        j["enduktif_asildi"] = evetHayir(s.enduktifAsildi);
-        j["kapasitif_asildi"] = evetHayir(s.kapasitifAsildi);
-        j["faturalanan_enduktif_kvarh"] = sayi(s.faturalananEnduktifKvarh);
-        j["faturalanan_kapasitif_kvarh"] = sayi(s.faturalananKapasitifKvarh);
-        j["once_faturalanan_enduktif_kvarh"] = sayi(a.once.faturalananEnduktifKvarh);
-        j["once_faturalanan_kapasitif_kvarh"] = sayi(a.once.faturalananKapasitifKvarh);
+        Json j = AyJson(a.sonra);
+        j["faturalanan_enduktif_kvarh"] = SayiYaNull(a.sonra.faturalananEnduktif);
+        j["faturalanan_kapasitif_kvarh"] = SayiYaNull(a.sonra.faturalananKapasitif);
+        j["once_faturalanan_enduktif_kvarh"] = SayiYaNull(a.once.faturalananEnduktif);
+        j["once_faturalanan_kapasitif_kvarh"] = SayiYaNull(a.once.faturalananKapasitif);
         liste.push_back(std::move(j));
     }
     return liste;
@@ -101,18 +75,17 @@ std::string ayMetinleri(const std::vector<BataryaAyi> &aylar)
     std::string m;
     for (const BataryaAyi &a : aylar) {
         m += "  " + a.ay.metin() + (a.ay.tam ? "" : " (eksik)") + ": endüktif " +
-             yuzde(a.once.enduktifOranYuzde) + " → " + yuzde(a.sonra.enduktifOranYuzde);
-        if (a.sonra.enduktifSinirYuzde)
-            m += " (sınır %" + formatNumber(*a.sonra.enduktifSinirYuzde) + ")";
-        m += ", kapasitif " + yuzde(a.once.kapasitifOranYuzde) + " → " +
-             yuzde(a.sonra.kapasitifOranYuzde);
-        if (a.sonra.kapasitifSinirYuzde)
-            m += " (sınır %" + formatNumber(*a.sonra.kapasitifSinirYuzde) + ")";
-        if (a.sonra.faturalananEnduktifKvarh)
-            m += "; faturalanan endüktif " + kvarh(a.once.faturalananEnduktifKvarh) + " → " +
-                 kvarh(a.sonra.faturalananEnduktifKvarh) + " kVArh, kapasitif " +
-                 kvarh(a.once.faturalananKapasitifKvarh) + " → " +
-                 kvarh(a.sonra.faturalananKapasitifKvarh) + " kVArh";
+             yuzde(a.once.enduktifOran) + " → " + yuzde(a.sonra.enduktifOran);
+        if (a.sonra.enduktifSinir)
+            m += " (sınır %" + formatNumber(*a.sonra.enduktifSinir) + ")";
+        m += ", kapasitif " + yuzde(a.once.kapasitifOran) + " → " + yuzde(a.sonra.kapasitifOran);
+        if (a.sonra.kapasitifSinir)
+            m += " (sınır %" + formatNumber(*a.sonra.kapasitifSinir) + ")";
+        if (a.sonra.faturalananEnduktif)
+            m += "; faturalanan endüktif " + kvarh(a.once.faturalananEnduktif) + " → " +
+                 kvarh(a.sonra.faturalananEnduktif) + " kVArh, kapasitif " +
+                 kvarh(a.once.faturalananKapasitif) + " → " + kvarh(a.sonra.faturalananKapasitif) +
+                 " kVArh";
         m += "\n";
     }
     return m;

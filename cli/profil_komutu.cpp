@@ -108,6 +108,28 @@ std::string oranYazisi(const char *ad, double enerji, const std::optional<double
 
 } // namespace
 
+Json SayiYaNull(const std::optional<double> &d)
+{
+    return sayi(d);
+}
+
+Json AyJson(const AyOzeti &a)
+{
+    Json m;
+    m["ay"] = a.aralik.metin();
+    m["tam"] = a.tam;
+    m["aktif_kwh"] = sayi(a.aktif);
+    m["enduktif_kvarh"] = sayi(a.enduktif);
+    m["kapasitif_kvarh"] = sayi(a.kapasitif);
+    m["enduktif_oran_yuzde"] = sayi(a.enduktifOran);
+    m["kapasitif_oran_yuzde"] = sayi(a.kapasitifOran);
+    m["enduktif_sinir_yuzde"] = sayi(a.enduktifSinir);
+    m["kapasitif_sinir_yuzde"] = sayi(a.kapasitifSinir);
+    m["enduktif_asildi"] = evetHayir(a.enduktifAsildi);
+    m["kapasitif_asildi"] = evetHayir(a.kapasitifAsildi);
+    return m;
+}
+
 Json ProfilJson(const ProfilOkumasi &okuma, const std::vector<AyOzeti> &aylar)
 {
     Json j;
@@ -130,21 +152,8 @@ Json ProfilJson(const ProfilOkumasi &okuma, const std::vector<AyOzeti> &aylar)
     j["bosluklar"] = std::move(bosluklar);
     j["en_yuksek_kw"] = EnYuksekKw(s);
     Json ayListesi = Json::array();
-    for (const AyOzeti &a : aylar) {
-        Json m;
-        m["ay"] = a.aralik.metin();
-        m["tam"] = a.tam;
-        m["aktif_kwh"] = a.aktif;
-        m["enduktif_kvarh"] = a.enduktif;
-        m["kapasitif_kvarh"] = a.kapasitif;
-        m["enduktif_oran_yuzde"] = sayi(a.enduktifOran);
-        m["kapasitif_oran_yuzde"] = sayi(a.kapasitifOran);
-        m["enduktif_sinir_yuzde"] = sayi(a.enduktifSinir);
-        m["kapasitif_sinir_yuzde"] = sayi(a.kapasitifSinir);
-        m["enduktif_asildi"] = evetHayir(a.enduktifAsildi);
-        m["kapasitif_asildi"] = evetHayir(a.kapasitifAsildi);
-        ayListesi.push_back(std::move(m));
-    }
+    for (const AyOzeti &a : aylar)
+        ayListesi.push_back(AyJson(a));
     j["aylar"] = std::move(ayListesi);
     const OkumaBilgisi &o = okuma.okuma;
     Json b;

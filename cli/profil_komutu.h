@@ -18,6 +18,14 @@ namespace dengevar::cli {
 nlohmann::ordered_json ProfilJson(const profil::ProfilOkumasi &okuma,
                                   const std::vector<profil::AyOzeti> &aylar);
 
+// One month as both `aylar` lists write it (the profile's and, with the
+// billed energies after them, the bank's): ay, tam, aktif_kwh,
+// enduktif_kvarh, kapasitif_kvarh, enduktif_oran_yuzde, kapasitif_oran_yuzde,
+// enduktif_sinir_yuzde, kapasitif_sinir_yuzde, enduktif_asildi,
+// kapasitif_asildi; a value that does not apply or is not finite is null.
+nlohmann::ordered_json AyJson(const profil::AyOzeti &ay);
+nlohmann::ordered_json SayiYaNull(const std::optional<double> &d);
+
 // The readable Turkish summary of a profile read.
 std::string ProfilDuzYaz(const profil::ProfilOkumasi &okuma,
                          const std::vector<profil::AyOzeti> &aylar);

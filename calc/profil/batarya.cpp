@@ -31,21 +31,10 @@ bool oranSinirda(double enerji, double aktif, double sinir)
     return OnbesBasamak(static_cast<long double>(enerji) / aktif * 100) <= sinir;
 }
 
-AyDegerleri degerlendir(const AyAraligi &ay, double aktif, double enduktif, double kapasitif,
-                        const std::optional<double> &kuruluGucKva)
+AyOzeti degerlendir(const AyAraligi &ay, double aktif, double enduktif, double kapasitif,
+                    const std::optional<double> &kuruluGucKva)
 {
-    const AyOzeti o = AyiDegerlendir(ay, aktif, enduktif, kapasitif, kuruluGucKva);
-    return {o.aktif,
-            o.enduktif,
-            o.kapasitif,
-            o.enduktifOran,
-            o.kapasitifOran,
-            o.enduktifSinir,
-            o.kapasitifSinir,
-            o.enduktifAsildi,
-            o.kapasitifAsildi,
-            o.faturalananEnduktif,
-            o.faturalananKapasitif};
+    return AyiDegerlendir(ay, aktif, enduktif, kapasitif, kuruluGucKva);
 }
 
 // One present interval as the relay sees it. The simulation and the search

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "aylar.h"
 #include "seri.h"
 
 #include <array>
@@ -50,30 +51,12 @@ std::string BataryaHatasi(const Batarya &batarya);
 std::string HedefCosHatasi(double hedefCos);
 std::string PayHatasi(double pay);
 
-// One side (as measured, or simulated) of one calendar month, judged by
-// AyiDegerlendir: a ratio is empty for a month without active energy (any
-// reactive energy then exceeds). Limits, flags and billed energies are empty
-// without an installed power or for a plant the tariff does not cover.
-struct AyDegerleri
-{
-    double aktifKwh = 0;
-    double enduktifKvarh = 0;
-    double kapasitifKvarh = 0;
-    std::optional<double> enduktifOranYuzde; // rounded to 15 significant digits, as the meter rule
-    std::optional<double> kapasitifOranYuzde;
-    std::optional<double> enduktifSinirYuzde;
-    std::optional<double> kapasitifSinirYuzde;
-    std::optional<bool> enduktifAsildi;
-    std::optional<bool> kapasitifAsildi;
-    std::optional<double> faturalananEnduktifKvarh; // the whole energy once the limit is passed
-    std::optional<double> faturalananKapasitifKvarh;
-};
-
 struct BataryaAyi
 {
     AyAraligi ay;
-    AyDegerleri once;  // as the meter measured it
-    AyDegerleri sonra; // with the bank
+    // Each side judged by the one month rule (AyiDegerlendir).
+    AyOzeti once;  // as the meter measured it
+    AyOzeti sonra; // with the bank
 };
 
 // What the simulation can tell, given the installed power (kVA) or not.

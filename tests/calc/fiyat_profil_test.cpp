@@ -14,10 +14,10 @@ profil::BataryaAyi ay(int no, double onceEnduktif, double onceKapasitif, double 
     profil::BataryaAyi a;
     a.ay.yil = 2026;
     a.ay.ay = no;
-    a.once.faturalananEnduktifKvarh = onceEnduktif;
-    a.once.faturalananKapasitifKvarh = onceKapasitif;
-    a.sonra.faturalananEnduktifKvarh = 0;
-    a.sonra.faturalananKapasitifKvarh = sonraKapasitif;
+    a.once.faturalananEnduktif = onceEnduktif;
+    a.once.faturalananKapasitif = onceKapasitif;
+    a.sonra.faturalananEnduktif = 0;
+    a.sonra.faturalananKapasitif = sonraKapasitif;
     return a;
 }
 

@@ -140,19 +140,19 @@ std::vector<AyHucresi> BataryaSatiri(const BataryaAyi &ay)
         return s ? QStringLiteral("%") + qs(formatNumber(*s)) : QStringLiteral("-");
     };
     // Billed inductive and capacitive energy together: what the plant pays for.
-    const auto fatura = [](const AyDegerleri &d) {
-        if (!d.faturalananEnduktifKvarh || !d.faturalananKapasitifKvarh)
+    const auto fatura = [](const AyOzeti &d) {
+        if (!d.faturalananEnduktif || !d.faturalananKapasitif)
             return QStringLiteral("-");
-        return Yuvarlak(*d.faturalananEnduktifKvarh + *d.faturalananKapasitifKvarh, 1);
+        return Yuvarlak(*d.faturalananEnduktif + *d.faturalananKapasitif, 1);
     };
     return {{qs(ay.ay.metin()), std::nullopt},
             {ay.ay.tam ? QStringLiteral("evet") : QStringLiteral("eksik"), std::nullopt},
-            {oranMetni(ay.once.enduktifOranYuzde), hukumRengi(ay.once.enduktifAsildi)},
-            {oranMetni(ay.sonra.enduktifOranYuzde), hukumRengi(ay.sonra.enduktifAsildi)},
-            {sinir(ay.sonra.enduktifSinirYuzde), std::nullopt},
-            {oranMetni(ay.once.kapasitifOranYuzde), hukumRengi(ay.once.kapasitifAsildi)},
-            {oranMetni(ay.sonra.kapasitifOranYuzde), hukumRengi(ay.sonra.kapasitifAsildi)},
-            {sinir(ay.sonra.kapasitifSinirYuzde), std::nullopt},
+            {oranMetni(ay.once.enduktifOran), hukumRengi(ay.once.enduktifAsildi)},
+            {oranMetni(ay.sonra.enduktifOran), hukumRengi(ay.sonra.enduktifAsildi)},
+            {sinir(ay.sonra.enduktifSinir), std::nullopt},
+            {oranMetni(ay.once.kapasitifOran), hukumRengi(ay.once.kapasitifAsildi)},
+            {oranMetni(ay.sonra.kapasitifOran), hukumRengi(ay.sonra.kapasitifAsildi)},
+            {sinir(ay.sonra.kapasitifSinir), std::nullopt},
             {fatura(ay.once), std::nullopt},
             {fatura(ay.sonra), std::nullopt}};
 }

@@ -137,9 +137,9 @@ TEST_P(ElHesabiTablosu, AralikAralik)
     }
     ASSERT_EQ(sonuc.aylar.size(), e.enduktif.size());
     for (std::size_t k = 0; k < e.enduktif.size(); ++k) {
-        EXPECT_DOUBLE_EQ(sonuc.aylar[k].sonra.enduktifKvarh, e.enduktif[k]) << k;
-        EXPECT_DOUBLE_EQ(sonuc.aylar[k].sonra.kapasitifKvarh, e.kapasitif[k]) << k;
-        EXPECT_EQ(sonuc.aylar[k].sonra.aktifKwh, sonuc.aylar[k].once.aktifKwh) << k;
+        EXPECT_DOUBLE_EQ(sonuc.aylar[k].sonra.enduktif, e.enduktif[k]) << k;
+        EXPECT_DOUBLE_EQ(sonuc.aylar[k].sonra.kapasitif, e.kapasitif[k]) << k;
+        EXPECT_EQ(sonuc.aylar[k].sonra.aktif, sonuc.aylar[k].once.aktif) << k;
     }
     EXPECT_EQ(sonuc.anahtarlamaSayisi, e.anahtarlama);
     EXPECT_EQ(sonuc.tamBataryaAraligi, e.tamBatarya);
@@ -244,13 +244,13 @@ TEST_P(SinirTablosu, Once)
     const SinirDurumu &d = GetParam();
     const Seri s = seriYap({{100, 0, d.kapasitif}});
     const BataryaSonucu sonuc = BataryayiSimuleEt(s, aylar(s), {{0, 0, 0, 10}, 1, d.kva});
-    const AyDegerleri &once = sonuc.aylar.at(0).once;
-    EXPECT_EQ(once.kapasitifOranYuzde, d.kapasitif);
-    EXPECT_EQ(once.enduktifOranYuzde, 0);
-    EXPECT_EQ(once.enduktifSinirYuzde, d.enduktifSinir);
-    EXPECT_EQ(once.kapasitifSinirYuzde, d.kapasitifSinir);
+    const AyOzeti &once = sonuc.aylar.at(0).once;
+    EXPECT_EQ(once.kapasitifOran, d.kapasitif);
+    EXPECT_EQ(once.enduktifOran, 0);
+    EXPECT_EQ(once.enduktifSinir, d.enduktifSinir);
+    EXPECT_EQ(once.kapasitifSinir, d.kapasitifSinir);
     EXPECT_EQ(once.kapasitifAsildi, d.kapasitifAsildi);
-    EXPECT_EQ(once.faturalananKapasitifKvarh, d.faturalananKapasitif);
+    EXPECT_EQ(once.faturalananKapasitif, d.faturalananKapasitif);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -268,9 +268,9 @@ TEST(BataryaAylari, AktifEnerjisizAyinOrani)
     // No active energy: no ratio; reactive energy then exceeds.
     const Seri s = seriYap({{0, 0, 0}, {0, 0, 1}});
     const BataryaSonucu sonuc = BataryayiSimuleEt(s, aylar(s), {{0, 0, 0, 10}, 1, 100});
-    const AyDegerleri &once = sonuc.aylar.at(0).once;
-    EXPECT_FALSE(once.enduktifOranYuzde);
-    EXPECT_FALSE(once.kapasitifOranYuzde);
+    const AyOzeti &once = sonuc.aylar.at(0).once;
+    EXPECT_FALSE(once.enduktifOran);
+    EXPECT_FALSE(once.kapasitifOran);
     EXPECT_EQ(once.enduktifAsildi, false);
     EXPECT_EQ(once.kapasitifAsildi, true);
 }
@@ -527,11 +527,10 @@ std::optional<Batarya> kabaKuvvet(const Seri &s, const std::vector<AyAraligi> &a
                 BataryayiSimuleEt(s, a, {b, ayar.hedefCos, ayar.kuruluGucKva});
             bool gecti = true;
             for (const BataryaAyi &ay : sonuc.aylar) {
-                const AyDegerleri &d = ay.sonra;
-                gecti =
-                    gecti &&
-                    d.enduktifOranYuzde.value_or(0) <= SinirPayi(*d.enduktifSinirYuzde, ayar.pay) &&
-                    d.kapasitifOranYuzde.value_or(0) <= SinirPayi(*d.kapasitifSinirYuzde, ayar.pay);
+                const AyOzeti &d = ay.sonra;
+                gecti = gecti &&
+                        d.enduktifOran.value_or(0) <= SinirPayi(*d.enduktifSinir, ayar.pay) &&
+                        d.kapasitifOran.value_or(0) <= SinirPayi(*d.kapasitifSinir, ayar.pay);
             }
             if (gecti && (!enIyi || b.toplamKvar() < enIyi->toplamKvar()))
                 enIyi = b;
@@ -607,9 +606,9 @@ TEST(BataryaDegismezleri, BirimSinirlariVeEnerji)
         ASSERT_EQ(c.m, 0);
     EXPECT_EQ(sonuc.anahtarlamaSayisi, 0);
     for (const BataryaAyi &ay : sonuc.aylar) {
-        EXPECT_DOUBLE_EQ(ay.sonra.enduktifKvarh, ay.once.enduktifKvarh);
-        EXPECT_DOUBLE_EQ(ay.sonra.kapasitifKvarh, ay.once.kapasitifKvarh);
-        EXPECT_EQ(ay.sonra.aktifKwh, ay.once.aktifKwh);
+        EXPECT_DOUBLE_EQ(ay.sonra.enduktif, ay.once.enduktif);
+        EXPECT_DOUBLE_EQ(ay.sonra.kapasitif, ay.once.kapasitif);
+        EXPECT_EQ(ay.sonra.aktif, ay.once.aktif);
     }
 }
 
