@@ -7,6 +7,7 @@
 #include <QDateTimeAxis>
 #include <QGraphicsScene>
 #include <QLineSeries>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QValueAxis>
 
@@ -286,8 +287,13 @@ void GrafigiCiz(QChart *grafik, QPainter &p, const QRectF &alan)
     QGraphicsScene sahne;
     sahne.addItem(grafik);
     grafik->setAnimationOptions(QChart::NoAnimation);
-    grafik->setGeometry(QRectF(QPointF(0, 0), alan.size()));
-    sahne.setSceneRect(QRectF(QPointF(0, 0), alan.size()));
+    // Laid out at the screen's scale and drawn enlarged, so that on a device
+    // of many dots per inch (the PDF) its texts keep their size on paper.
+    const qreal olcek =
+        p.device() ? std::max<qreal>(1, p.device()->logicalDpiX() / qreal(96)) : qreal(1);
+    const QSizeF boyut = alan.size() / olcek;
+    grafik->setGeometry(QRectF(QPointF(0, 0), boyut));
+    sahne.setSceneRect(QRectF(QPointF(0, 0), boyut));
     sahne.render(&p, alan, sahne.sceneRect());
 }
 

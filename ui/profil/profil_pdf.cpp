@@ -64,6 +64,8 @@ void ayTablosu(PdfSayfasi &s, const QStringList &basliklar,
         sagaYasli.push_back(c >= 2);
         x += genislikler[c];
     }
+    // The last column's right edge, for its figures to end under its header.
+    sutunlar.push_back(x);
     s.tablo(basliklar, satirlar, sutunlar, punto, sagaYasli);
 }
 

@@ -73,6 +73,8 @@ public:
     // A table: the header row in bold, then the rows; each text at its
     // column's left edge (`sutunlar`, points from the margin), or at its
     // right edge where `sagaYasli` says so (numbers; the header stays left).
+    // The last column runs to the margin unless `sutunlar` holds one more
+    // position, its right edge.
     // Past a page bottom the table goes on on the next page under its header
     // row again.
     void tablo(const QStringList &baslik, const std::vector<PdfTabloSatiri> &satirlar,

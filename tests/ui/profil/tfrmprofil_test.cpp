@@ -16,6 +16,7 @@
 #include "proje_dosyasi.h"
 #include "rezonans.h"
 #include "sahte_ana_pencere.h"
+#include "tablo.h"
 #include "tfrmprofilaktar.h"
 #include "uygulama.h"
 
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -175,6 +177,39 @@ QStringList satir(QTableWidget *t, int r)
 QColor renk(QTableWidget *t, int r, int c)
 {
     return t->item(r, c)->foreground().color();
+}
+
+// A table that reads as one: rows at the text's height, every column as wide
+// as its widest text and no wider, nothing stretched; `sagda` says which
+// cells are figures (right-aligned), the others are words (left-aligned).
+void okunakli(QTableWidget *t, const std::function<bool(int satir, int sutun)> &sagda)
+{
+    QVERIFY(t->rowCount() > 0);
+    const int yazi = t->fontMetrics().height();
+    for (int r = 0; r < t->rowCount(); ++r) {
+        QCOMPARE(t->rowHeight(r), TabloSatirYuksekligi(t));
+        QVERIFY2(t->rowHeight(r) < yazi * 3 / 2, qPrintable(QString::number(t->rowHeight(r))));
+    }
+    QVERIFY(!t->horizontalHeader()->stretchLastSection());
+    for (int s = 0; s < t->columnCount(); ++s) {
+        QCOMPARE(t->horizontalHeader()->sectionResizeMode(s), QHeaderView::ResizeToContents);
+        int enGenis = t->horizontalHeader()->fontMetrics().horizontalAdvance(
+            t->horizontalHeaderItem(s)->text());
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, s))
+                enGenis = qMax(enGenis, t->fontMetrics().horizontalAdvance(t->item(r, s)->text()));
+        QVERIFY2(t->columnWidth(s) >= enGenis && t->columnWidth(s) <= enGenis + 24,
+                 qPrintable(QStringLiteral("column %1: %2 for text of %3")
+                                .arg(s)
+                                .arg(t->columnWidth(s))
+                                .arg(enGenis)));
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, s))
+                QVERIFY2(
+                    (Qt::Alignment(t->item(r, s)->textAlignment()) & Qt::AlignHorizontal_Mask) ==
+                        (sagda(r, s) ? Qt::AlignRight : Qt::AlignLeft),
+                    qPrintable(t->item(r, s)->text()));
+    }
 }
 
 // The window registered with a plant file as the main window does it.
@@ -448,6 +483,52 @@ private Q_SLOTS:
                 });
             QVERIFY2(baslikli, qPrintable(QStringLiteral("page %1").arg(sayfa)));
         }
+    }
+
+    // The window's tables read as tables: month and relay columns in words,
+    // the figures right-aligned; the import preview's figures right, its
+    // headers, dates and times left.
+    void tablolarOkunakli_data()
+    {
+        QTest::addColumn<QString>("tablo");
+        QTest::newRow("months") << "TableAylar";
+        QTest::newRow("months before and after") << "TableBatarya";
+        QTest::newRow("proposals") << "TableOneri";
+        QTest::newRow("import preview") << "TableOnizleme";
+    }
+    void tablolarOkunakli()
+    {
+        QFETCH(QString, tablo);
+        const QString yol = dosyaYaz(
+            m_klasor, QStringLiteral("okunakli.csv"),
+            profilCsv(QStringLiteral("Tarih;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      false));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        f.show();
+        QString onizleme;
+        QCOMPARE(iceAktar(f, yol,
+                          [&](TFrmProfilAktar &d) {
+                              if (tablo != QStringLiteral("TableOnizleme"))
+                                  return;
+                              QTableWidget *t = bul<QTableWidget>(d, "TableOnizleme");
+                              onizleme = t->item(1, 1)->text();
+                              okunakli(t, [t](int r, int c) {
+                                  return r > 0 && !t->item(r, c)->text().contains(':');
+                              });
+                          }),
+                 QString());
+        if (tablo == QStringLiteral("TableOnizleme")) {
+            QCOMPARE(onizleme, QStringLiteral("6,0"));
+            return;
+        }
+        yaz(f, "EditKuruluGuc", QStringLiteral("100"));
+        bul<QComboBox>(f, "ComboRole")->setCurrentIndex(0);
+        bul<QComboBox>(f, "ComboSema")->setCurrentIndex(0);
+        yaz(f, "EditSabit", QStringLiteral("0"));
+        yaz(f, "EditBirim", QStringLiteral("5"));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.aramaSuruyor(), 20000);
+        okunakli(bul<QTableWidget>(f, qPrintable(tablo)), [](int, int c) { return c >= 2; });
     }
 
     void tesisDosyasi()
