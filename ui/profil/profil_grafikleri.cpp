@@ -130,6 +130,16 @@ private:
 void zamanEkseni(QChart *grafik, const QString &birim,
                  std::vector<std::pair<QLineSeries *, QList<QPointF>>> cizgiler)
 {
+    // The value axis over all points from zero: Qt Charts takes an axis's
+    // range from the series only as they are when added, here still empty.
+    double enAz = 0;
+    double enCok = 0;
+    for (const auto &[seri, noktalar] : cizgiler)
+        for (const QPointF &n : noktalar) {
+            enAz = std::min(enAz, n.y());
+            enCok = std::max(enCok, n.y());
+        }
+    const double pay = enCok > enAz ? (enCok - enAz) * 0.05 : 1;
     auto *seyrek = new SeyrekCizgiler(grafik, std::move(cizgiler));
     seyrek->hepsi();
     auto *x = new QDateTimeAxis;
@@ -143,6 +153,7 @@ void zamanEkseni(QChart *grafik, const QString &birim,
         s->attachAxis(x);
         s->attachAxis(y);
     }
+    y->setRange(enAz < 0 ? enAz - pay : 0, enCok + pay);
     // Only now: attaching the axes passes through ranges that are not the view's.
     if (const auto r = seyrek->xAraligi()) {
         x->setRange(QDateTime::fromMSecsSinceEpoch(qint64(r->first)),

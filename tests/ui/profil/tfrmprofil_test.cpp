@@ -21,6 +21,7 @@
 #include "uygulama.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
 
 #include <nlohmann/json.hpp>
 
@@ -361,6 +363,17 @@ private Q_SLOTS:
                                               "aralık; sabit kondansatör tek başına kapasitif: 96 "
                                               "aralık.")),
                  qPrintable(metin(f, "LblBataryaDurum")));
+
+        // The plots' value axes hold every point: 40 kW by day, −8 kVAr at night.
+        for (const char *ad : {"GrafikGuc", "GrafikBatarya"}) {
+            const QList<QAbstractAxis *> eksenler =
+                bul<QChartView>(f, ad)->chart()->axes(Qt::Vertical);
+            QCOMPARE(eksenler.size(), 1);
+            const auto *y = qobject_cast<QValueAxis *>(eksenler.front());
+            QVERIFY(y);
+            QVERIFY2(y->min() <= -8 && y->max() >= (qstrcmp(ad, "GrafikGuc") == 0 ? 40 : 20),
+                     qPrintable(QStringLiteral("%1: %2 … %3").arg(ad).arg(y->min()).arg(y->max())));
+        }
 
         // The search runs in the background and gives the core's proposals.
         QTRY_VERIFY_WITH_TIMEOUT(!f.aramaSuruyor(), 20000);
