@@ -2,6 +2,7 @@
 
 #include "fiyat_deposu.h"
 #include "malzeme_satirlari.h"
+#include "pdf_sayfasi.h"
 #include "profil_bolumu.h"
 #include "profil_pdf.h"
 #include "proje_dosyasi.h"
@@ -240,21 +241,20 @@ Pencereler::Pencereler()
     Dosya->setMaliyetListesi(maliyetListesi(*Form1));
     // The profile's pages: from the window once it is built, else from the
     // kept section as the window would show it after opening.
-    Dosya->setProfilSayfalari(
-        [arac = FrmProfil.get(), dosya](QPagedPaintDevice &aygit, QPainter &p) {
-            std::optional<profil::ProfilPdfVerisi> v;
-            if (const auto *pencere = static_cast<const TFrmProfil *>(arac->pencere())) {
-                v = pencere->pdfVerisi();
-            } else if (const Json *b = dosya->kayit().bolum(profil::ProfilBolumuAdi)) {
-                if (const auto bolum = profil::ProfilBolumunuOku(*b).bolum) {
-                    const QString yol = dosya->dosyaYolu();
-                    v = profil::BolumdenPdfVerisi(
-                        *bolum, yol.isEmpty() ? QString() : QFileInfo(yol).absolutePath(), nullptr);
-                }
+    Dosya->setProfilSayfalari([arac = FrmProfil.get(), dosya](PdfSayfasi &s) {
+        std::optional<profil::ProfilPdfVerisi> v;
+        if (const auto *pencere = static_cast<const TFrmProfil *>(arac->pencere())) {
+            v = pencere->pdfVerisi();
+        } else if (const Json *b = dosya->kayit().bolum(profil::ProfilBolumuAdi)) {
+            if (const auto bolum = profil::ProfilBolumunuOku(*b).bolum) {
+                const QString yol = dosya->dosyaYolu();
+                v = profil::BolumdenPdfVerisi(
+                    *bolum, yol.isEmpty() ? QString() : QFileInfo(yol).absolutePath(), nullptr);
             }
-            if (v)
-                profil::ProfilSayfalariniCiz(aygit, p, *v);
-        });
+        }
+        if (v)
+            profil::ProfilSayfalariniCiz(s, *v);
+    });
 }
 
 Pencereler::~Pencereler() = default;
@@ -296,10 +296,10 @@ int PencereAcmadanPdfYaz(const QString &dosya, const QString &cikti)
                 if (!hata.isEmpty())
                     std::fprintf(stderr, "dengevar: %s\n", hata.toLocal8Bit().constData());
             }
-    std::function<void(QPagedPaintDevice &, QPainter &)> profilSayfalari;
+    std::function<void(PdfSayfasi &)> profilSayfalari;
     if (profilVerisi)
-        profilSayfalari = [&profilVerisi](QPagedPaintDevice &aygit, QPainter &p) {
-            profil::ProfilSayfalariniCiz(aygit, p, *profilVerisi);
+        profilSayfalari = [&profilVerisi](PdfSayfasi &s) {
+            profil::ProfilSayfalariniCiz(s, *profilVerisi);
         };
     return PdfYaz(
         dosya, cikti,

@@ -7,6 +7,7 @@
 #include <QDateTimeAxis>
 #include <QGraphicsScene>
 #include <QLineSeries>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QValueAxis>
 
@@ -129,6 +130,16 @@ private:
 void zamanEkseni(QChart *grafik, const QString &birim,
                  std::vector<std::pair<QLineSeries *, QList<QPointF>>> cizgiler)
 {
+    // The value axis over all points from zero: Qt Charts takes an axis's
+    // range from the series only as they are when added, here still empty.
+    double enAz = 0;
+    double enCok = 0;
+    for (const auto &[seri, noktalar] : cizgiler)
+        for (const QPointF &n : noktalar) {
+            enAz = std::min(enAz, n.y());
+            enCok = std::max(enCok, n.y());
+        }
+    const double pay = enCok > enAz ? (enCok - enAz) * 0.05 : 1;
     auto *seyrek = new SeyrekCizgiler(grafik, std::move(cizgiler));
     seyrek->hepsi();
     auto *x = new QDateTimeAxis;
@@ -142,6 +153,7 @@ void zamanEkseni(QChart *grafik, const QString &birim,
         s->attachAxis(x);
         s->attachAxis(y);
     }
+    y->setRange(enAz < 0 ? enAz - pay : 0, enCok + pay);
     // Only now: attaching the axes passes through ranges that are not the view's.
     if (const auto r = seyrek->xAraligi()) {
         x->setRange(QDateTime::fromMSecsSinceEpoch(qint64(r->first)),
@@ -286,8 +298,13 @@ void GrafigiCiz(QChart *grafik, QPainter &p, const QRectF &alan)
     QGraphicsScene sahne;
     sahne.addItem(grafik);
     grafik->setAnimationOptions(QChart::NoAnimation);
-    grafik->setGeometry(QRectF(QPointF(0, 0), alan.size()));
-    sahne.setSceneRect(QRectF(QPointF(0, 0), alan.size()));
+    // Laid out at the screen's scale and drawn enlarged, so that on a device
+    // of many dots per inch (the PDF) its texts keep their size on paper.
+    const qreal olcek =
+        p.device() ? std::max<qreal>(1, p.device()->logicalDpiX() / qreal(96)) : qreal(1);
+    const QSizeF boyut = alan.size() / olcek;
+    grafik->setGeometry(QRectF(QPointF(0, 0), boyut));
+    sahne.setSceneRect(QRectF(QPointF(0, 0), boyut));
     sahne.render(&p, alan, sahne.sceneRect());
 }
 

@@ -1,6 +1,7 @@
 #include "profil_metinleri.h"
 
 #include "kayitlar.h"
+#include "tablo.h"
 #include "uygulama.h"
 
 #include <QHeaderView>
@@ -164,17 +165,21 @@ void TabloyuDoldur(QTableWidget *tablo, const QStringList &basliklar,
     tablo->setColumnCount(int(basliklar.size()));
     tablo->setHorizontalHeaderLabels(basliklar);
     tablo->setRowCount(int(satirlar.size()));
+    // The first two columns name the row (month and completeness, or relay
+    // and proposal): words; the rest are figures.
+    const auto tur = [](std::size_t c) { return c < 2 ? HucreTuru::Metin : HucreTuru::Sayi; };
+    for (int c = 0; c < tablo->columnCount(); ++c)
+        TabloBasligi(tablo, c, tur(std::size_t(c)));
     for (std::size_t r = 0; r < satirlar.size(); ++r) {
         for (std::size_t c = 0; c < satirlar[r].size(); ++c) {
             const AyHucresi &hucre = satirlar[r][c];
-            auto *h = new QTableWidgetItem(hucre.metin);
-            h->setTextAlignment((c < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            QTableWidgetItem *h = TabloHucresi(hucre.metin, tur(c));
             if (hucre.renk)
                 h->setForeground(*hucre.renk);
             tablo->setItem(int(r), int(c), h);
         }
     }
-    tablo->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TabloyuSigdir(tablo);
 }
 
 void AylariDoldur(QTableWidget *tablo, const std::vector<AyOzeti> &aylar)

@@ -45,7 +45,8 @@ std::vector<AyHucresi> AySatiri(const AyOzeti &ay);
 // The same before and after a bank.
 QStringList BataryaBasliklari();
 std::vector<AyHucresi> BataryaSatiri(const BataryaAyi &ay);
-// Fills a table, numbers right-aligned, columns sized to their contents.
+// Fills a table laid out by TabloyuDuzenle: the first two columns words,
+// left-aligned, the others figures, right-aligned; columns sized to their contents.
 void TabloyuDoldur(QTableWidget *tablo, const QStringList &basliklar,
                    const std::vector<std::vector<AyHucresi>> &satirlar);
 void AylariDoldur(QTableWidget *tablo, const std::vector<AyOzeti> &aylar);

@@ -1,6 +1,7 @@
 #include "profil_pdf.h"
 
 #include "kayitlar.h"
+#include "pdf_sayfasi.h"
 #include "profil_bolumu.h"
 #include "profil_grafikleri.h"
 #include "profil_metinleri.h"
@@ -10,9 +11,9 @@
 #include <QChart>
 #include <QDir>
 #include <QFileInfo>
-#include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -20,99 +21,53 @@ namespace dengevar::profil {
 
 namespace {
 
-// Text and tables laid from the top of the page down; a new page when a
-// block no longer fits. Sizes in points, turned into device units once.
-class Sayfa
+// A months table over at most the page's width: each column as wide as its
+// widest text, the type made smaller when the columns would not fit; numbers
+// right-aligned (the first two columns are the month and its completeness),
+// the verdicts in their colours.
+void ayTablosu(PdfSayfasi &s, const QStringList &basliklar,
+               const std::vector<std::vector<AyHucresi>> &hucreler, qreal punto)
 {
-public:
-    Sayfa(QPagedPaintDevice &aygit, QPainter &p) : m_aygit(aygit), m_p(p)
-    {
-        m_alan = QRectF(p.viewport());
-        m_y = m_alan.top();
+    std::vector<PdfTabloSatiri> satirlar;
+    for (const auto &h : hucreler) {
+        PdfTabloSatiri satir;
+        for (const AyHucresi &hucre : h) {
+            satir.hucreler << hucre.metin;
+            satir.hucreRenkleri.push_back(hucre.renk.value_or(QColor()));
+        }
+        satirlar.push_back(std::move(satir));
     }
-
-    qreal nokta(qreal pt) const { return pt * m_aygit.logicalDpiY() / 72.0; }
-
-    void yeniSayfa()
-    {
-        m_aygit.newPage();
-        m_y = m_alan.top();
+    const qreal aralik = 6; // points between columns
+    std::vector<qreal> genislikler;
+    for (qsizetype c = 0; c < basliklar.size(); ++c) {
+        qreal g = s.metinGenisligi(basliklar.at(c), punto, true);
+        for (const PdfTabloSatiri &satir : satirlar)
+            if (c < satir.hucreler.size())
+                g = std::max(g, s.metinGenisligi(satir.hucreler.at(c), punto));
+        genislikler.push_back(g + aralik);
     }
-
-    void yazi(const QString &metin, qreal punto, bool kalin = false)
-    {
-        QFont f = m_p.font();
-        f.setPointSizeF(punto);
-        f.setBold(kalin);
-        m_p.setFont(f);
-        const int bayrak = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-        const QRectF kutu(m_alan.left(), m_y, m_alan.width(), m_alan.height());
-        const QRectF olcu =
-            m_p.boundingRect(kutu, bayrak, metin.isEmpty() ? QStringLiteral(" ") : metin);
-        if (m_y + olcu.height() > m_alan.bottom() && m_y > m_alan.top())
-            yeniSayfa();
-        m_p.setPen(Qt::black);
-        m_p.drawText(QRectF(m_alan.left(), m_y, m_alan.width(), olcu.height()), bayrak, metin);
-        m_y += olcu.height();
+    qreal toplam = 0;
+    for (qreal g : genislikler)
+        toplam += g;
+    const qreal sayfa = s.alan().width() / s.nokta(1);
+    if (toplam > sayfa) {
+        const qreal oran = sayfa / toplam;
+        punto *= oran;
+        for (qreal &g : genislikler)
+            g *= oran;
     }
-
-    void baslik(const QString &metin)
-    {
-        m_y += nokta(8);
-        yazi(metin, 12, true);
-        m_y += nokta(3);
+    std::vector<qreal> sutunlar;
+    std::vector<bool> sagaYasli;
+    qreal x = 0;
+    for (std::size_t c = 0; c < genislikler.size(); ++c) {
+        sutunlar.push_back(x);
+        sagaYasli.push_back(c >= 2);
+        x += genislikler[c];
     }
-
-    // A table over the page's width, each column as wide as its share;
-    // numbers right-aligned, the verdicts in their colours.
-    void tablo(const QStringList &basliklar, const std::vector<std::vector<AyHucresi>> &satirlar,
-               qreal punto = 7.5)
-    {
-        QFont f = m_p.font();
-        f.setPointSizeF(punto);
-        const qreal yukseklik = QFontMetricsF(f, &m_aygit).height() * 1.2;
-        const qreal genislik = m_alan.width() / qreal(std::max<qsizetype>(1, basliklar.size()));
-        const auto satir = [&](const std::vector<AyHucresi> &hucreler, bool kalin) {
-            f.setBold(kalin);
-            m_p.setFont(f);
-            if (m_y + yukseklik > m_alan.bottom())
-                yeniSayfa();
-            for (std::size_t c = 0; c < hucreler.size(); ++c) {
-                m_p.setPen(hucreler[c].renk.value_or(Qt::black));
-                const QRectF kutu(m_alan.left() + genislik * qreal(c), m_y, genislik - nokta(3),
-                                  yukseklik);
-                m_p.drawText(kutu,
-                             (c == 0 || kalin ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                             hucreler[c].metin);
-            }
-            m_y += yukseklik;
-        };
-        std::vector<AyHucresi> bas;
-        for (const QString &b : basliklar)
-            bas.push_back({b, std::nullopt});
-        satir(bas, true);
-        for (const auto &s : satirlar)
-            satir(s, false);
-        m_p.setPen(Qt::black);
-    }
-
-    // A rectangle of the given share of the page's height from the current line.
-    QRectF yerAyir(qreal oran)
-    {
-        const qreal yukseklik = m_alan.height() * oran;
-        if (m_y + yukseklik > m_alan.bottom() && m_y > m_alan.top())
-            yeniSayfa();
-        const QRectF r(m_alan.left(), m_y, m_alan.width(), yukseklik);
-        m_y += yukseklik;
-        return r;
-    }
-
-private:
-    QPagedPaintDevice &m_aygit;
-    QPainter &m_p;
-    QRectF m_alan;
-    qreal m_y = 0;
-};
+    // The last column's right edge, for its figures to end under its header.
+    sutunlar.push_back(x);
+    s.tablo(basliklar, satirlar, sutunlar, punto, sagaYasli);
+}
 
 } // namespace
 
@@ -216,12 +171,12 @@ QString ModelMetni()
         "altındadır. Aylık oranlar, sayaç kuralının sınırlarıyla karşılaştırılır.");
 }
 
-void ProfilSayfalariniCiz(QPagedPaintDevice &aygit, QPainter &p, const ProfilPdfVerisi &v)
+void ProfilSayfalariniCiz(PdfSayfasi &s, const ProfilPdfVerisi &v)
 {
     if (!v.seri)
         return;
     const Seri &seri = *v.seri;
-    Sayfa s(aygit, p);
+    const qreal grafik = s.alan().height() * 0.3;
     s.yeniSayfa();
     s.yazi(QStringLiteral("Yük Profili"), 14, true);
     s.yazi(QStringLiteral("Kaynak: ") + v.kaynak, 10);
@@ -244,13 +199,18 @@ void ProfilSayfalariniCiz(QPagedPaintDevice &aygit, QPainter &p, const ProfilPdf
                ? QStringLiteral("Kurulu güç: %1 kVA").arg(qs(formatNumber(*v.kuruluGucKva)))
                : QStringLiteral("Kurulu güç verilmedi: sınırlar gösterilmiyor."),
            10);
-    s.baslik(QStringLiteral("Aylar"));
     std::vector<std::vector<AyHucresi>> aylar;
     for (const AyOzeti &ay : v.aylar)
         aylar.push_back(AySatiri(ay));
-    s.tablo(AyBasliklari(), aylar);
-    s.baslik(QStringLiteral("Aktif ve reaktif güç"));
-    GrafigiCiz(GucGrafigi(seri), p, s.yerAyir(0.3));
+    s.bolum([&] {
+        s.baslik(QStringLiteral("Aylar"));
+        ayTablosu(s, AyBasliklari(), aylar, 8);
+    });
+    s.bolum([&] {
+        s.baslik(QStringLiteral("Aktif ve reaktif güç"));
+        s.resim(grafik,
+                [&](QPainter &p, const QRectF &alan) { GrafigiCiz(GucGrafigi(seri), p, alan); });
+    });
 
     if (v.batarya && v.bataryaSonucu) {
         s.yeniSayfa();
@@ -265,23 +225,32 @@ void ProfilSayfalariniCiz(QPagedPaintDevice &aygit, QPainter &p, const ProfilPdf
                    .arg(v.bataryaSonucu->sabitKapasitifAraligi),
                10);
         s.yazi(ModelMetni(), 8);
-        s.baslik(QStringLiteral("Aylar, bataryadan önce ve sonra"));
         std::vector<std::vector<AyHucresi>> satirlar;
         for (const BataryaAyi &ay : v.bataryaSonucu->aylar)
             satirlar.push_back(BataryaSatiri(ay));
-        s.tablo(BataryaBasliklari(), satirlar, 7);
-        s.baslik(QStringLiteral("Reaktif güç, bataryadan önce ve sonra"));
-        GrafigiCiz(BataryaGrafigi(seri, v.araliklar, *v.batarya), p, s.yerAyir(0.3));
+        s.bolum([&] {
+            s.baslik(QStringLiteral("Aylar, bataryadan önce ve sonra"));
+            ayTablosu(s, BataryaBasliklari(), satirlar, 8);
+        });
+        s.bolum([&] {
+            s.baslik(QStringLiteral("Reaktif güç, bataryadan önce ve sonra"));
+            s.resim(grafik, [&](QPainter &p, const QRectF &alan) {
+                GrafigiCiz(BataryaGrafigi(seri, v.araliklar, *v.batarya), p, alan);
+            });
+        });
     }
     if (v.oneri && !v.oneri->iptal) {
-        s.baslik(QStringLiteral("En küçük uygun batarya (pay %1)").arg(qs(formatNumber(v.pay))));
-        if (!v.oneri->hata.empty())
-            s.yazi(qs(v.oneri->hata), 10);
-        else
-            for (const RoleOnerisi &r : v.oneri->roleler)
-                s.yazi(QStringLiteral("%1 kademe: ").arg(Roleler[std::size_t(r.roleIndex)]) +
-                           OneriMetni(r),
-                       10);
+        s.bolum([&] {
+            s.baslik(
+                QStringLiteral("En küçük uygun batarya (pay %1)").arg(qs(formatNumber(v.pay))));
+            if (!v.oneri->hata.empty())
+                s.yazi(qs(v.oneri->hata), 10);
+            else
+                for (const RoleOnerisi &r : v.oneri->roleler)
+                    s.yazi(QStringLiteral("%1 kademe: ").arg(Roleler[std::size_t(r.roleIndex)]) +
+                               OneriMetni(r),
+                           10);
+        });
     }
 }
 

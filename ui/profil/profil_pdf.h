@@ -10,8 +10,9 @@
 #include <optional>
 #include <vector>
 
-class QPagedPaintDevice;
-class QPainter;
+namespace dengevar {
+class PdfSayfasi;
+}
 
 namespace dengevar::profil {
 
@@ -46,8 +47,8 @@ std::optional<ProfilPdfVerisi> BolumdenPdfVerisi(const ProfilBolumu &bolum,
 // The model the bank simulation follows, in a few sentences for the window and the PDF.
 QString ModelMetni();
 
-// Paints the profile's pages from a new page on, onto a paged device
-// (the project PDF) whose painter is `p`, in the painter's viewport.
-void ProfilSayfalariniCiz(QPagedPaintDevice &aygit, QPainter &p, const ProfilPdfVerisi &v);
+// Lays the profile's pages out from a new page on, in the project PDF's
+// page layout: each heading with its table, plot or lines kept together.
+void ProfilSayfalariniCiz(PdfSayfasi &s, const ProfilPdfVerisi &v);
 
 } // namespace dengevar::profil

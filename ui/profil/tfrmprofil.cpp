@@ -10,6 +10,7 @@
 #include "profil_metinleri.h"
 #include "profil_pdf.h"
 #include "rezonans.h"
+#include "tablo.h"
 #include "tfrmprofilaktar.h"
 #include "uygulama.h"
 
@@ -86,7 +87,7 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     ui.EditPay->setText(qs(formatNumber(VarsayilanPay)));
     ui.EditSabit->setPlaceholderText(QStringLiteral("0"));
     for (QTableWidget *t : {ui.TableAylar, ui.TableBatarya, ui.TableOneri})
-        t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        TabloyuDuzenle(t);
     ui.GrafikGuc->setRubberBand(QChartView::HorizontalRubberBand);
     ui.GrafikBatarya->setRubberBand(QChartView::HorizontalRubberBand);
     for (QChartView *g : {ui.GrafikGuc, ui.GrafikSaat, ui.GrafikGun, ui.GrafikBatarya})
@@ -500,8 +501,6 @@ void TFrmProfil::oneriyiGoster(const AramaSonucu &sonuc)
     }
     TabloyuDoldur(ui.TableOneri, {QStringLiteral("Röle"), QStringLiteral("En küçük uygun batarya")},
                   satirlar);
-    for (int r = 0; r < ui.TableOneri->rowCount(); ++r)
-        ui.TableOneri->item(r, 1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Q_EMIT oneriHazir();
 }
 

@@ -2,10 +2,12 @@
 #include "ui_tfrmprofilaktar.h"
 
 #include "profil_metinleri.h"
+#include "tablo.h"
 #include "uygulama.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -31,7 +33,7 @@ TFrmProfilAktar::TFrmProfilAktar(QWidget *parent)
       m_okuma(std::make_unique<ProfilOkumasi>())
 {
     ui.setupUi(this);
-    ui.TableOnizleme->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TabloyuDuzenle(ui.TableOnizleme);
     HataRengiVer(ui.LblHata);
 
     for (QComboBox *kutu : {ui.ComboAktif, ui.ComboEnduktif, ui.ComboKapasitif, ui.ComboZaman,
@@ -108,6 +110,21 @@ bool TFrmProfilAktar::kaynagiAc(const ProfilKaynagi &kaynak, const OkumaAyarlari
     return true;
 }
 
+namespace {
+
+// A figure as the files write them: digits with a decimal comma or point,
+// grouped or signed ("3.296,18", "-12.5"); not a date ("01.08.2025") nor a
+// time, which are words here.
+bool sayiMi(const QString &metin)
+{
+    static const QRegularExpression sayi(QStringLiteral("^\\s*[-+]?[0-9][0-9.,]*\\s*$"));
+    static const QRegularExpression tarih(
+        QStringLiteral("^\\s*[0-9]{1,2}\\.[0-9]{1,2}\\.[0-9]{4}\\s*$"));
+    return sayi.match(metin).hasMatch() && !tarih.match(metin).hasMatch();
+}
+
+} // namespace
+
 void TFrmProfilAktar::onizlemeyiGoster()
 {
     const int i = std::max(0, ui.ComboOnizleme->currentIndex());
@@ -131,10 +148,17 @@ void TFrmProfilAktar::onizlemeyiGoster()
     for (int s = 0; s < satirSayisi; ++s) {
         const Satir &satir = t.satirlar[std::size_t(s)];
         satirlar << QString::number(satir.kaynak);
-        for (std::size_t c = 0; c < satir.hucreler.size(); ++c)
-            tablo->setItem(s, int(c), new QTableWidgetItem(qs(satir.hucreler[c].metin)));
+        for (std::size_t c = 0; c < satir.hucreler.size(); ++c) {
+            const QString metin = qs(satir.hucreler[c].metin);
+            tablo->setItem(s, int(c),
+                           TabloHucresi(metin, sayiMi(metin) ? HucreTuru::Sayi : HucreTuru::Metin));
+        }
     }
     tablo->setVerticalHeaderLabels(satirlar);
+    // A column holds both a header text and figures: its number stays left.
+    for (int c = 0; c < tablo->columnCount(); ++c)
+        TabloBasligi(tablo, c, HucreTuru::Metin);
+    TabloyuSigdir(tablo);
     sutunlariDoldur();
 }
 

@@ -22,6 +22,14 @@ qreal PdfSayfasi::kalan() const
     return m_alan.bottom() - m_y;
 }
 
+qreal PdfSayfasi::metinGenisligi(const QString &metin, qreal punto, bool kalin) const
+{
+    QFont f = m_p.font();
+    f.setPointSizeF(punto);
+    f.setBold(kalin);
+    return QFontMetricsF(f, &m_yazici).horizontalAdvance(metin) / nokta(1);
+}
+
 void PdfSayfasi::yeniSayfa()
 {
     if (!m_olcum)
@@ -83,8 +91,8 @@ qreal PdfSayfasi::satirYuksekligi(qreal punto, bool kalin) const
     return QFontMetricsF(f, &m_yazici).height();
 }
 
-void PdfSayfasi::satirYaz(const QStringList &hucreler, const std::vector<qreal> &sutunlar,
-                          qreal punto, bool kalin, const QColor &renk)
+void PdfSayfasi::satirYaz(const PdfTabloSatiri &satir, const std::vector<qreal> &sutunlar,
+                          qreal punto, bool kalin, const std::vector<bool> &sagaYasli)
 {
     QFont f = m_p.font();
     f.setPointSizeF(punto);
@@ -93,14 +101,21 @@ void PdfSayfasi::satirYaz(const QStringList &hucreler, const std::vector<qreal> 
     const qreal yukseklik = satirYuksekligi(punto, kalin);
     if (!m_olcum) {
         m_p.save();
-        m_p.setPen(renk);
+        const QStringList &hucreler = satir.hucreler;
         for (qsizetype i = 0; i < hucreler.size() && i < qsizetype(sutunlar.size()); ++i) {
-            const qreal sol = m_alan.left() + nokta(sutunlar[std::size_t(i)]);
-            const qreal sag = std::size_t(i) + 1 < sutunlar.size()
-                                  ? m_alan.left() + nokta(sutunlar[std::size_t(i) + 1])
+            const std::size_t c = std::size_t(i);
+            const qreal sol = m_alan.left() + nokta(sutunlar[c]);
+            // A right-aligned cell ends a little before the next column.
+            const bool sag = !kalin && c < sagaYasli.size() && sagaYasli[c];
+            const qreal son = c + 1 < sutunlar.size()
+                                  ? m_alan.left() + nokta(sutunlar[c + 1]) - (sag ? nokta(4) : 0)
                                   : m_alan.right();
-            m_p.drawText(QRectF(sol, m_y, sag - sol, yukseklik), Qt::AlignLeft | Qt::AlignTop,
-                         hucreler.at(i));
+            const QColor renk = c < satir.hucreRenkleri.size() && satir.hucreRenkleri[c].isValid()
+                                    ? satir.hucreRenkleri[c]
+                                    : satir.renk;
+            m_p.setPen(renk);
+            m_p.drawText(QRectF(sol, m_y, son - sol, yukseklik),
+                         (sag ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, hucreler.at(i));
         }
         m_p.restore();
     }
@@ -108,17 +123,19 @@ void PdfSayfasi::satirYaz(const QStringList &hucreler, const std::vector<qreal> 
 }
 
 void PdfSayfasi::tablo(const QStringList &baslik, const std::vector<PdfTabloSatiri> &satirlar,
-                       const std::vector<qreal> &sutunlar, qreal punto)
+                       const std::vector<qreal> &sutunlar, qreal punto,
+                       const std::vector<bool> &sagaYasli)
 {
     const qreal baslikYuksekligi = satirYuksekligi(punto, true);
     const qreal satirYuksekligi_ = satirYuksekligi(punto, false);
+    const PdfTabloSatiri bas{baslik, Qt::black};
     // The header row with at least its first row.
     sigmazsa(baslikYuksekligi + (satirlar.empty() ? 0 : satirYuksekligi_));
-    satirYaz(baslik, sutunlar, punto, true, Qt::black);
+    satirYaz(bas, sutunlar, punto, true, sagaYasli);
     for (const PdfTabloSatiri &satir : satirlar) {
         if (sigmazsa(satirYuksekligi_))
-            satirYaz(baslik, sutunlar, punto, true, Qt::black);
-        satirYaz(satir.hucreler, sutunlar, punto, false, satir.renk);
+            satirYaz(bas, sutunlar, punto, true, sagaYasli);
+        satirYaz(satir, sutunlar, punto, false, sagaYasli);
     }
 }
 

@@ -31,11 +31,14 @@ class QPdfWriter;
 
 namespace dengevar {
 
-// One row of a table: its cells, in the columns' order, and their colour.
+// One row of a table: its cells, in the columns' order, and their colour;
+// `hucreRenkleri`, when given, colours single cells (an invalid colour: the
+// row's).
 struct PdfTabloSatiri
 {
     QStringList hucreler;
     QColor renk = Qt::black;
+    std::vector<QColor> hucreRenkleri = {};
 };
 
 class PdfSayfasi
@@ -52,6 +55,8 @@ public:
     qreal y() const { return m_y; }
     // What is left of the current page below the current line, device dots.
     qreal kalan() const;
+    // The width of `metin` on one line, points: for sizing table columns.
+    qreal metinGenisligi(const QString &metin, qreal punto, bool kalin = false) const;
     // True while a section is measured rather than drawn (see bolum).
     bool olcuyor() const { return m_olcum; }
 
@@ -66,10 +71,15 @@ public:
     void baslik(const QString &metin);
 
     // A table: the header row in bold, then the rows; each text at its
-    // column's left edge (`sutunlar`, points from the margin). Past a page
-    // bottom the table goes on on the next page under its header row again.
+    // column's left edge (`sutunlar`, points from the margin), or at its
+    // right edge where `sagaYasli` says so (numbers; the header stays left).
+    // The last column runs to the margin unless `sutunlar` holds one more
+    // position, its right edge.
+    // Past a page bottom the table goes on on the next page under its header
+    // row again.
     void tablo(const QStringList &baslik, const std::vector<PdfTabloSatiri> &satirlar,
-               const std::vector<qreal> &sutunlar, qreal punto = 9);
+               const std::vector<qreal> &sutunlar, qreal punto = 9,
+               const std::vector<bool> &sagaYasli = {});
 
     // A drawing of `yukseklik` device dots across the width, on a new page
     // when it does not fit: `ciz` paints into the rectangle given (not while
@@ -90,8 +100,8 @@ public:
 
 private:
     bool sigmazsa(qreal yukseklik);
-    void satirYaz(const QStringList &hucreler, const std::vector<qreal> &sutunlar, qreal punto,
-                  bool kalin, const QColor &renk);
+    void satirYaz(const PdfTabloSatiri &satir, const std::vector<qreal> &sutunlar, qreal punto,
+                  bool kalin, const std::vector<bool> &sagaYasli);
     qreal satirYuksekligi(qreal punto, bool kalin) const;
 
     QPdfWriter &m_yazici;

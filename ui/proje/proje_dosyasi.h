@@ -16,6 +16,8 @@ class QWidget;
 
 namespace dengevar {
 
+class PdfSayfasi;
+
 // The plant files of the main window: new, open, save, save as, recent
 // files, the modified state with its caption, the question before unsaved
 // work is dropped, the project texts and the project PDF. Works through the
@@ -50,7 +52,7 @@ public:
     void setMalzemeListesi(MalzemeListeleyici liste) { m_malzeme = std::move(liste); }
     void setMaliyetListesi(MaliyetListeleyici liste) { m_maliyet = std::move(liste); }
     // The load profile's pages of the project PDF.
-    void setProfilSayfalari(std::function<void(QPagedPaintDevice &, QPainter &)> sayfalar)
+    void setProfilSayfalari(std::function<void(PdfSayfasi &)> sayfalar)
     {
         m_profilSayfalari = std::move(sayfalar);
     }
@@ -148,7 +150,7 @@ private:
     CizimCizici m_cizim;
     MalzemeListeleyici m_malzeme;
     MaliyetListeleyici m_maliyet;
-    std::function<void(QPagedPaintDevice &, QPainter &)> m_profilSayfalari;
+    std::function<void(PdfSayfasi &)> m_profilSayfalari;
     std::vector<BolumSahibi> m_sahipler;
 };
 

@@ -252,7 +252,7 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
         }
         rezonansSayfalari(s, v);
         if (v.profilSayfalari)
-            v.profilSayfalari(yazici, p);
+            v.profilSayfalari(s);
         if (!p.end())
             return basarisiz(QStringLiteral("PDF tamamlanamadı"));
     }
@@ -264,7 +264,7 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
 
 int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
            const MalzemeListeleyici &malzeme, const MaliyetListeleyici &maliyet,
-           const std::function<void(QPagedPaintDevice &, QPainter &)> &profilSayfalari)
+           const std::function<void(PdfSayfasi &)> &profilSayfalari)
 {
     const auto hata = [](const QString &metin) {
         std::fprintf(stderr, "dengevar: %s\n", metin.toLocal8Bit().constData());

@@ -13,11 +13,12 @@
 #include <string>
 #include <vector>
 
-class QPagedPaintDevice;
 class QPainter;
 class QRectF;
 
 namespace dengevar {
+
+class PdfSayfasi;
 
 // One row of a relay's parts list: what to order and how many.
 struct MalzemeSatiri
@@ -54,7 +55,7 @@ struct ProjePdfVerisi
     MalzemeListeleyici malzeme; // may be empty: no parts list
     MaliyetListeleyici maliyet; // may be empty: no costs
     // The load profile's pages, painted from a new page on; empty: none.
-    std::function<void(QPagedPaintDevice &, QPainter &)> profilSayfalari;
+    std::function<void(PdfSayfasi &)> profilSayfalari;
     QDateTime zaman = QDateTime::currentDateTime();
 };
 
@@ -74,6 +75,6 @@ bool ProjePdfYaz(const ProjePdfVerisi &veri, const QString &cikti, QString *hata
 // standard error. Returns the exit status: 0 written, 1 otherwise.
 int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim = {},
            const MalzemeListeleyici &malzeme = {}, const MaliyetListeleyici &maliyet = {},
-           const std::function<void(QPagedPaintDevice &, QPainter &)> &profilSayfalari = {});
+           const std::function<void(PdfSayfasi &)> &profilSayfalari = {});
 
 } // namespace dengevar

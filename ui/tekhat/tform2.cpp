@@ -64,7 +64,6 @@ TForm2::TForm2(AnaPencereVerisi *anaPencere, QWidget *parent)
 {
     ui.setupUi(this);
     ui.IstemciDuzeni->setMenuBar(ui.MainMenu1);
-    setWindowState(Qt::WindowMaximized);
     // The shortcut works wherever the focus is in the window, menu closed.
     addAction(ui.N7Kademeli1);
     addAction(ui.YazdirY);
@@ -105,6 +104,17 @@ QPrinter *TForm2::yazici() const
 void TForm2::setYazdirmaPenceresi(std::function<bool(QPrinter *)> pencere)
 {
     m_yazdirmaPenceresi = std::move(pencere);
+}
+
+void TForm2::setVisible(bool visible)
+{
+    // Maximized when first shown, not when built: the state creates the
+    // native window, which the PDF written without a display must not.
+    if (visible && !m_buyutuldu) {
+        m_buyutuldu = true;
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    QDialog::setVisible(visible);
 }
 
 void TForm2::showEvent(QShowEvent *event)

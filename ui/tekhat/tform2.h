@@ -62,6 +62,7 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void setVisible(bool visible) override;
     void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -86,4 +87,5 @@ private:
     std::function<bool(QPrinter *)> m_yazdirmaPenceresi;
     dengevar::BaskiOlcegi m_olcek = dengevar::BaskiOlcegi::Orantili;
     bool m_boyutlandirmaHatasi = false;
+    bool m_buyutuldu = false; // maximized at its first showing
 };

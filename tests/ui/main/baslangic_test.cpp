@@ -4,6 +4,7 @@
 // icons drawn from our SVG files.
 
 #include "pencereler.h"
+#include "profil_bolumu.h"
 #include "proje_dosyasi.h"
 #include "rezonans.h"
 #include "sayac.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -491,6 +493,72 @@ private Q_SLOTS:
         QFile::remove(kopya);
         prg.eylem("Kaydet")->trigger();
         QCOMPARE(okunanBolum(kopya), json);
+    }
+
+    // The profile's section names its source beside the plant file by name:
+    // kept unopened, it still finds it after "Farklı Kaydet" into another
+    // folder, and is by name again when saved back beside it.
+    void profilBolumuKlasorDegisince()
+    {
+        QDir kok(m_dizin.path());
+        QVERIFY(kok.mkpath(QStringLiteral("profil-a")) && kok.mkpath(QStringLiteral("profil-b")));
+        const QString a = kok.filePath(QStringLiteral("profil-a"));
+        const QString b = kok.filePath(QStringLiteral("profil-b"));
+        QFile kaynak(QDir(a).filePath(QStringLiteral("sayac.csv")));
+        QVERIFY(kaynak.open(QIODevice::WriteOnly));
+        kaynak.write("Tarih;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)\r\n"
+                     "01.08.2025 00:15;1;0;0\r\n01.08.2025 00:30;1;0;0\r\n");
+        kaynak.close();
+        dengevar::profil::ProfilBolumu bolum;
+        bolum.kaynak.dosya = "sayac.csv";
+        bolum.batarya.kuruluGucKva = "100";
+        dengevar::TesisDosyasi d;
+        d.tesis.KuruluGuc = "250000";
+        d.tesis.TalepYuzdesi = "80";
+        d.tesis.Cos1 = "0,72";
+        d.tesis.Cos2 = "0,98";
+        d.tesis.TrafoDurumu = 1;
+        d.tesis.TrafoGucu = "400";
+        QVERIFY(d.bolumYaz(dengevar::profil::ProfilBolumuAdi,
+                           dengevar::profil::ProfilBolumuYaz(bolum)));
+        const QString yol = QDir(a).filePath(QStringLiteral("fabrika.dengevar"));
+        {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::fromStdString(dengevar::TesisDosyasiniYaz(d)));
+        }
+        // The source as the saved file names it.
+        const auto kaynakAdi = [](const QString &dosya) {
+            QFile f(dosya);
+            if (!f.open(QIODevice::ReadOnly))
+                return QString();
+            const auto okunan = dengevar::TesisDosyasiniCoz(f.readAll().toStdString(), "kopya");
+            const nlohmann::ordered_json *b =
+                okunan.dosya ? okunan.dosya->bolum(dengevar::profil::ProfilBolumuAdi) : nullptr;
+            return b ? QString::fromStdString(b->value("dosya", std::string()))
+                     : QStringLiteral("(yok)");
+        };
+
+        Program prg;
+        prg.p.dosyayiAc(yol);
+        QTRY_COMPARE(QFileInfo(prg.p.Form1->windowFilePath()), QFileInfo(yol));
+        QVERIFY(!prg.p.Form1->isWindowModified());
+        QString hedef;
+        prg.p.Dosya->setKaydetmePenceresi([&hedef](QWidget *, const QString &, const QString &,
+                                                   const QString &) { return hedef; });
+        hedef = QDir(b).filePath(QStringLiteral("fabrika.dengevar"));
+        prg.eylem("FarkliKaydet")->trigger();
+        const QString baskaKlasorde = kaynakAdi(hedef);
+        QVERIFY2(QFileInfo(QDir(b).filePath(baskaKlasorde)).canonicalFilePath() ==
+                     QFileInfo(kaynak).canonicalFilePath(),
+                 qPrintable(baskaKlasorde));
+        QVERIFY(!prg.p.Form1->isWindowModified());
+
+        hedef = QDir(a).filePath(QStringLiteral("geri.dengevar"));
+        prg.eylem("FarkliKaydet")->trigger();
+        QCOMPARE(kaynakAdi(hedef), QStringLiteral("sayac.csv"));
+        QVERIFY(!prg.p.Form1->isWindowModified());
+        QVERIFY(!prg.p.FrmProfil->pencere());
     }
 
     // The meter window's transfer reaches the main window's fields as typed

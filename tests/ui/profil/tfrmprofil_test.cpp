@@ -8,6 +8,7 @@
 #include "hesap.h"
 #include "okuma.h"
 #include "pdf_denetimi.h"
+#include "pdf_sayfasi.h"
 #include "pencereler.h"
 #include "profil_bolumu.h"
 #include "profil_metinleri.h"
@@ -15,27 +16,42 @@
 #include "proje_dosyasi.h"
 #include "rezonans.h"
 #include "sahte_ana_pencere.h"
+#include "tablo.h"
 #include "tfrmprofilaktar.h"
 #include "uygulama.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <vector>
+
+// Words with their page, beside the diagram tests' words without one.
+namespace konum {
+#include "../proje/pdf_konumlari.h"
+}
 
 using namespace dengevar;
 using namespace dengevar::profil;
@@ -85,6 +101,40 @@ QByteArray profilCsv(const QString &baslik, bool ayriSaat)
     return csv;
 }
 
+// `ay` months of hourly data from January 2017, the same every hour:
+// 10 kWh, 4 kVArh inductive; with a bank tried on it and a proposal's text.
+ProfilPdfVerisi uzunProfil(int ay)
+{
+    auto seri = std::make_shared<Seri>();
+    seri->aralikDk = 60;
+    const QDateTime ilk(QDate(2017, 1, 1), QTime(0, 0), Qt::UTC);
+    const Dakika bas = ilk.toSecsSinceEpoch() / 60;
+    const Dakika son = ilk.addMonths(ay).toSecsSinceEpoch() / 60;
+    for (Dakika t = bas; t < son; t += 60) {
+        seri->baslangic.push_back(t);
+        seri->uzunlukDk.push_back(60);
+        seri->aktif.push_back(10);
+        seri->enduktif.push_back(4);
+        seri->kapasitif.push_back(0);
+        seri->durum.push_back(AralikDurumu::Var);
+    }
+    ProfilPdfVerisi v;
+    v.kaynak = QStringLiteral("uzun.csv");
+    const std::vector<AyAraligi> aylar = AylaraBol(*seri);
+    v.kuruluGucKva = 100;
+    v.aylar = AylariOzetle(*seri, aylar, v.kuruluGucKva);
+    v.enYuksekKw = EnYuksekKw(*seri);
+    SimulasyonAyarlari a;
+    a.batarya.birimKvar = 1;
+    a.kuruluGucKva = v.kuruluGucKva;
+    v.batarya = a.batarya;
+    v.bataryaSonucu = BataryayiSimuleEt(*seri, aylar, a, &v.araliklar);
+    v.oneri = AramaSonucu{};
+    v.oneri->hata = "Öneri satırı";
+    v.seri = std::move(seri);
+    return v;
+}
+
 QString dosyaYaz(const QTemporaryDir &klasor, const QString &ad, const QByteArray &icerik)
 {
     const QString yol = klasor.filePath(ad);
@@ -129,6 +179,39 @@ QStringList satir(QTableWidget *t, int r)
 QColor renk(QTableWidget *t, int r, int c)
 {
     return t->item(r, c)->foreground().color();
+}
+
+// A table that reads as one: rows at the text's height, every column as wide
+// as its widest text and no wider, nothing stretched; `sagda` says which
+// cells are figures (right-aligned), the others are words (left-aligned).
+void okunakli(QTableWidget *t, const std::function<bool(int satir, int sutun)> &sagda)
+{
+    QVERIFY(t->rowCount() > 0);
+    const int yazi = t->fontMetrics().height();
+    for (int r = 0; r < t->rowCount(); ++r) {
+        QCOMPARE(t->rowHeight(r), TabloSatirYuksekligi(t));
+        QVERIFY2(t->rowHeight(r) < yazi * 3 / 2, qPrintable(QString::number(t->rowHeight(r))));
+    }
+    QVERIFY(!t->horizontalHeader()->stretchLastSection());
+    for (int s = 0; s < t->columnCount(); ++s) {
+        QCOMPARE(t->horizontalHeader()->sectionResizeMode(s), QHeaderView::ResizeToContents);
+        int enGenis = t->horizontalHeader()->fontMetrics().horizontalAdvance(
+            t->horizontalHeaderItem(s)->text());
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, s))
+                enGenis = qMax(enGenis, t->fontMetrics().horizontalAdvance(t->item(r, s)->text()));
+        QVERIFY2(t->columnWidth(s) >= enGenis && t->columnWidth(s) <= enGenis + 24,
+                 qPrintable(QStringLiteral("column %1: %2 for text of %3")
+                                .arg(s)
+                                .arg(t->columnWidth(s))
+                                .arg(enGenis)));
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, s))
+                QVERIFY2(
+                    (Qt::Alignment(t->item(r, s)->textAlignment()) & Qt::AlignHorizontal_Mask) ==
+                        (sagda(r, s) ? Qt::AlignRight : Qt::AlignLeft),
+                    qPrintable(t->item(r, s)->text()));
+    }
 }
 
 // The window registered with a plant file as the main window does it.
@@ -281,6 +364,17 @@ private Q_SLOTS:
                                               "aralık.")),
                  qPrintable(metin(f, "LblBataryaDurum")));
 
+        // The plots' value axes hold every point: 40 kW by day, −8 kVAr at night.
+        for (const char *ad : {"GrafikGuc", "GrafikBatarya"}) {
+            const QList<QAbstractAxis *> eksenler =
+                bul<QChartView>(f, ad)->chart()->axes(Qt::Vertical);
+            QCOMPARE(eksenler.size(), 1);
+            const auto *y = qobject_cast<QValueAxis *>(eksenler.front());
+            QVERIFY(y);
+            QVERIFY2(y->min() <= -8 && y->max() >= (qstrcmp(ad, "GrafikGuc") == 0 ? 40 : 20),
+                     qPrintable(QStringLiteral("%1: %2 … %3").arg(ad).arg(y->min()).arg(y->max())));
+        }
+
         // The search runs in the background and gives the core's proposals.
         QTRY_VERIFY_WITH_TIMEOUT(!f.aramaSuruyor(), 20000);
         const ProfilOkumasi okuma = *f.okuma();
@@ -299,7 +393,8 @@ private Q_SLOTS:
         {
             QPdfWriter yazici(pdf);
             QPainter p(&yazici);
-            ProfilSayfalariniCiz(yazici, p, *f.pdfVerisi());
+            PdfSayfasi s(yazici, p);
+            ProfilSayfalariniCiz(s, *f.pdfVerisi());
         }
         const PdfMetni pdfMetni = pdfMetniniOku(pdf);
         QVERIFY(pdfMetni.okundu);
@@ -313,6 +408,140 @@ private Q_SLOTS:
         yaz(f, "EditBirim", QStringLiteral("5,3"));
         QCOMPARE(t->rowCount(), 0);
         QVERIFY(!metin(f, "LblBataryaDurum").isEmpty());
+    }
+
+    // On paper each heading stands on the page of what it heads, and a
+    // months table longer than a page repeats its header row: 100 months on
+    // the project PDF's A4 page. `tablo`: which months table the heading
+    // heads (-1: none); `ilkKelime`: the first word of its lines.
+    void pdfBolumleri_data()
+    {
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<int>("tablo");
+        QTest::addColumn<QString>("ilkKelime");
+        QTest::newRow("months") << QStringLiteral("Aylar") << 0 << QString();
+        QTest::newRow("power plot") << QStringLiteral("Aktif ve reaktif güç") << -1 << QString();
+        QTest::newRow("months before and after")
+            << QStringLiteral("Aylar, bataryadan önce ve sonra") << 1 << QString();
+        QTest::newRow("reactive plot")
+            << QStringLiteral("Reaktif güç, bataryadan önce ve sonra") << -1 << QString();
+        QTest::newRow("proposal") << QStringLiteral("En küçük uygun batarya (pay 0,9)") << -1
+                                  << QStringLiteral("Öneri");
+    }
+    void pdfBolumleri()
+    {
+        QFETCH(QString, baslik);
+        QFETCH(int, tablo);
+        QFETCH(QString, ilkKelime);
+        const QString pdf = m_klasor.filePath(QStringLiteral("uzun.pdf"));
+        if (!QFile::exists(pdf)) {
+            QPdfWriter yazici(pdf);
+            yazici.setResolution(300);
+            yazici.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(18, 15, 15, 15), QPageLayout::Millimeter));
+            QPainter p(&yazici);
+            PdfSayfasi s(yazici, p);
+            ProfilSayfalariniCiz(s, uzunProfil(100));
+        }
+        const std::vector<konum::PdfKelimesi> k = konum::pdfKelimeleri(pdf);
+        QVERIFY(!k.empty());
+        const int b = konum::satirBul(k, baslik);
+        QVERIFY2(b >= 0, qPrintable(baslik));
+        const konum::PdfKelimesi &bas = k[std::size_t(b)];
+        if (!ilkKelime.isEmpty()) {
+            int i = b + 1;
+            while (i < int(k.size()) && k[std::size_t(i)].metin != ilkKelime)
+                ++i;
+            QVERIFY(i < int(k.size()));
+            QCOMPARE(k[std::size_t(i)].sayfa, bas.sayfa);
+            return;
+        }
+        if (tablo < 0) {
+            // A plot has no words: its room (0,3 of the written height, 267 mm)
+            // lies below its heading on the same page (bottom margin 15 mm).
+            const qreal sayfaAlti = (297 - 15) / 25.4 * 72;
+            QVERIFY2(bas.kutu.bottom() + 0.3 * 267 / 25.4 * 72 <= sayfaAlti,
+                     qPrintable(QString::number(bas.kutu.bottom())));
+            return;
+        }
+        // The months of both tables in the order on paper.
+        static const QRegularExpression ayKelimesi(QStringLiteral("^20\\d\\d-\\d\\d$"));
+        std::vector<konum::PdfKelimesi> aylar;
+        for (const konum::PdfKelimesi &w : k)
+            if (ayKelimesi.match(w.metin).hasMatch())
+                aylar.push_back(w);
+        std::stable_sort(aylar.begin(), aylar.end(), [](const auto &x, const auto &y) {
+            return std::pair(x.sayfa, x.kutu.top()) < std::pair(y.sayfa, y.kutu.top());
+        });
+        QCOMPARE(int(aylar.size()), 200);
+        const std::vector<konum::PdfKelimesi> bu(aylar.begin() + 100 * tablo,
+                                                 aylar.begin() + 100 * (tablo + 1));
+        QCOMPARE(bu.front().metin, QStringLiteral("2017-01"));
+        QCOMPARE(bu.back().metin, QStringLiteral("2025-04"));
+        // The heading on the page of the first month, above it.
+        QCOMPARE(bu.front().sayfa, bas.sayfa);
+        QVERIFY(bas.kutu.top() < bu.front().kutu.top());
+        // On every page the table runs over, its header row ("Ay …") right
+        // above its first month there.
+        std::map<int, qreal> ilkAy;
+        for (const konum::PdfKelimesi &w : bu)
+            if (!ilkAy.count(w.sayfa))
+                ilkAy[w.sayfa] = w.kutu.top();
+        QVERIFY(ilkAy.size() >= 2);
+        for (const auto &[sayfa, y] : ilkAy) {
+            const bool baslikli =
+                std::any_of(k.begin(), k.end(), [sayfa = sayfa, y = y](const auto &w) {
+                    return w.sayfa == sayfa && w.metin == QStringLiteral("Ay") &&
+                           w.kutu.top() < y && y - w.kutu.top() < 20;
+                });
+            QVERIFY2(baslikli, qPrintable(QStringLiteral("page %1").arg(sayfa)));
+        }
+    }
+
+    // The window's tables read as tables: month and relay columns in words,
+    // the figures right-aligned; the import preview's figures right, its
+    // headers, dates and times left.
+    void tablolarOkunakli_data()
+    {
+        QTest::addColumn<QString>("tablo");
+        QTest::newRow("months") << "TableAylar";
+        QTest::newRow("months before and after") << "TableBatarya";
+        QTest::newRow("proposals") << "TableOneri";
+        QTest::newRow("import preview") << "TableOnizleme";
+    }
+    void tablolarOkunakli()
+    {
+        QFETCH(QString, tablo);
+        const QString yol = dosyaYaz(
+            m_klasor, QStringLiteral("okunakli.csv"),
+            profilCsv(QStringLiteral("Tarih;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      false));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        f.show();
+        QString onizleme;
+        QCOMPARE(iceAktar(f, yol,
+                          [&](TFrmProfilAktar &d) {
+                              if (tablo != QStringLiteral("TableOnizleme"))
+                                  return;
+                              QTableWidget *t = bul<QTableWidget>(d, "TableOnizleme");
+                              onizleme = t->item(1, 1)->text();
+                              okunakli(t, [t](int r, int c) {
+                                  return r > 0 && !t->item(r, c)->text().contains(':');
+                              });
+                          }),
+                 QString());
+        if (tablo == QStringLiteral("TableOnizleme")) {
+            QCOMPARE(onizleme, QStringLiteral("6,0"));
+            return;
+        }
+        yaz(f, "EditKuruluGuc", QStringLiteral("100"));
+        bul<QComboBox>(f, "ComboRole")->setCurrentIndex(0);
+        bul<QComboBox>(f, "ComboSema")->setCurrentIndex(0);
+        yaz(f, "EditSabit", QStringLiteral("0"));
+        yaz(f, "EditBirim", QStringLiteral("5"));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.aramaSuruyor(), 20000);
+        okunakli(bul<QTableWidget>(f, qPrintable(tablo)), [](int, int c) { return c >= 2; });
     }
 
     void tesisDosyasi()

@@ -83,10 +83,11 @@ public:
     QStringList ac(TForm2 &f, KutuKapatici &kutular)
     {
         const qsizetype once = kutular.metinler.size();
-        // The layout size, so that the whole diagram is on the small test screen.
+        f.show();
+        // The layout size, so that the whole diagram is on the small test
+        // screen: the window is maximized when first shown.
         f.setWindowState(Qt::WindowNoState);
         f.resize(1032, 748);
-        f.show();
         [&] {
             QTRY_VERIFY(kutular.metinler.size() > once &&
                         (kutular.metinler.last() == roleSeciniz || kutular.hatalar.last()));
@@ -115,7 +116,8 @@ private Q_SLOTS:
         SahteAnaPencere ana;
         TForm2 f(&ana);
         QCOMPARE(f.windowTitle(), QStringLiteral("Form2"));
-        QVERIFY(f.windowState() & Qt::WindowMaximized);
+        // No native window until shown (the headless PDF builds it), then maximized.
+        QVERIFY(!f.testAttribute(Qt::WA_WState_Created));
         QCOMPARE(bul<QWidget>(f, QStringLiteral("IstemciAlani"))->palette().color(QPalette::Window),
                  QColor(Qt::white));
         QCOMPARE(bul<QGroupBox>(f, QStringLiteral("GroupBox1"))->title(),
@@ -129,6 +131,9 @@ private Q_SLOTS:
         QCOMPARE(bul<QAction>(f, QStringLiteral("YazdirY"))->text(),
                  QStringLiteral("Yazdır (Yatay)"));
         KutuKapatici kutular;
+        f.show();
+        QVERIFY(f.windowState() & Qt::WindowMaximized);
+        f.hide();
         ac(f, kutular);
         QVERIFY(!bul<QWidget>(f, QStringLiteral("Panel1"))->isVisible());
         QVERIFY(!bul<QWidget>(f, QStringLiteral("Button1"))->isVisible());
