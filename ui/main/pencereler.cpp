@@ -243,9 +243,11 @@ Pencereler::Pencereler()
     // kept section as the window would show it after opening.
     Dosya->setProfilSayfalari([arac = FrmProfil.get(), dosya](PdfSayfasi &s) {
         std::optional<profil::ProfilPdfVerisi> v;
+        // The record outlives the section read from it.
+        const TesisDosyasi kayit = dosya->kayit();
         if (const auto *pencere = static_cast<const TFrmProfil *>(arac->pencere())) {
             v = pencere->pdfVerisi();
-        } else if (const Json *b = dosya->kayit().bolum(profil::ProfilBolumuAdi)) {
+        } else if (const Json *b = kayit.bolum(profil::ProfilBolumuAdi)) {
             if (const auto bolum = profil::ProfilBolumunuOku(*b).bolum) {
                 const QString yol = dosya->dosyaYolu();
                 v = profil::BolumdenPdfVerisi(

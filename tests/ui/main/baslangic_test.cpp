@@ -559,6 +559,15 @@ private Q_SLOTS:
         QCOMPARE(kaynakAdi(hedef), QStringLiteral("sayac.csv"));
         QVERIFY(!prg.p.Form1->isWindowModified());
         QVERIFY(!prg.p.FrmProfil->pencere());
+
+        // The project PDF takes the profile's pages from the kept section.
+        QTest::mouseClick(bul<QPushButton>(prg.p.Form1.get(), "BtnHesapla"), Qt::LeftButton);
+        hedef = QDir(a).filePath(QStringLiteral("proje.pdf"));
+        prg.eylem("PdfKaydet")->trigger();
+        const QString metin = pdfMetni(hedef);
+        QVERIFY2(metin.contains(QStringLiteral("Yük Profili")), qPrintable(metin.left(400)));
+        QVERIFY(metin.contains(QStringLiteral("Kaynak: sayac.csv")));
+        QVERIFY(!prg.p.FrmProfil->pencere());
     }
 
     // The meter window's transfer reaches the main window's fields as typed
