@@ -13,7 +13,9 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -193,24 +195,53 @@ private Q_SLOTS:
         }
     }
 
-    // A file that cannot be written: a Turkish message, nothing left behind.
-    void yazilamayanDosya()
+    // Refusals: a file that cannot be written, a damaged price list (it
+    // would price every part as missing), a relay choice or file dialog
+    // cancelled. Nothing is left behind.
+    void yazilmaz_data()
     {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<QByteArray>("liste");
+        QTest::addColumn<int>("secim");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("folder missing") << "yok/teklif.xlsx" << QByteArray() << 0 << "yazılamadı";
+        QTest::newRow("damaged price list")
+            << "bozuk.xlsx" << QByteArray("{bozuk") << 0 << "Fiyat listesi okunamadı";
+        QTest::newRow("relay choice cancelled") << "vazgec.xlsx" << QByteArray() << -1 << "";
+        QTest::newRow("file dialog cancelled") << "" << QByteArray() << 0 << "";
+    }
+    void yazilmaz()
+    {
+        QFETCH(QString, dosya);
+        QFETCH(QByteArray, liste);
+        QFETCH(int, secim);
+        QFETCH(QString, mesaj);
+        QFile::remove(dengevar::FiyatListesiYolu());
+        if (!liste.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(dengevar::FiyatListesiYolu()).absolutePath()));
+            QFile f(dengevar::FiyatListesiYolu());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(liste);
+        }
         dengevar::Pencereler p;
         QStringList mesajlar;
         p.Dosya->setHataPenceresi(
             [&mesajlar](QWidget *, const QString &metin) { mesajlar << metin; });
         p.Dosya->setSecimPenceresi(
-            [](QWidget *, const QString &, const QStringList &, int ilk) { return ilk; });
-        const QString yol = m_dizin.filePath(QStringLiteral("yok/teklif.xlsx"));
+            [secim](QWidget *, const QString &, const QStringList &, int) { return secim; });
+        const QString yol = dosya.isEmpty() ? QString() : m_dizin.filePath(dosya);
         p.Dosya->setKaydetmePenceresi(
             [yol](QWidget *, const QString &, const QString &, const QString &) { return yol; });
         bul<QPushButton>(p.Form1.get(), QStringLiteral("BtnHesapla"))->click();
         QVERIFY(!p.Dosya->TeklifOlarakKaydetClick());
-        QCOMPARE(mesajlar.size(), 1);
-        QVERIFY2(mesajlar.first().contains(QStringLiteral("yazılamadı")),
-                 qPrintable(mesajlar.first()));
-        QVERIFY(!QFile::exists(yol));
+        if (mesaj.isEmpty()) {
+            QCOMPARE(mesajlar, QStringList());
+        } else {
+            QCOMPARE(mesajlar.size(), 1);
+            QVERIFY2(mesajlar.first().contains(mesaj), qPrintable(mesajlar.first()));
+        }
+        if (!yol.isEmpty())
+            QVERIFY(!QFile::exists(yol));
     }
 };
 
