@@ -307,11 +307,9 @@ Pencereler::Pencereler()
     Dosya->setProfilSayfalari(
         [arac = FrmProfil.get(), dosya](QPagedPaintDevice &aygit, QPainter &p) {
             std::optional<profil::ProfilPdfVerisi> v;
-            // The record held whole: its section must outlive the pointer to it.
-            const TesisDosyasi kayit = dosya->kayit();
             if (const auto *pencere = static_cast<const TFrmProfil *>(arac->pencere())) {
                 v = pencere->pdfVerisi();
-            } else if (const Json *b = kayit.bolum(profil::ProfilBolumuAdi)) {
+            } else if (const Json *b = dosya->kayit().bolum(profil::ProfilBolumuAdi)) {
                 if (const auto bolum = profil::ProfilBolumunuOku(*b).bolum) {
                     const QString yol = dosya->dosyaYolu();
                     v = profil::BolumdenPdfVerisi(
