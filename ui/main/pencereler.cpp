@@ -1,6 +1,8 @@
 #include "pencereler.h"
 
 #include "fiyat_deposu.h"
+#include "fiyat_profil.h"
+#include "hata.h"
 #include "malzeme_satirlari.h"
 #include "pdf_sayfasi.h"
 #include "profil_bolumu.h"
@@ -8,6 +10,7 @@
 #include "proje_dosyasi.h"
 #include "proje_pdf.h"
 #include "sayac.h"
+#include "sayi_metni.h"
 #include "svgsimge.h"
 #include "taboutbox.h"
 #include "tesis.h"
@@ -27,6 +30,7 @@
 
 #include <QDialog>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -115,6 +119,65 @@ Json profilYollari(Json bolum, const QString &tesisYolu, bool tam)
             *it = ss(bilgi.fileName());
     }
     return bolum;
+}
+
+// The offer's money: the relay's panel priced with the kept price list and,
+// when the plant's profile section reads and names a bank and a reactive unit
+// price, that bank's months on the profile.
+ProjeDosyasi::TeklifHazirlayici teklifHazirlayici(const AnaPencereVerisi &veri,
+                                                  const ProjeDosyasi &dosya)
+{
+    return [&veri, &dosya](int role, QString *hata) -> std::optional<ProjeDosyasi::TeklifParasi> {
+        const std::optional<MalzemeListesi> malzeme = RoleMalzemesi(veri.hesapSonucu(), role);
+        if (!malzeme) {
+            *hata = QStringLiteral("%1 kademeli rölenin malzeme listesi çıkarılamadı.").arg(role);
+            return std::nullopt;
+        }
+        // A damaged list would price every part as missing: better said first.
+        QString listeHatasi;
+        const FiyatListesi fiyatlar = FiyatListesiniYukle(&listeHatasi);
+        if (!listeHatasi.isEmpty()) {
+            *hata = QStringLiteral("Fiyat listesi okunamadı: ") + listeHatasi;
+            return std::nullopt;
+        }
+        ProjeDosyasi::TeklifParasi t;
+        t.maliyet = MaliyetHesapla(*malzeme, fiyatlar);
+        if (fiyatlar.satirlar.empty())
+            t.notlar << QStringLiteral("Fiyat listesi kaydedilmemiş: teklifte fiyatlar eksik "
+                                       "(Araçlar › Fiyat Listesi...).");
+        else if (!t.maliyet.tam())
+            t.notlar << QStringLiteral("Fiyat listesinde %1 kalemin fiyatı yok: teklif eksik.")
+                            .arg(t.maliyet.eksik.size());
+        // Held whole: the section lives in the record.
+        const TesisDosyasi kayit = dosya.kayit();
+        const Json *b = kayit.bolum(profil::ProfilBolumuAdi);
+        if (!b)
+            return t;
+        const std::optional<profil::ProfilBolumu> bolum = profil::ProfilBolumunuOku(*b).bolum;
+        if (!bolum || bolum->reaktifBirimFiyat.empty())
+            return t;
+        double birimFiyat = 0;
+        try {
+            birimFiyat = static_cast<double>(parseNumber(bolum->reaktifBirimFiyat));
+        } catch (const Error &) {
+            return t;
+        }
+        if (!std::isfinite(birimFiyat) || birimFiyat < 0)
+            return t;
+        const QString yol = dosya.dosyaYolu();
+        QString profilHatasi;
+        const std::optional<profil::ProfilPdfVerisi> v = profil::BolumdenPdfVerisi(
+            *bolum, yol.isEmpty() ? QString() : QFileInfo(yol).absolutePath(), &profilHatasi);
+        if (!v) {
+            if (!profilHatasi.isEmpty())
+                t.notlar << profilHatasi + QStringLiteral(" Aylık tasarruf teklife yazılmadı.");
+            return t;
+        }
+        if (v->batarya && v->bataryaSonucu)
+            t.para = ProfilParasiHesapla(*v->bataryaSonucu, *v->batarya, birimFiyat,
+                                         fiyatlar.satirlar.empty() ? nullptr : &fiyatlar);
+        return t;
+    };
 }
 
 } // namespace
@@ -239,6 +302,7 @@ Pencereler::Pencereler()
     });
     Dosya->setMalzemeListesi(malzemeListesi(*Form1));
     Dosya->setMaliyetListesi(maliyetListesi(*Form1));
+    Dosya->setTeklifHazirlayici(teklifHazirlayici(*Form1, *dosya));
     // The profile's pages: from the window once it is built, else from the
     // kept section as the window would show it after opening.
     Dosya->setProfilSayfalari([arac = FrmProfil.get(), dosya](PdfSayfasi &s) {

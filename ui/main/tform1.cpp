@@ -193,6 +193,7 @@ void TForm1::dosyaBagla(ProjeDosyasi *dosya)
     connect(ui->Kaydet, &QAction::triggered, dosya, &ProjeDosyasi::KaydetClick);
     connect(ui->FarkliKaydet, &QAction::triggered, dosya, &ProjeDosyasi::FarkliKaydetClick);
     connect(ui->PdfKaydet, &QAction::triggered, dosya, &ProjeDosyasi::PdfOlarakKaydetClick);
+    connect(ui->TeklifKaydet, &QAction::triggered, dosya, &ProjeDosyasi::TeklifOlarakKaydetClick);
     connect(ui->ProjeBilgileri, &QAction::triggered, dosya, &ProjeDosyasi::ProjeBilgileriClick);
     dosya->sonAcilanlarMenusu(ui->SonAcilanlar);
     for (QLineEdit *alan : {ui->EditKuruluGuc, ui->EditTlpYuz, ui->EditCos1, ui->EditCos2})

@@ -125,10 +125,11 @@ void TForm1::durdur(bool cokBuyuk)
 }
 
 // The entries that need the results of a complete run of the shown inputs
-// beside "Çizim" and "Hesap": the project PDF and the resonance check.
+// beside "Çizim" and "Hesap": the project PDF, the offer and the resonance check.
 void TForm1::tamHesabaBagliEylemler(bool acik)
 {
     ui->PdfKaydet->setEnabled(acik);
+    ui->TeklifKaydet->setEnabled(acik);
     ui->RezonansDenetimi->setEnabled(acik);
 }
 

@@ -10,12 +10,14 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMimeData>
@@ -89,6 +91,13 @@ ProjeDosyasi::ProjeDosyasi(AnaPencereVerisi &veri, QWidget *pencere, QObject *pa
         return QFileDialog::getSaveFileName(ust, baslik, yer, suzgec);
     };
     m_soruPenceresi = soruSor;
+    m_secimPenceresi = [](QWidget *ust, const QString &baslik, const QStringList &secenekler,
+                          int ilk) {
+        bool tamam = false;
+        const QString secilen = QInputDialog::getItem(ust, baslik, QStringLiteral("Röle:"),
+                                                      secenekler, ilk, false, &tamam);
+        return tamam ? static_cast<int>(secenekler.indexOf(secilen)) : -1;
+    };
     m_hataPenceresi = [](QWidget *ust, const QString &metin) { HataGoster(ust, metin); };
     m_projePenceresi = [](QWidget *ust, dengevar::ProjeBilgileri &proje) {
         TProjeBilgileri pencere(ust);
@@ -377,6 +386,60 @@ bool ProjeDosyasi::PdfOlarakKaydetClick()
         hataGoster(hata);
         return false;
     }
+    return true;
+}
+
+bool ProjeDosyasi::TeklifOlarakKaydetClick()
+{
+    if (!m_veri.hesapTamam() || !m_teklif)
+        return false;
+    // Only the relays the run did not mark carry a panel to offer.
+    const THesapSonucu sonuc = m_veri.hesapSonucu();
+    std::vector<int> roleler;
+    QStringList secenekler;
+    for (std::size_t r = 0; r < Roleler.size(); ++r)
+        if (sonuc.LblDenetle[r] != "0") {
+            roleler.push_back(Roleler[r]);
+            secenekler << QStringLiteral("%1 kademeli röle").arg(Roleler[r]);
+        }
+    if (roleler.empty()) {
+        hataGoster(QStringLiteral("Teklif verilecek uygun röle yok."));
+        return false;
+    }
+    const int secim =
+        m_secimPenceresi(m_pencere, QStringLiteral("Teklif Olarak Kaydet"), secenekler, 0);
+    if (secim < 0 || secim >= static_cast<int>(roleler.size()))
+        return false;
+    const QString temel =
+        m_yol.isEmpty() ? QStringLiteral("tesis") : QFileInfo(m_yol).completeBaseName();
+    const QString oneri = QDir(klasor()).filePath(temel + QStringLiteral("_teklif.xlsx"));
+    QString yol = m_kaydetmePenceresi(m_pencere, QStringLiteral("Teklif Olarak Kaydet"), oneri,
+                                      QStringLiteral("Excel dosyaları (*.xlsx)"));
+    if (yol.isEmpty())
+        return false;
+    if (!yol.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        yol += QStringLiteral(".xlsx");
+    QString hata;
+    std::optional<TeklifParasi> para = m_teklif(roleler[static_cast<std::size_t>(secim)], &hata);
+    if (!para) {
+        hataGoster(hata);
+        return false;
+    }
+    TeklifVerisi teklif;
+    teklif.proje = m_dosya.proje;
+    const QDate bugun = QDate::currentDate();
+    teklif.yil = bugun.year();
+    teklif.ay = bugun.month();
+    teklif.gun = bugun.day();
+    teklif.maliyet = std::move(para->maliyet);
+    teklif.para = std::move(para->para);
+    std::string yazmaHatasi;
+    if (!TeklifYaz(teklif, QFile::encodeName(yol).toStdString(), &yazmaHatasi)) {
+        hataGoster(qs(yazmaHatasi));
+        return false;
+    }
+    if (!para->notlar.isEmpty())
+        hataGoster(para->notlar.join(QLatin1Char('\n')));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ana_pencere_verisi.h"
+#include "fiyat_teklif.h"
 #include "proje_pdf.h"
 #include "tesis_dosyasi.h"
 
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -51,6 +53,22 @@ public:
     void setCizimCizici(CizimCizici cizici) { m_cizim = std::move(cizici); }
     void setMalzemeListesi(MalzemeListeleyici liste) { m_malzeme = std::move(liste); }
     void setMaliyetListesi(MaliyetListeleyici liste) { m_maliyet = std::move(liste); }
+    // The offer's money for relay `role` (5, 7, 8, 12): the panel priced with
+    // the user's price list and, from the load profile, the bank's months.
+    // `notlar` gets what the user should hear after the offer is written (no
+    // price list kept, a profile left out); none with the reason in `hata`.
+    struct TeklifParasi
+    {
+        Maliyet maliyet;
+        std::optional<ProfilParasi> para;
+        QStringList notlar;
+    };
+    using TeklifHazirlayici = std::function<std::optional<TeklifParasi>(int role, QString *hata)>;
+    void setTeklifHazirlayici(TeklifHazirlayici h) { m_teklif = std::move(h); }
+    // The relay choice: (parent, caption, the choices, the one at start) →
+    // the chosen index or -1. Replaceable so tests answer it.
+    using SecimPenceresi = std::function<int(QWidget *, const QString &, const QStringList &, int)>;
+    void setSecimPenceresi(SecimPenceresi pencere) { m_secimPenceresi = std::move(pencere); }
     // The load profile's pages of the project PDF.
     void setProfilSayfalari(std::function<void(PdfSayfasi &)> sayfalar)
     {
@@ -105,6 +123,9 @@ public Q_SLOTS:
     void ProjeBilgileriClick();
     // "PDF Olarak Kaydet...": after a complete run only.
     bool PdfOlarakKaydetClick();
+    // "Teklif Olarak Kaydet...": after a complete run only; the relay to
+    // offer, then the .xlsx file.
+    bool TeklifOlarakKaydetClick();
     // Connect to every change signal of the inputs (the four edit fields, the
     // transformer choice and rating, the windows that own sections).
     void GirdiDegisti();
@@ -145,6 +166,8 @@ private:
     DosyaPenceresi m_acmaPenceresi;
     DosyaPenceresi m_kaydetmePenceresi;
     SoruPenceresi m_soruPenceresi;
+    SecimPenceresi m_secimPenceresi;
+    TeklifHazirlayici m_teklif;
     HataPenceresi m_hataPenceresi;
     ProjePenceresi m_projePenceresi;
     CizimCizici m_cizim;
