@@ -1,5 +1,6 @@
 #include "profil_metinleri.h"
 
+#include "hata.h"
 #include "kayitlar.h"
 #include "tablo.h"
 #include "uygulama.h"
@@ -190,12 +191,82 @@ void AylariDoldur(QTableWidget *tablo, const std::vector<AyOzeti> &aylar)
     TabloyuDoldur(tablo, AyBasliklari(), satirlar);
 }
 
-void BataryaAylariniDoldur(QTableWidget *tablo, const std::vector<BataryaAyi> &aylar)
+void BataryaAylariniDoldur(QTableWidget *tablo, const std::vector<BataryaAyi> &aylar,
+                           const ProfilParasi *para)
 {
     std::vector<std::vector<AyHucresi>> satirlar;
-    for (const BataryaAyi &ay : aylar)
-        satirlar.push_back(BataryaSatiri(ay));
-    TabloyuDoldur(tablo, BataryaBasliklari(), satirlar);
+    QStringList basliklar = BataryaBasliklari();
+    if (para)
+        basliklar << ParaBasliklari();
+    for (std::size_t i = 0; i < aylar.size(); ++i) {
+        satirlar.push_back(BataryaSatiri(aylar[i]));
+        if (para && i < para->aylar.size())
+            for (AyHucresi &h : ParaSatiri(para->aylar[i]))
+                satirlar.back().push_back(std::move(h));
+    }
+    TabloyuDoldur(tablo, basliklar, satirlar);
+}
+
+QStringList ParaBasliklari()
+{
+    return {QStringLiteral("Önce TL"), QStringLiteral("Sonra TL"), QStringLiteral("Tasarruf TL")};
+}
+
+std::vector<AyHucresi> ParaSatiri(const AyParasi &ay)
+{
+    return {{qs(TlMetni(ay.onceTl)), std::nullopt},
+            {qs(TlMetni(ay.sonraTl)), std::nullopt},
+            {qs(TlMetni(ay.tasarrufTl)), std::nullopt}};
+}
+
+std::optional<double> BirimFiyatOku(const QString &metin, QString *hata)
+{
+    const std::string m = ss(metin.trimmed());
+    if (m.empty())
+        return std::nullopt;
+    std::optional<double> fiyat;
+    try {
+        const long double d = parseNumber(m);
+        if (std::isfinite(d))
+            fiyat = double(d);
+    } catch (const ConversionError &) {
+    }
+    if (!fiyat || *fiyat < 0) {
+        if (hata)
+            *hata = QStringLiteral("Reaktif birim fiyatı sıfır ya da pozitif bir sayı olmalı "
+                                   "(TL/kVArh): \"%1\".")
+                        .arg(metin.trimmed());
+        return std::nullopt;
+    }
+    return fiyat;
+}
+
+QString GeriOdemeMetni(const ProfilParasi &para)
+{
+    if (para.geriOdemeAy)
+        return QStringLiteral("Geri ödeme: %1 ay").arg(Yuvarlak(*para.geriOdemeAy, 1));
+    return qs(para.geriOdemeYok);
+}
+
+QStringList ParaSatirlari(const ProfilParasi &para)
+{
+    QStringList satirlar{QStringLiteral("Ortalama aylık tasarruf: %1 TL")
+                             .arg(qs(TlMetni(para.ortalamaAylikTasarrufTl)))};
+    if (para.maliyet)
+        satirlar << QStringLiteral("Bataryanın maliyeti: %1 TL").arg(MaliyetMetni(*para.maliyet));
+    satirlar << GeriOdemeMetni(para);
+    return satirlar;
+}
+
+QString MaliyetMetni(const Maliyet &maliyet)
+{
+    const QString toplam = qs(TlMetni(maliyet.toplam));
+    if (maliyet.tam())
+        return toplam;
+    // Never a silent zero: the parts without a price are counted beside it.
+    return QStringLiteral("%1 (eksik: %2 parçanın fiyatı yok)")
+        .arg(toplam)
+        .arg(maliyet.eksik.size());
 }
 
 QString BataryaMetni(const Batarya &b)

@@ -2,6 +2,7 @@
 
 #include "aylar.h"
 #include "batarya.h"
+#include "fiyat_profil.h"
 #include "okuma.h"
 #include "sayi_metni.h"
 
@@ -50,7 +51,23 @@ std::vector<AyHucresi> BataryaSatiri(const BataryaAyi &ay);
 void TabloyuDoldur(QTableWidget *tablo, const QStringList &basliklar,
                    const std::vector<std::vector<AyHucresi>> &satirlar);
 void AylariDoldur(QTableWidget *tablo, const std::vector<AyOzeti> &aylar);
-void BataryaAylariniDoldur(QTableWidget *tablo, const std::vector<BataryaAyi> &aylar);
+// With `para` (its months in the same order) the months gain their reactive
+// charge before and after and the saving, TL with two decimals.
+void BataryaAylariniDoldur(QTableWidget *tablo, const std::vector<BataryaAyi> &aylar,
+                           const ProfilParasi *para = nullptr);
+QStringList ParaBasliklari();
+std::vector<AyHucresi> ParaSatiri(const AyParasi &ay);
+
+// The reactive unit price as typed (TL/kVArh, decimal comma or point): none
+// when empty; when it is no number or negative, none with the reason in `hata`.
+std::optional<double> BirimFiyatOku(const QString &metin, QString *hata);
+// "Geri ödeme: 12,3 ay", or the reason there is none.
+QString GeriOdemeMetni(const ProfilParasi &para);
+// The mean monthly saving, the bank's cost (marked when parts have no
+// price) and the payback, one line each.
+QStringList ParaSatirlari(const ProfilParasi &para);
+// A bank's cost in TL, "(eksik: N)" after it when parts have no price.
+QString MaliyetMetni(const Maliyet &maliyet);
 
 // "Şema 2, birim 2,5 kVAr, toplam 27,5 kVAr", or why there is none.
 QString OneriMetni(const RoleOnerisi &oneri);

@@ -1,5 +1,7 @@
 #include "profil_pdf.h"
 
+#include "fiyat_deposu.h"
+#include "fiyat_profil.h"
 #include "kayitlar.h"
 #include "pdf_sayfasi.h"
 #include "profil_bolumu.h"
@@ -86,6 +88,16 @@ std::optional<double> sayi(const std::string &metin, std::optional<double> varsa
     }
 }
 
+// The money of a bank when a unit price is given.
+std::optional<ProfilParasi> paraHesapla(const ProfilPdfVerisi &v, const BataryaSonucu &sonuc,
+                                        const Batarya &batarya)
+{
+    if (!v.reaktifBirimFiyat)
+        return std::nullopt;
+    return ProfilParasiHesapla(sonuc, batarya, *v.reaktifBirimFiyat,
+                               v.fiyatlar ? &*v.fiyatlar : nullptr);
+}
+
 } // namespace
 
 std::optional<ProfilPdfVerisi> BolumdenPdfVerisi(const ProfilBolumu &bolum,
@@ -111,6 +123,10 @@ std::optional<ProfilPdfVerisi> BolumdenPdfVerisi(const ProfilBolumu &bolum,
         return std::nullopt;
     }
     ProfilPdfVerisi v;
+    // A price that is no number or negative shows no money, as in the window.
+    v.reaktifBirimFiyat = BirimFiyatOku(qs(bolum.reaktifBirimFiyat), nullptr);
+    if (v.reaktifBirimFiyat)
+        v.fiyatlar = FiyatListesiniYukle();
     v.kaynak = k.ucDosya() ? QStringLiteral("%1, %2, %3")
                                  .arg(QFileInfo(qs(k.aktifDosya)).fileName(),
                                       QFileInfo(qs(k.enduktifDosya)).fileName(),
@@ -225,13 +241,28 @@ void ProfilSayfalariniCiz(PdfSayfasi &s, const ProfilPdfVerisi &v)
                    .arg(v.bataryaSonucu->sabitKapasitifAraligi),
                10);
         s.yazi(ModelMetni(), 8);
+        const std::optional<ProfilParasi> para = paraHesapla(v, *v.bataryaSonucu, *v.batarya);
         std::vector<std::vector<AyHucresi>> satirlar;
-        for (const BataryaAyi &ay : v.bataryaSonucu->aylar)
-            satirlar.push_back(BataryaSatiri(ay));
+        QStringList basliklar = BataryaBasliklari();
+        if (para)
+            basliklar << ParaBasliklari();
+        for (std::size_t i = 0; i < v.bataryaSonucu->aylar.size(); ++i) {
+            satirlar.push_back(BataryaSatiri(v.bataryaSonucu->aylar[i]));
+            if (para && i < para->aylar.size())
+                for (AyHucresi &h : ParaSatiri(para->aylar[i]))
+                    satirlar.back().push_back(std::move(h));
+        }
         s.bolum([&] {
             s.baslik(QStringLiteral("Aylar, bataryadan önce ve sonra"));
-            ayTablosu(s, BataryaBasliklari(), satirlar, 8);
+            ayTablosu(s, basliklar, satirlar, 8);
         });
+        if (para)
+            s.bolum([&] {
+                s.baslik(QStringLiteral("Reaktif bedel (%1 TL/kVArh)")
+                             .arg(qs(formatNumber(*v.reaktifBirimFiyat))));
+                for (const QString &satir : ParaSatirlari(*para))
+                    s.yazi(satir, 10);
+            });
         s.bolum([&] {
             s.baslik(QStringLiteral("Reaktif güç, bataryadan önce ve sonra"));
             s.resim(grafik, [&](QPainter &p, const QRectF &alan) {
@@ -246,10 +277,20 @@ void ProfilSayfalariniCiz(PdfSayfasi &s, const ProfilPdfVerisi &v)
             if (!v.oneri->hata.empty())
                 s.yazi(qs(v.oneri->hata), 10);
             else
-                for (const RoleOnerisi &r : v.oneri->roleler)
-                    s.yazi(QStringLiteral("%1 kademe: ").arg(Roleler[std::size_t(r.roleIndex)]) +
-                               OneriMetni(r),
-                           10);
+                for (const RoleOnerisi &r : v.oneri->roleler) {
+                    QString satir =
+                        QStringLiteral("%1 kademe: ").arg(Roleler[std::size_t(r.roleIndex)]) +
+                        OneriMetni(r);
+                    if (r.batarya && r.sonuc)
+                        if (const std::optional<ProfilParasi> para =
+                                paraHesapla(v, *r.sonuc, *r.batarya)) {
+                            if (para->maliyet)
+                                satir += QStringLiteral("; maliyet %1 TL")
+                                             .arg(MaliyetMetni(*para->maliyet));
+                            satir += QStringLiteral("; ") + GeriOdemeMetni(*para);
+                        }
+                    s.yazi(satir, 10);
+                }
         });
     }
 }

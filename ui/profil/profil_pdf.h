@@ -2,6 +2,7 @@
 
 #include "aylar.h"
 #include "batarya.h"
+#include "fiyat.h"
 #include "okuma.h"
 
 #include <QString>
@@ -33,6 +34,10 @@ struct ProfilPdfVerisi
     std::optional<BataryaSonucu> bataryaSonucu;
     std::vector<AralikCiktisi> araliklar;
     std::optional<AramaSonucu> oneri;
+    // With a reactive unit price (TL/kVArh) each bank's months get their
+    // charge and saving, and the bank its cost from `fiyatlar` and payback.
+    std::optional<double> reaktifBirimFiyat;
+    std::optional<FiyatListesi> fiyatlar;
 };
 
 struct ProfilBolumu;
@@ -41,6 +46,7 @@ struct ProfilBolumu;
 // them after opening it (the search run at once): for the PDF written without
 // windows. `tesisKlasoru` resolves a source kept relative to the plant file.
 // None when the section names no source or it cannot be read; `hata` says why.
+// With a unit price in the section the banks are priced by the user's kept list.
 std::optional<ProfilPdfVerisi> BolumdenPdfVerisi(const ProfilBolumu &bolum,
                                                  const QString &tesisKlasoru, QString *hata);
 

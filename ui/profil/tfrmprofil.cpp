@@ -2,6 +2,8 @@
 #include "ui_tfrmprofil.h"
 
 #include "ana_pencere_verisi.h"
+#include "fiyat_deposu.h"
+#include "fiyat_profil.h"
 #include "hata.h"
 #include "hesap.h"
 #include "oneri_aramasi.h"
@@ -86,6 +88,9 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     ui.EditHedefCos->setText(qs(formatNumber(VarsayilanHedefCos)));
     ui.EditPay->setText(qs(formatNumber(VarsayilanPay)));
     ui.EditSabit->setPlaceholderText(QStringLiteral("0"));
+    // The money's lines at a fixed height too: typing a price moves no chart.
+    ui.LblPara->setFixedHeight(ui.LblPara->fontMetrics().lineSpacing() * 4 + 4);
+    ui.LblPara->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QTableWidget *t : {ui.TableAylar, ui.TableBatarya, ui.TableOneri})
         TabloyuDuzenle(t);
     ui.GrafikGuc->setRubberBand(QChartView::HorizontalRubberBand);
@@ -134,6 +139,10 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
         });
     for (QLineEdit *alan : {ui.EditHedefCos, ui.EditPay})
         connect(alan, &QLineEdit::textEdited, this, &TFrmProfil::bataryaDegisti);
+    connect(ui.EditReaktifFiyat, &QLineEdit::textEdited, this, [this] {
+        paraGoster();
+        Q_EMIT girdiDegisti();
+    });
     connect(m_arama, &OneriAramasi::ilerledi, ui.ProgressArama, &QProgressBar::setValue);
     connect(m_arama, &OneriAramasi::bitti, this, &TFrmProfil::oneriyiGoster);
 }
@@ -397,10 +406,13 @@ void TFrmProfil::bataryayiHesapla()
     m_batarya.reset();
     m_bataryaSonucu.reset();
     m_araliklar.clear();
+    m_oneri.reset();
     m_arama->durdur();
     ui.ProgressArama->setVisible(false);
-    if (!m_seri)
+    if (!m_seri) {
+        paraGoster();
         return;
+    }
 
     QStringList hatalar;
     const std::optional<double> hedef =
@@ -445,7 +457,6 @@ void TFrmProfil::bataryayiHesapla()
         }
     }
     if (m_bataryaSonucu) {
-        BataryaAylariniDoldur(ui.TableBatarya, m_bataryaSonucu->aylar);
         grafikKoy(ui.GrafikBatarya, BataryaGrafigi(*m_seri, m_araliklar, *m_batarya));
         hatalar << QStringLiteral("%1. Kademe değişimi: %2; bütün kademeler açık: %3 aralık; "
                                   "sabit kondansatör tek başına kapasitif: %4 aralık.")
@@ -461,8 +472,9 @@ void TFrmProfil::bataryayiHesapla()
     }
     ui.LblBataryaDurum->setText(hatalar.join(QLatin1Char('\n')));
 
+    paraGoster();
+
     // The search needs the limits, hence the installed power.
-    m_oneri.reset();
     ui.TableOneri->setRowCount(0);
     const std::optional<double> kva = kuruluGuc();
     if (!kva || !hedef || !pay || !sabit || !HedefCosHatasi(*hedef).empty() ||
@@ -486,22 +498,79 @@ void TFrmProfil::oneriyiGoster(const AramaSonucu &sonuc)
 {
     ui.ProgressArama->setVisible(false);
     m_oneri = sonuc;
-    if (!sonuc.hata.empty()) {
+    if (!sonuc.hata.empty())
         ui.LblOneriBaslik->setText(QStringLiteral("En küçük uygun batarya: ") + qs(sonuc.hata));
+    oneriTablosu();
+    Q_EMIT oneriHazir();
+}
+
+void TFrmProfil::paraGoster()
+{
+    QString hata;
+    const std::optional<double> fiyat = BirimFiyatOku(ui.EditReaktifFiyat->text(), &hata);
+    QStringList satirlar;
+    std::optional<ProfilParasi> para;
+    if (fiyat && m_bataryaSonucu) {
+        QString listeHatasi;
+        const FiyatListesi liste = FiyatListesiniYukle(&listeHatasi);
+        para = ProfilParasiHesapla(*m_bataryaSonucu, *m_batarya, *fiyat, &liste);
+        satirlar = ParaSatirlari(*para);
+        if (!listeHatasi.isEmpty())
+            satirlar << QStringLiteral("Fiyat listesi okunamadı: ") + listeHatasi;
+    }
+    if (m_bataryaSonucu)
+        BataryaAylariniDoldur(ui.TableBatarya, m_bataryaSonucu->aylar, para ? &*para : nullptr);
+    if (!hata.isEmpty()) {
+        ui.LblPara->setText(hata);
+        HataRengiVer(ui.LblPara);
+    } else {
+        ui.LblPara->setText(satirlar.join(QLatin1Char('\n')));
+        ui.LblPara->setPalette(QPalette());
+    }
+    oneriTablosu();
+}
+
+void TFrmProfil::oneriTablosu()
+{
+    if (!m_oneri || m_oneri->iptal || !m_oneri->hata.empty()) {
         ui.TableOneri->setRowCount(0);
-        Q_EMIT oneriHazir();
         return;
     }
+    // Each smallest bank priced too: a cheap coarse bank beside a dear fine one.
+    const std::optional<double> fiyat = BirimFiyatOku(ui.EditReaktifFiyat->text(), nullptr);
+    FiyatListesi liste;
+    if (fiyat)
+        liste = FiyatListesiniYukle();
+    QStringList basliklar{QStringLiteral("Röle"), QStringLiteral("En küçük uygun batarya")};
+    if (fiyat)
+        basliklar << QStringLiteral("Maliyet TL") << QStringLiteral("Geri ödeme (ay)");
     std::vector<std::vector<AyHucresi>> satirlar;
-    for (const RoleOnerisi &r : sonuc.roleler) {
-        const QString metin = OneriMetni(r);
+    std::vector<QString> nedenler;
+    for (const RoleOnerisi &r : m_oneri->roleler) {
         satirlar.push_back(
             {{QStringLiteral("%1 kademe").arg(Roleler[std::size_t(r.roleIndex)]), std::nullopt},
-             {metin, r.batarya ? std::nullopt : std::optional<QColor>(SinirAsildiRengi)}});
+             {OneriMetni(r), r.batarya ? std::nullopt : std::optional<QColor>(SinirAsildiRengi)}});
+        nedenler.emplace_back();
+        if (!fiyat)
+            continue;
+        if (!r.batarya || !r.sonuc) {
+            satirlar.back().push_back({QString(), std::nullopt});
+            satirlar.back().push_back({QString(), std::nullopt});
+            continue;
+        }
+        const ProfilParasi para = ProfilParasiHesapla(*r.sonuc, *r.batarya, *fiyat, &liste);
+        satirlar.back().push_back(
+            {para.maliyet ? MaliyetMetni(*para.maliyet) : QString(), std::nullopt});
+        satirlar.back().push_back(
+            {para.geriOdemeAy ? Yuvarlak(*para.geriOdemeAy, 1) : QStringLiteral("—"),
+             std::nullopt});
+        if (!para.geriOdemeAy)
+            nedenler.back() = qs(para.geriOdemeYok);
     }
-    TabloyuDoldur(ui.TableOneri, {QStringLiteral("Röle"), QStringLiteral("En küçük uygun batarya")},
-                  satirlar);
-    Q_EMIT oneriHazir();
+    TabloyuDoldur(ui.TableOneri, basliklar, satirlar);
+    for (std::size_t r = 0; r < nedenler.size(); ++r)
+        if (!nedenler[r].isEmpty())
+            ui.TableOneri->item(int(r), 3)->setToolTip(nedenler[r]);
 }
 
 std::optional<ProfilPdfVerisi> TFrmProfil::pdfVerisi() const
@@ -526,6 +595,9 @@ std::optional<ProfilPdfVerisi> TFrmProfil::pdfVerisi() const
     v.bataryaSonucu = m_bataryaSonucu;
     v.araliklar = m_araliklar;
     v.oneri = m_oneri;
+    v.reaktifBirimFiyat = BirimFiyatOku(ui.EditReaktifFiyat->text(), nullptr);
+    if (v.reaktifBirimFiyat)
+        v.fiyatlar = FiyatListesiniYukle();
     return v;
 }
 
@@ -569,7 +641,7 @@ nlohmann::ordered_json TFrmProfil::bolum() const
             b.batarya.sema = std::to_string(ui.ComboSema->currentIndex() + 1);
         }
     }
-    b.reaktifBirimFiyat = m_reaktifBirimFiyat;
+    b.reaktifBirimFiyat = ss(ui.EditReaktifFiyat->text().trimmed());
     return ProfilBolumuYaz(b);
 }
 
@@ -602,6 +674,7 @@ bool TFrmProfil::bolumuYukle(const nlohmann::ordered_json &bolum)
     ui.EditPay->setText(qs(b.batarya.pay));
     ui.EditSabit->setText(qs(b.batarya.sabit));
     ui.EditBirim->setText(qs(b.batarya.birim));
+    ui.EditReaktifFiyat->setText(qs(b.reaktifBirimFiyat));
     const int role = b.batarya.role.empty() ? 0 : roleIndeksi(std::atoi(b.batarya.role.c_str()));
     ui.ComboRole->setCurrentIndex(std::max(0, role));
     const int sema = b.batarya.sema.empty() ? 1 : std::atoi(b.batarya.sema.c_str());
@@ -610,7 +683,6 @@ bool TFrmProfil::bolumuYukle(const nlohmann::ordered_json &bolum)
     kaynakKipi();
     m_anaPencereden = b.batarya.birim.empty();
     m_ayarlar = b.ayarlar;
-    m_reaktifBirimFiyat = b.reaktifBirimFiyat;
 
     m_okuma.reset();
     m_seri.reset();

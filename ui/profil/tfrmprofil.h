@@ -98,6 +98,8 @@ private:
     void grafikleriCiz();
     void bataryayiHesapla();
     void oneriyiGoster(const dengevar::profil::AramaSonucu &sonuc);
+    void paraGoster();
+    void oneriTablosu();
     void durumYaz(const QString &metin, bool hata);
     std::optional<double> kuruluGuc() const;
     bool anaPenceredenAl(int roleIndex);
@@ -122,7 +124,6 @@ private:
     std::vector<dengevar::profil::AralikCiktisi> m_araliklar;
     std::optional<dengevar::profil::AramaSonucu> m_oneri;
     double m_hedefCos = dengevar::profil::VarsayilanHedefCos;
-    bool m_yaziyor = false;          // the fields are set by the program
-    bool m_anaPencereden = true;     // the bank follows the main window until typed
-    std::string m_reaktifBirimFiyat; // kept in the section for the price's owner
+    bool m_yaziyor = false;      // the fields are set by the program
+    bool m_anaPencereden = true; // the bank follows the main window until typed
 };

@@ -5,6 +5,8 @@
 #include "tfrmprofil.h"
 
 #include "batarya.h"
+#include "fiyat_deposu.h"
+#include "fiyat_profil.h"
 #include "hesap.h"
 #include "okuma.h"
 #include "pdf_denetimi.h"
@@ -35,6 +37,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -408,6 +412,123 @@ private Q_SLOTS:
         yaz(f, "EditBirim", QStringLiteral("5,3"));
         QCOMPARE(t->rowCount(), 0);
         QVERIFY(!metin(f, "LblBataryaDurum").isEmpty());
+    }
+
+    // The money of the hand-worked bank at 2,5 TL/kVArh. July's day bills its
+    // 240 kVArh inductive before (31,25 % over 20 %) and nothing after (7,81 %;
+    // capacitive 12,5 % within 15 % on both sides): 600,00 TL saved, in both
+    // months alike. The kept price list prices every part at 0 TL and one
+    // extra at 6000 TL: payback 6000 / 600 = 10 months.
+    void para()
+    {
+        QTemporaryDir veri;
+        const QByteArray eskiVeri = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(veri.path()));
+        const auto geriAl = qScopeGuard([&] {
+            if (eskiVeri.isNull())
+                qunsetenv("XDG_DATA_HOME");
+            else
+                qputenv("XDG_DATA_HOME", eskiVeri);
+        });
+        QVERIFY(FiyatListesiYolu().startsWith(veri.path()));
+        Batarya b;
+        b.birimKvar = 5;
+        FiyatListesi liste{{{DigerKalem, "Pano ve işçilik", 6000}}};
+        for (const EksikFiyat &e : MaliyetHesapla(BataryaMalzemesi(b), {}).eksik)
+            liste.satirlar.push_back({e.kalem, e.deger, 0});
+        QVERIFY(liste.satirlar.size() > 3);
+        QVERIFY(FiyatListesiniKaydet(liste));
+
+        const QString yol = dosyaYaz(
+            m_klasor, QStringLiteral("para.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QCOMPARE(iceAktar(f, yol), QString());
+        yaz(f, "EditKuruluGuc", QStringLiteral("100"));
+        bul<QComboBox>(f, "ComboRole")->setCurrentIndex(0);
+        bul<QComboBox>(f, "ComboSema")->setCurrentIndex(0);
+        yaz(f, "EditSabit", QStringLiteral("0"));
+        yaz(f, "EditBirim", QStringLiteral("5"));
+        QTableWidget *t = bul<QTableWidget>(f, "TableBatarya");
+        QCOMPARE(t->columnCount(), 10);
+        QCOMPARE(satir(t, 0).mid(8), (QStringList{"240", "0"}));
+        QCOMPARE(metin(f, "LblPara"), QString());
+
+        QSignalSpy degisti(&f, &TFrmProfil::girdiDegisti);
+        yaz(f, "EditReaktifFiyat", QStringLiteral("2,5"));
+        QVERIFY(!degisti.isEmpty());
+        QCOMPARE(t->columnCount(), 13);
+        QCOMPARE(t->horizontalHeaderItem(10)->text(), QStringLiteral("Önce TL"));
+        for (int r = 0; r < 2; ++r) {
+            QCOMPARE(satir(t, r).mid(10), (QStringList{"600,00", "0,00", "600,00"}));
+            QCOMPARE(Qt::Alignment(t->item(r, 12)->textAlignment()) & Qt::AlignHorizontal_Mask,
+                     Qt::AlignRight);
+        }
+        QCOMPARE(metin(f, "LblPara"), QStringLiteral("Ortalama aylık tasarruf: 600,00 TL\n"
+                                                     "Bataryanın maliyeti: 6000,00 TL\n"
+                                                     "Geri ödeme: 10 ay"));
+
+        // Each smallest bank priced: a cost, and a payback or "—" saying why not.
+        QTRY_VERIFY_WITH_TIMEOUT(!f.aramaSuruyor(), 20000);
+        QTableWidget *oneri = bul<QTableWidget>(f, "TableOneri");
+        QCOMPARE(oneri->columnCount(), 4);
+        QCOMPARE(oneri->horizontalHeaderItem(3)->text(), QStringLiteral("Geri ödeme (ay)"));
+        for (int r = 0; r < oneri->rowCount(); ++r)
+            if (satir(oneri, r).at(3) == QStringLiteral("—"))
+                QVERIFY(!oneri->item(r, 3)->toolTip().isEmpty());
+
+        // The price travels in the plant file's section and comes back with it.
+        const nlohmann::ordered_json bolum = f.bolum();
+        QCOMPARE(bolum["reaktif_birim_fiyat"], "2,5");
+        TFrmProfil g(&ana);
+        QVERIFY(g.bolumuYukle(bolum));
+        QCOMPARE(bul<QLineEdit>(g, "EditReaktifFiyat")->text(), QStringLiteral("2,5"));
+        QCOMPARE(satir(bul<QTableWidget>(g, "TableBatarya"), 1).mid(10),
+                 (QStringList{"600,00", "0,00", "600,00"}));
+
+        // On paper, from the window and from the section alone.
+        QString hata;
+        const std::optional<ProfilPdfVerisi> bolumden =
+            BolumdenPdfVerisi(*ProfilBolumunuOku(bolum).bolum, QString(), &hata);
+        QVERIFY2(bolumden, qPrintable(hata));
+        for (const ProfilPdfVerisi &v : {*f.pdfVerisi(), *bolumden}) {
+            const QString pdf = m_klasor.filePath(QStringLiteral("para.pdf"));
+            {
+                QPdfWriter yazici(pdf);
+                QPainter p(&yazici);
+                PdfSayfasi s(yazici, p);
+                ProfilSayfalariniCiz(s, v);
+            }
+            const QString tum = pdfMetniniOku(pdf).satirlar.join(QLatin1Char('\n'));
+            for (const QString &beklenen :
+                 {QStringLiteral("Tasarruf TL"), QStringLiteral("240 0 600,00 0,00 600,00"),
+                  QStringLiteral("Geri ödeme: 10 ay"), QStringLiteral("5 kademe: Şema")})
+                QVERIFY2(tum.contains(beklenen),
+                         qPrintable(beklenen + QStringLiteral(" / ") + tum));
+        }
+
+        // A part without a price: the cost is marked and no payback is given.
+        liste.satirlar.pop_back();
+        QVERIFY(FiyatListesiniKaydet(liste));
+        yaz(f, "EditReaktifFiyat", QStringLiteral("2,50"));
+        QVERIFY2(metin(f, "LblPara").contains(QStringLiteral("(eksik: 1 parçanın fiyatı yok)")),
+                 qPrintable(metin(f, "LblPara")));
+        QVERIFY(!metin(f, "LblPara").contains(QStringLiteral("Geri ödeme:")));
+
+        // A price that is no number or negative: said in the window, no money shown.
+        KutuKapatici kutular;
+        for (const QString &yanlis : {QStringLiteral("iki"), QStringLiteral("-1")}) {
+            yaz(f, "EditReaktifFiyat", yanlis);
+            QCOMPARE(t->columnCount(), 10);
+            QCOMPARE(oneri->columnCount(), 2);
+            QVERIFY2(metin(f, "LblPara").contains(yanlis), qPrintable(metin(f, "LblPara")));
+            QCOMPARE(bul<QLabel>(f, "LblPara")->palette().color(QPalette::WindowText),
+                     SinirAsildiRengi);
+            QVERIFY(!f.pdfVerisi()->reaktifBirimFiyat);
+        }
+        QCOMPARE(kutular.metinler, QStringList());
     }
 
     // On paper each heading stands on the page of what it heads, and a
