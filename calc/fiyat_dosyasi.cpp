@@ -5,10 +5,7 @@
 
 #include "profil/tablo.h"
 
-#include <xlsxwriter.h>
-
-#include <filesystem>
-#include <system_error>
+#include "xlsx_yazimi.h"
 
 namespace dengevar {
 
@@ -25,17 +22,9 @@ FiyatListesiOkumasi FiyatListesiDosyasiniOku(const std::string &yol)
 
 bool FiyatListesiXlsxYaz(const FiyatListesi &liste, const std::string &yol, std::string *hata)
 {
-    lxw_workbook_options secenek = {};
-    secenek.constant_memory = LXW_FALSE;
-    secenek.tmpdir = nullptr;
-    // Written beside the target and renamed over it: a failure leaves the old file.
-    const std::string gecici = yol + ".yaziliyor";
-    lxw_workbook *kitap = workbook_new_opt(gecici.c_str(), &secenek);
-    if (!kitap) {
-        if (hata)
-            *hata = "\"" + yol + "\" yazılamadı";
+    lxw_workbook *kitap = KitapAc(yol, hata);
+    if (!kitap)
         return false;
-    }
     lxw_worksheet *sayfa = workbook_add_worksheet(kitap, "Fiyat Listesi");
     lxw_format *kalin = workbook_add_format(kitap);
     format_set_bold(kalin);
@@ -53,18 +42,7 @@ bool FiyatListesiXlsxYaz(const FiyatListesi &liste, const std::string &yol, std:
         worksheet_write_number(sayfa, r, 2, s.birimFiyat, tl);
         ++r;
     }
-    const lxw_error e = workbook_close(kitap);
-    std::error_code ec;
-    if (e == LXW_NO_ERROR)
-        std::filesystem::rename(gecici, yol, ec);
-    if (e != LXW_NO_ERROR || ec) {
-        std::filesystem::remove(gecici, ec);
-        if (hata)
-            *hata = "\"" + yol + "\" yazılamadı" +
-                    (e != LXW_NO_ERROR ? std::string(": ") + lxw_strerror(e) : std::string());
-        return false;
-    }
-    return true;
+    return KitabiKapat(kitap, yol, hata);
 }
 
 } // namespace dengevar

@@ -1,10 +1,8 @@
 #include "fiyat_teklif.h"
 
-#include <xlsxwriter.h>
+#include "xlsx_yazimi.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 namespace dengevar {
 
@@ -21,14 +19,9 @@ bool ayAyir(const std::string &metin, int &yil, int &ay)
 
 bool TeklifYaz(const TeklifVerisi &t, const std::string &yol, std::string *hata)
 {
-    const std::string gecici = yol + ".yaziliyor";
-    lxw_workbook_options secenek = {};
-    lxw_workbook *kitap = workbook_new_opt(gecici.c_str(), &secenek);
-    if (!kitap) {
-        if (hata)
-            *hata = "\"" + yol + "\" yazılamadı";
+    lxw_workbook *kitap = KitapAc(yol, hata);
+    if (!kitap)
         return false;
-    }
     lxw_worksheet *s = workbook_add_worksheet(kitap, "Teklif");
     lxw_format *baslik = workbook_add_format(kitap);
     format_set_bold(baslik);
@@ -130,18 +123,7 @@ bool TeklifYaz(const TeklifVerisi &t, const std::string &yol, std::string *hata)
             yazi(r++, 3, t.para->geriOdemeYok);
     }
 
-    const lxw_error e = workbook_close(kitap);
-    std::error_code ec;
-    if (e == LXW_NO_ERROR)
-        std::filesystem::rename(gecici, yol, ec);
-    if (e != LXW_NO_ERROR || ec) {
-        std::filesystem::remove(gecici, ec);
-        if (hata)
-            *hata = "\"" + yol + "\" yazılamadı" +
-                    (e != LXW_NO_ERROR ? std::string(": ") + lxw_strerror(e) : std::string());
-        return false;
-    }
-    return true;
+    return KitabiKapat(kitap, yol, hata);
 }
 
 } // namespace dengevar

@@ -214,16 +214,7 @@ TabloOkumasi csvOkuIc(const std::string &ad, const std::string &baytlar)
 
 TabloOkumasi CsvOku(const std::string &ad, const std::string &baytlar)
 {
-    try {
-        return csvOkuIc(ad, baytlar);
-    } catch (const std::exception &) {
-        // Only memory running out can get here; the reader itself throws nothing.
-        TabloOkumasi sonuc;
-        sonuc.tablo.dosya = ad;
-        sonuc.tablo.tur = "CSV";
-        sonuc.hata = ic::hata(ad, "dosya okunurken bellek yetmedi");
-        return sonuc;
-    }
+    return ic::bellekKorumali(ad, "CSV", [&] { return csvOkuIc(ad, baytlar); });
 }
 
 } // namespace dengevar::profil

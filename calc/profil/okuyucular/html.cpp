@@ -250,16 +250,7 @@ TabloOkumasi htmlOkuIc(const std::string &ad, const std::string &baytlar)
 
 TabloOkumasi HtmlOku(const std::string &ad, const std::string &baytlar)
 {
-    try {
-        return htmlOkuIc(ad, baytlar);
-    } catch (const std::exception &) {
-        // Only memory running out can get here; the reader itself throws nothing.
-        TabloOkumasi sonuc;
-        sonuc.tablo.dosya = ad;
-        sonuc.tablo.tur = "HTML";
-        sonuc.hata = ic::hata(ad, "dosya okunurken bellek yetmedi");
-        return sonuc;
-    }
+    return ic::bellekKorumali(ad, "HTML", [&] { return htmlOkuIc(ad, baytlar); });
 }
 
 } // namespace dengevar::profil

@@ -4,6 +4,7 @@
 #include "tablo.h"
 
 #include <cstddef>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,22 @@ std::string bosluklariDaralt(std::string_view metin);
 
 // A row whose cells are all empty (or blanks) holds nothing for anyone.
 bool bosSatir(const Satir &satir);
+
+// Runs a reader that throws nothing of its own: memory running out becomes
+// the refusal of file `ad` of kind `tur` instead of an exception.
+template <class Okuyucu>
+TabloOkumasi bellekKorumali(const std::string &ad, const char *tur, Okuyucu oku)
+{
+    try {
+        return oku();
+    } catch (const std::exception &) {
+        TabloOkumasi sonuc;
+        sonuc.tablo.dosya = ad;
+        sonuc.tablo.tur = tur;
+        sonuc.hata = hata(ad, "dosya okunurken bellek yetmedi");
+        return sonuc;
+    }
+}
 
 // The sheet names of a workbook's bytes, in order; empty when they cannot be read.
 std::vector<std::string> xlsxSayfaAdlari(const std::string &baytlar);

@@ -381,16 +381,7 @@ TabloOkumasi xlsOkuIc(const std::string &ad, const std::string &baytlar, const s
 
 TabloOkumasi XlsOku(const std::string &ad, const std::string &baytlar, const std::string &sayfa)
 {
-    try {
-        return xlsOkuIc(ad, baytlar, sayfa);
-    } catch (const std::exception &) {
-        // Only memory running out can get here; the reader itself throws nothing.
-        TabloOkumasi sonuc;
-        sonuc.tablo.dosya = ad;
-        sonuc.tablo.tur = "XLS";
-        sonuc.hata = ic::hata(ad, "dosya okunurken bellek yetmedi");
-        return sonuc;
-    }
+    return ic::bellekKorumali(ad, "XLS", [&] { return xlsOkuIc(ad, baytlar, sayfa); });
 }
 
 std::vector<std::string> ic::xlsSayfaAdlari(const std::string &baytlar)
