@@ -3,12 +3,14 @@
 #include "tablo.h"
 
 #include <gtest/gtest.h>
+
 #include <xlsxwriter.h>
 #include <zip.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -490,9 +492,34 @@ TEST(XlsOku, SayfalariVeHucreleri)
 // A broken workbook on which FreeXL reads past its buffer (found by fuzzing):
 // a plain refusal without sanitizers, the reader's child process stopped by
 // the sanitizer with them; the program goes on either way.
+// The broken workbook is profil.xls with the bytes of freexl_tasma.yama
+// changed, each checked against the byte it replaces.
+std::string tasmaDosyasi()
+{
+    std::string xls = baytlar(OKUYUCULAR_VERI "/profil.xls");
+    std::ifstream yama(OKUYUCULAR_VERI "/freexl_tasma.yama");
+    std::string satir;
+    while (std::getline(yama, satir)) {
+        if (satir.empty() || satir[0] == '#')
+            continue;
+        std::istringstream s(satir);
+        std::size_t yer = 0;
+        unsigned eski = 0, yeni = 0;
+        s >> std::hex >> yer >> eski >> yeni;
+        if (!s || yer >= xls.size() || static_cast<unsigned char>(xls[yer]) != eski)
+            return {};
+        xls[yer] = static_cast<char>(yeni);
+    }
+    const std::string yol =
+        (std::filesystem::temp_directory_path() / "okuyucular_freexl_tasma.xls").string();
+    std::ofstream(yol, std::ios::binary) << xls;
+    return yol;
+}
+
 TEST(XlsOku, KutuphaneninTasmasiYalnizRetOlur)
 {
-    const std::string yol = OKUYUCULAR_VERI "/freexl_tasma.xls";
+    const std::string yol = tasmaDosyasi();
+    ASSERT_FALSE(yol.empty()) << "freexl_tasma.yama does not fit profil.xls";
     const TabloOkumasi okuma = TabloOku(yol);
     EXPECT_TRUE(okuma.hata ==
                     "'" + yol +
