@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <xlsxwriter.h>
 #include <zip.h>
 
@@ -41,10 +42,12 @@ std::vector<std::size_t> kaynaklar(const Tablo &t)
     return k;
 }
 
-// A file of the test's own in a fresh folder.
+// A file of the test's own in a folder of this process: ctest runs the cases
+// as processes side by side, and helpers such as zipYap reuse one name.
 fs::path dosyaYaz(const std::string &ad, const std::string &icerik)
 {
-    const fs::path klasor = fs::path(testing::TempDir()) / "okuyucular_test";
+    const fs::path klasor =
+        fs::path(testing::TempDir()) / ("okuyucular_test_" + std::to_string(getpid()));
     fs::create_directories(klasor);
     const fs::path yol = klasor / ad;
     std::ofstream(yol, std::ios::binary) << icerik;
