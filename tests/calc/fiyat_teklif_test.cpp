@@ -3,6 +3,8 @@
 #include "fiyat_teklif.h"
 #include "profil/tablo.h"
 
+#include "gecici_klasor.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +14,7 @@ namespace {
 
 std::string geciciYol(const std::string &ad)
 {
-    return (std::filesystem::path(::testing::TempDir()) / ad).string();
+    return test::GeciciYol(ad);
 }
 
 // The cell at (row, column) of a read table, or an empty one.

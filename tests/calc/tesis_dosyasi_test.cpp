@@ -1,5 +1,6 @@
 // The plant file: damaged files each refused with their own message, round
 // trips that keep every text byte for byte, sections of later features kept.
+#include "gecici_klasor.h"
 #include "tesis_dosyasi.h"
 
 #include <gtest/gtest.h>
@@ -373,8 +374,7 @@ TEST(TesisDosyasi, BilinmeyenBolumlerKorunur)
 
 TEST(TesisDosyasi, Diskten)
 {
-    const auto klasor = std::filesystem::temp_directory_path() / "dengevar_tesis_dosyasi_test";
-    std::filesystem::create_directories(klasor);
+    const std::filesystem::path &klasor = test::GeciciKlasor();
     const auto yol = klasor / "fabrika.dengevar";
     std::ofstream(yol, std::ios::binary) << Gecerli;
     EXPECT_TRUE(TesisDosyasiniOku(yol).dosya);
@@ -383,7 +383,6 @@ TEST(TesisDosyasi, Diskten)
     const TesisDosyasiSonucu yok = TesisDosyasiniOku(klasor / "yok.dengevar");
     EXPECT_EQ(yok.hata, "\"" + (klasor / "yok.dengevar").string() +
                             "\" tesis dosyası açılamadı: böyle bir dosya yok.");
-    std::filesystem::remove_all(klasor);
 }
 
 } // namespace

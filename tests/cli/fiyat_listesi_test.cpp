@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "gecici_klasor.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,15 +19,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A price list file in the test's temporary folder.
+// A price list file in the test process's scratch folder.
 class FiyatListesiSecenegi : public ::testing::Test
 {
 protected:
     std::string dosya(const std::string &ad, const std::string &icerik)
     {
-        const std::filesystem::path yol = std::filesystem::path(::testing::TempDir()) / ad;
+        const std::string yol = test::GeciciYol(ad);
         std::ofstream(yol, std::ios::binary) << icerik;
-        return yol.string();
+        return yol;
     }
 
     int calistir(std::vector<std::string> argumanlar)

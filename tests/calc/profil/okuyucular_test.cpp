@@ -1,10 +1,10 @@
 // The readers of outside files: each dialect and format turned into rows of
 // cells, and every refusal with its exact message.
+#include "gecici_klasor.h"
 #include "tablo.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <xlsxwriter.h>
 #include <zip.h>
 
@@ -42,14 +42,10 @@ std::vector<std::size_t> kaynaklar(const Tablo &t)
     return k;
 }
 
-// A file of the test's own in a folder of this process: ctest runs the cases
-// as processes side by side, and helpers such as zipYap reuse one name.
+// A file of the test's own; helpers such as zipYap reuse one name.
 fs::path dosyaYaz(const std::string &ad, const std::string &icerik)
 {
-    const fs::path klasor =
-        fs::path(testing::TempDir()) / ("okuyucular_test_" + std::to_string(getpid()));
-    fs::create_directories(klasor);
-    const fs::path yol = klasor / ad;
+    const fs::path yol = dengevar::test::GeciciKlasor() / ad;
     std::ofstream(yol, std::ios::binary) << icerik;
     return yol;
 }
@@ -513,8 +509,7 @@ std::string tasmaDosyasi()
             return {};
         xls[yer] = static_cast<char>(yeni);
     }
-    const std::string yol =
-        (std::filesystem::temp_directory_path() / "okuyucular_freexl_tasma.xls").string();
+    const std::string yol = dengevar::test::GeciciYol("okuyucular_freexl_tasma.xls");
     std::ofstream(yol, std::ios::binary) << xls;
     return yol;
 }
@@ -664,7 +659,7 @@ TEST(TabloOku, BuyukDosyayiOkumadanReddeder)
 
 TEST(TabloOku, OlmayanDosyaYoluyla)
 {
-    const std::string yol = (fs::path(testing::TempDir()) / "yok" / "profil.csv").string();
+    const std::string yol = (dengevar::test::GeciciKlasor() / "yok" / "profil.csv").string();
     EXPECT_EQ(TabloOku(yol).hata, "'" + yol + "': dosya bulunamadı");
 }
 
