@@ -3,6 +3,7 @@
 // other windows read.
 #include "tfrmfiyat.h"
 
+#include "ayri_klasorler.h"
 #include "fiyat_deposu.h"
 #include "uygulama.h"
 
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +24,7 @@ class TFrmFiyatTesti : public QObject
     Q_OBJECT
 
     QTemporaryDir m_klasor;
+    dengevar::test::AyriKlasorler m_klasorler;
 
     template <typename T> static T *bul(TFrmFiyat &f, const char *ad)
     {
@@ -85,8 +86,7 @@ class TFrmFiyatTesti : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_klasor.isValid());
+        QVERIFY(m_klasor.isValid() && m_klasorler.isValid());
     }
     void init() { QFile::remove(FiyatListesiYolu()); }
 

@@ -3,6 +3,7 @@
 // built when first opened, the program ending with the main window, and the
 // icons drawn from our SVG files.
 
+#include "ayri_klasorler.h"
 #include "pencereler.h"
 #include "profil_bolumu.h"
 #include "proje_dosyasi.h"
@@ -107,6 +108,7 @@ class BaslangicTest : public QObject
 
     QTemporaryDir m_dizin;
     QTemporaryDir m_ayarlar;
+    dengevar::test::AyriKlasorler m_klasorler;
 
     // A started program: the windows with the main window shown.
     struct Program
@@ -144,8 +146,7 @@ class BaslangicTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_dizin.isValid());
+        QVERIFY(m_dizin.isValid() && m_klasorler.isValid());
         // Recent files go to a settings folder of this run's own: another
         // test running at the same time cannot change the list.
         QVERIFY(m_ayarlar.isValid());

@@ -7,6 +7,7 @@
 #include "tfrmsayac.h"
 #include "tproje_bilgileri.h"
 
+#include "ayri_klasorler.h"
 #include "hesap.h"
 #include "rapor.h"
 #include "rezonans.h"
@@ -246,8 +247,7 @@ class ProjeDosyasiTesti : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_dizin.isValid());
+        QVERIFY(m_dizin.isValid() && m_klasorler.isValid());
         // Recent files go to a settings folder of this run's own: another
         // test running at the same time cannot change the list.
         QVERIFY(m_ayarlar.isValid());
@@ -1063,6 +1063,7 @@ private:
 
     QTemporaryDir m_dizin;
     QTemporaryDir m_ayarlar;
+    dengevar::test::AyriKlasorler m_klasorler;
 };
 
 int main(int argc, char **argv)

@@ -1,5 +1,6 @@
 #include "tform2.h"
 
+#include "ayri_klasorler.h"
 #include "fiyat_deposu.h"
 #include "pdf_denetimi.h"
 #include "sahte_ana_pencere.h"
@@ -18,7 +19,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -923,12 +923,12 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_dizin;
+    dengevar::test::AyriKlasorler m_klasorler;
 
     // The shown relay's panel priced from the kept price list: the total, and
     // the count of unpriced parts; the lines in the tooltip.
     void maliyetEtiketi()
     {
-        QStandardPaths::setTestModeEnabled(true);
         QVERIFY(FiyatListesiniKaydet(FiyatListesi{{{"kondansator", "2", 100},
                                                    {"kondansator", "1", 60},
                                                    {"sigorta", "16A", 12.5},
