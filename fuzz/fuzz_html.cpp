@@ -1,9 +1,8 @@
 // The HTML table reader on arbitrary bytes: a table or a Turkish reason,
 // never a crash.
-#include "tablo.h"
+#include "tablo_denetimi.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -12,19 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string baytlar(reinterpret_cast<const char *>(data), size);
 
     const TabloOkumasi okuma = HtmlOku("fuzz.html", baytlar);
-    if (!okuma.tamam()) {
-        if (okuma.hata.rfind("'fuzz.html': ", 0) != 0 || !okuma.tablo.satirlar.empty())
-            std::abort();
-        return 0;
-    }
-    const Tablo &t = okuma.tablo;
-    if (t.satirlar.empty() || t.tur != "HTML")
-        std::abort();
-    std::size_t onceki = 0;
-    for (const Satir &s : t.satirlar) {
-        if (s.kaynak <= onceki || s.hucreler.empty())
-            std::abort();
-        onceki = s.kaynak;
-    }
+    OkumayiDenetle(okuma, "fuzz.html", "HTML");
     return 0;
 }

@@ -7,7 +7,7 @@
 // libFuzzer's handler there would save it as a crash. Both are silenced in
 // the child: its fault is the refusal the reader gives, and what is checked
 // here is that the reader itself never fails.
-#include "tablo.h"
+#include "tablo_denetimi.h"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -43,19 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size % 2 == 1)
         sayfa = "Notlar";
     const TabloOkumasi okuma = XlsOku("fuzz.xls", baytlar, sayfa);
-    if (!okuma.tamam()) {
-        if (okuma.hata.rfind("'fuzz.xls': ", 0) != 0 || !okuma.tablo.satirlar.empty())
-            std::abort();
-        return 0;
-    }
-    const Tablo &t = okuma.tablo;
-    if (t.satirlar.empty() || t.tur != "XLS")
-        std::abort();
-    std::size_t onceki = 0;
-    for (const Satir &s : t.satirlar) {
-        if (s.kaynak <= onceki || s.hucreler.empty())
-            std::abort();
-        onceki = s.kaynak;
-    }
+    OkumayiDenetle(okuma, "fuzz.xls", "XLS");
     return 0;
 }
