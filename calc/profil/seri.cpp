@@ -9,10 +9,10 @@ namespace {
 
 std::chrono::year_month_day gun(Dakika t, Dakika *gunIci)
 {
-    const Dakika gunler = (t >= 0 ? t : t - 1439) / 1440;
+    const GunVeDakika g = GunuVeDakikasi(t);
     if (gunIci)
-        *gunIci = t - gunler * 1440;
-    return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{gunler}}};
+        *gunIci = g.dakika;
+    return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{g.gun}}};
 }
 
 // The first minute of a month.
@@ -24,6 +24,13 @@ Dakika ayBasi(int yil, int ay)
 }
 
 } // namespace
+
+GunVeDakika GunuVeDakikasi(Dakika t)
+{
+    // floor, not truncation: a minute before 1970 belongs to the day before
+    const Dakika gun = (t >= 0 ? t : t - 1439) / 1440;
+    return {gun, t - gun * 1440};
+}
 
 std::string ZamanMetni(Dakika t)
 {

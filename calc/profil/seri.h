@@ -11,6 +11,15 @@ namespace dengevar::profil {
 // whole minutes since 1970-01-01 00:00. No time zone is attached.
 using Dakika = std::int64_t;
 
+// The day (since 1970-01-01, earlier days negative) of a point in time and
+// its minute within that day (0 … 1439).
+struct GunVeDakika
+{
+    Dakika gun = 0;
+    Dakika dakika = 0;
+};
+GunVeDakika GunuVeDakikasi(Dakika t);
+
 // "YYYY-MM-DDTHH:MM:SS" of a point in time, as the JSON output writes it.
 std::string ZamanMetni(Dakika t);
 

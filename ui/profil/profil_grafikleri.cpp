@@ -40,12 +40,12 @@ class EksenZamani
 public:
     double operator()(Dakika t)
     {
-        const Dakika gun = (t >= 0 ? t : t - 1439) / 1440;
-        if (gun != m_gun) {
-            m_gun = gun;
-            m_gunMs = double(YerelZaman(gun * 1440).toMSecsSinceEpoch());
+        const GunVeDakika g = GunuVeDakikasi(t);
+        if (g.gun != m_gun) {
+            m_gun = g.gun;
+            m_gunMs = double(YerelZaman(g.gun * 1440).toMSecsSinceEpoch());
         }
-        return m_gunMs + double(t - gun * 1440) * 60000.0;
+        return m_gunMs + double(g.dakika) * 60000.0;
     }
 
 private:
@@ -194,35 +194,9 @@ QChart *cubukGrafigi(const QString &baslik, const QStringList &kategoriler, cons
 
 QDateTime YerelZaman(Dakika t)
 {
-    const Dakika gun = (t >= 0 ? t : t - 1439) / 1440;
-    const Dakika dakika = t - gun * 1440;
-    return QDateTime(QDate(1970, 1, 1).addDays(gun), QTime(int(dakika / 60), int(dakika % 60)));
-}
-
-ReaktifOrtalamalari ReaktifOrtalamalariniHesapla(const Seri &seri)
-{
-    ReaktifOrtalamalari o;
-    std::array<double, 24> saatSayisi{};
-    std::array<double, 7> gunSayisi{};
-    for (std::size_t i = 0; i < seri.boyut(); ++i) {
-        if (!var(seri, i))
-            continue;
-        const double q = (seri.enduktif[i] - seri.kapasitif[i]) / saat(seri, i);
-        const Dakika t = seri.baslangic[i];
-        const Dakika gun = (t >= 0 ? t : t - 1439) / 1440;
-        const auto s = std::size_t((t - gun * 1440) / 60);
-        // 1970-01-01 was a Thursday: day 0 is index 3 with Monday first.
-        const auto g = std::size_t(((gun + 3) % 7 + 7) % 7);
-        o.saat[s] += q;
-        saatSayisi[s] += 1;
-        o.gun[g] += q;
-        gunSayisi[g] += 1;
-    }
-    for (std::size_t s = 0; s < 24; ++s)
-        o.saat[s] = saatSayisi[s] > 0 ? o.saat[s] / saatSayisi[s] : 0;
-    for (std::size_t g = 0; g < 7; ++g)
-        o.gun[g] = gunSayisi[g] > 0 ? o.gun[g] / gunSayisi[g] : 0;
-    return o;
+    const GunVeDakika g = GunuVeDakikasi(t);
+    return QDateTime(QDate(1970, 1, 1).addDays(g.gun),
+                     QTime(int(g.dakika / 60), int(g.dakika % 60)));
 }
 
 QChart *GucGrafigi(const Seri &seri)

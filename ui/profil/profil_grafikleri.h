@@ -1,11 +1,11 @@
 #pragma once
 
 #include "batarya.h"
+#include "ortalamalar.h"
 #include "seri.h"
 
 #include <QDateTime>
 
-#include <array>
 #include <vector>
 
 class QChart;
@@ -19,19 +19,9 @@ namespace dengevar::profil {
 // The meter's civil time as Qt's local time, so the axis shows the file's clock.
 QDateTime YerelZaman(Dakika t);
 
-// Average net reactive power Q = (Ri − Rc) / Δt (kVAr) by the hour of day of the
-// intervals' start (0 … 23) and by the day of week (Monday first), over the
-// intervals the file holds; an hour or day without any stays 0.
-struct ReaktifOrtalamalari
-{
-    std::array<double, 24> saat{};
-    std::array<double, 7> gun{};
-};
-ReaktifOrtalamalari ReaktifOrtalamalariniHesapla(const Seri &seri);
-
 // Active and reactive power over the whole period.
 QChart *GucGrafigi(const Seri &seri);
-// The averages above as bars.
+// The hour-of-day and day-of-week averages as bars.
 QChart *SaatGrafigi(const ReaktifOrtalamalari &ortalamalar);
 QChart *GunGrafigi(const ReaktifOrtalamalari &ortalamalar);
 // Reactive power before and after the bank, and the bank switched (F + m × b).
