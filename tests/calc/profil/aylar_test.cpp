@@ -1,18 +1,10 @@
+#include "an.h"
 #include "aylar.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 namespace dengevar::profil {
 namespace {
-
-Dakika an(int yil, unsigned ay, unsigned gun, int saat = 0, int dakika = 0)
-{
-    using namespace std::chrono;
-    const sys_days g{year{yil} / month{ay} / day{gun}};
-    return static_cast<Dakika>(g.time_since_epoch().count()) * 1440 + saat * 60 + dakika;
-}
 
 // A series of `adet` intervals of `dk` minutes from `bas`, each with the same energies.
 Seri duzSeri(Dakika bas, std::size_t adet, int dk, double aktif, double enduktif, double kapasitif)

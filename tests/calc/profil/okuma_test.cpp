@@ -1,21 +1,14 @@
+#include "an.h"
 #include "aylar.h"
 #include "okuma.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <sstream>
 
 namespace dengevar::profil {
 namespace {
-
-Dakika an(int yil, unsigned ay, unsigned gun, int saat = 0, int dakika = 0)
-{
-    using namespace std::chrono;
-    const sys_days g{year{yil} / month{ay} / day{gun}};
-    return static_cast<Dakika>(g.time_since_epoch().count()) * 1440 + saat * 60 + dakika;
-}
 
 // A text file's table: one row per line, cells split at `ayirici`, no quoting.
 Tablo metinTablosu(const std::string &dosya, const std::string &metin, char ayirici = ';')

@@ -1,21 +1,14 @@
 // The hour-of-day and day-of-week averages of the net reactive power, and the
 // day and minute of a point in time they rest on.
+#include "an.h"
 #include "ortalamalar.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <tuple>
 
 namespace dengevar::profil {
 namespace {
-
-Dakika an(int yil, unsigned ay, unsigned gun, int saat = 0, int dakika = 0)
-{
-    using namespace std::chrono;
-    const sys_days g{year{yil} / month{ay} / day{gun}};
-    return static_cast<Dakika>(g.time_since_epoch().count()) * 1440 + saat * 60 + dakika;
-}
 
 void ekle(Seri &s, Dakika bas, int dk, double ri, double rc, AralikDurumu durum = AralikDurumu::Var)
 {
