@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace dengevar {
 
@@ -56,11 +57,11 @@ public:
         }
     }
 
-    void yapistir()
+    void yapistir(QClipboard::Mode kaynak = QClipboard::Clipboard)
     {
         if (m_alan->isReadOnly())
             return;
-        const QString metin = m_suzgec(QGuiApplication::clipboard()->text());
+        const QString metin = m_suzgec(QGuiApplication::clipboard()->text(kaynak));
         // As the field's own paste: nothing to do without text or selection.
         if (metin.isEmpty() && !m_alan->hasSelectedText())
             return;
@@ -86,6 +87,16 @@ protected:
                 return true;
             }
         }
+        // X11's middle click pastes the primary selection when the button is
+        // released, over no selection of the field's: as the field would.
+        if (nesne == m_alan && olay->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent *>(olay)->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            if (!m_alan->isReadOnly())
+                m_alan->deselect();
+            yapistir(QClipboard::Selection);
+            return true;
+        }
         if (nesne == m_alan && olay->type() == QEvent::ContextMenu) {
             menuyuAc(static_cast<QContextMenuEvent *>(olay)->globalPos());
             return true;
@@ -103,7 +114,7 @@ private:
             if (!eylem->text().startsWith(yapistirMetni))
                 continue;
             QObject::disconnect(eylem, &QAction::triggered, nullptr, nullptr);
-            connect(eylem, &QAction::triggered, this, &SuzgecliYapistirici::yapistir);
+            connect(eylem, &QAction::triggered, this, [this] { yapistir(); });
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(konum);

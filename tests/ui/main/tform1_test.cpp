@@ -1065,29 +1065,36 @@ private Q_SLOTS:
         QCOMPARE(e->cursorPosition(), 1 + sonuc.size());
     }
 
-    // A paste is one step of the field's undo history, by either way of
+    // A paste is one step of the field's undo history, by every way of
     // pasting: undone alone (what was typed before stays), redone by both redo
-    // keys, and what is typed after it is a step of its own.
+    // keys, and what is typed after it is a step of its own. The middle click
+    // needs a primary selection: ctest runs this again under a virtual X server.
     void yapistirmaGeriAlinir_data()
     {
         QTest::addColumn<QString>("alan");
-        QTest::addColumn<bool>("menuden");
+        QTest::addColumn<int>("yol");
         QTest::addColumn<QString>("eklenen");
         const std::pair<const char *, const char *> alanlar[] = {{"EditKuruluGuc", "a3,4 x"},
                                                                  {"EditTlpYuz", "34"},
                                                                  {"EditCos1", "3,4"},
                                                                  {"EditCos2", "3,4"},
                                                                  {"CmbBoxTrGucu", "34"}};
+        const char *yollar[] = {"Ctrl+V", "context menu", "middle click"};
         for (const auto &[alan, eklenen] : alanlar)
-            for (bool menuden : {false, true})
-                QTest::addRow("%s, %s", alan, menuden ? "context menu" : "Ctrl+V")
-                    << QString::fromLatin1(alan) << menuden << QString::fromLatin1(eklenen);
+            for (int yol : {0, 1, 2})
+                QTest::addRow("%s, %s", alan, yollar[yol])
+                    << QString::fromLatin1(alan) << yol << QString::fromLatin1(eklenen);
     }
     void yapistirmaGeriAlinir()
     {
         QFETCH(QString, alan);
-        QFETCH(bool, menuden);
+        QFETCH(int, yol);
         QFETCH(QString, eklenen);
+        if (yol == 2 && !QApplication::clipboard()->supportsSelection())
+            QSKIP("no primary selection on this platform");
+        // Keys reach the focused field of the active window only (on X11 too).
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
         QLineEdit *e = girisAlani(alan);
         // No rating starts with "98": the combo box completes nothing.
         e->setText(QStringLiteral("9"));
@@ -1098,7 +1105,11 @@ private Q_SLOTS:
         QVERIFY(odak);
         QTest::keyClick(odak, Qt::Key_8);
         QApplication::clipboard()->setText(QStringLiteral("a3,4 x"));
-        if (menuden) {
+        if (yol == 2) {
+            QApplication::clipboard()->setText(QStringLiteral("a3,4 x"), QClipboard::Selection);
+            // Pressed right of the text: the cursor goes to its end.
+            QTest::mouseClick(e, Qt::MiddleButton, {}, QPoint(e->width() - 3, e->height() / 2));
+        } else if (yol == 1) {
             QContextMenuEvent olay(QContextMenuEvent::Mouse, QPoint(2, 2),
                                    e->mapToGlobal(QPoint(2, 2)));
             QApplication::sendEvent(e, &olay);
