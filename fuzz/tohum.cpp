@@ -113,7 +113,9 @@ static void profilTohumlari(const fs::path &kok)
           "<td>3.296,18<br>x</td></tr></table></body></html>",
           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1254\">"
           "<table><tr><td><table><tr><td>a<td>\xDD\xFE<tr><td>c</table></table>",
-          "<table></table><table><tr><td>1</td></tr></table>"})
+          "<table></table><table><tr><td>1</td></tr></table>",
+          "<table><tr><td rowspan=\"2\">01.08.2025</td><td>00:15</td><td colspan=2 "
+          "rowspan=0>1</td></tr><tr><td>00:30</td></tr></table>"})
         yaz(kok / "html", sira, html);
 
     // The meaning of tables: a settings byte (never 0: the texts end there), then CSV

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <climits>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace dengevar::profil {
@@ -138,23 +139,48 @@ const xmlNode *tabloBul(const xmlNode *kok, std::vector<const xmlNode *> &satirl
     return tekSutunlu;
 }
 
+// The leading digits of a cell's colspan or rowspan, as browsers read them
+// (" 3x" is 3); none when the attribute is missing or starts with no digit.
+std::optional<std::size_t> aralikOzniteligi(const xmlNode *hucre, const char *ad)
+{
+    xmlChar *deger = xmlGetProp(hucre, reinterpret_cast<const xmlChar *>(ad));
+    if (!deger)
+        return std::nullopt;
+    const std::string s = reinterpret_cast<const char *>(deger);
+    xmlFree(deger);
+    std::size_t i = s.find_first_not_of(" \t");
+    if (i == std::string::npos || !std::isdigit(static_cast<unsigned char>(s[i])))
+        return std::nullopt;
+    std::size_t okunan = 0;
+    for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && okunan <= 100000; ++i)
+        okunan = okunan * 10 + static_cast<std::size_t>(s[i] - '0');
+    return okunan;
+}
+
+// Browsers take 1 for nonsense and at most 1000 columns.
 std::size_t sutunAraligi(const xmlNode *hucre)
 {
-    xmlChar *deger = xmlGetProp(hucre, reinterpret_cast<const xmlChar *>("colspan"));
-    std::size_t n = 1;
-    if (deger) {
-        const std::string s = reinterpret_cast<const char *>(deger);
-        xmlFree(deger);
-        std::size_t okunan = 0;
-        std::size_t i = s.find_first_not_of(" \t");
-        for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && okunan <= 1000;
-             ++i)
-            okunan = okunan * 10 + static_cast<std::size_t>(s[i] - '0');
-        // Browsers take 1 for nonsense and at most 1000.
-        n = std::clamp<std::size_t>(okunan, 1, 1000);
-    }
-    return n;
+    return std::clamp<std::size_t>(aralikOzniteligi(hucre, "colspan").value_or(1), 1, 1000);
 }
+
+// How many rows a cell covers, its own included: at most 65534 as browsers
+// take it, and 0 covers the rest of the table.
+std::size_t satirAraligi(const xmlNode *hucre, std::size_t kalanSatir)
+{
+    const std::optional<std::size_t> n = aralikOzniteligi(hucre, "rowspan");
+    if (n == std::size_t{0})
+        return std::max<std::size_t>(kalanSatir, 1);
+    return std::clamp<std::size_t>(n.value_or(1), 1, 65534);
+}
+
+// A cell reaching into the rows below: its text stands in its column there,
+// so that a date written once for a day's rows is read on each of them and
+// the cells after it stay in their columns.
+struct AsagiUzanan
+{
+    std::size_t kalan = 0; // rows below still covered
+    std::string metin;
+};
 
 TabloOkumasi htmlOkuIc(const std::string &ad, const std::string &baytlar)
 {
@@ -219,25 +245,64 @@ TabloOkumasi htmlOkuIc(const std::string &ad, const std::string &baytlar)
     }
     std::size_t hucreler = 0;
     std::string metin;
+    std::vector<AsagiUzanan> asagi; // by column
+    const auto sigar = [&](std::size_t eklenen) {
+        hucreler += eklenen;
+        return hucreler <= EnCokHucre;
+    };
+    const auto cokBuyuk = [&] {
+        t.satirlar.clear();
+        sonuc.hata =
+            ic::hata(ad, "tablo çok büyük (en çok " + std::to_string(EnCokHucre) + " hücre)");
+        return sonuc;
+    };
     for (std::size_t i = 0; i < trler.size(); ++i) {
         Satir s;
         s.kaynak = i + 1;
+        // The column s.hucreler reached takes the text of a cell above that
+        // covers it, or an empty cell when `bosOlabilir` (a gap before such a
+        // cell at the row's end); false when nothing above covers it.
+        const auto yukaridan = [&](bool bosOlabilir) {
+            const std::size_t sutun = s.hucreler.size();
+            const bool kapali = sutun < asagi.size() && asagi[sutun].kalan > 0;
+            if (!kapali && !bosOlabilir)
+                return false;
+            if (kapali) {
+                --asagi[sutun].kalan;
+                s.hucreler.push_back(Hucre{asagi[sutun].metin, false});
+            } else {
+                s.hucreler.push_back(Hucre{});
+            }
+            return true;
+        };
         for (const xmlNode *c = trler[i]->children; c; c = c->next) {
             if (!etiket(c, "td") && !etiket(c, "th"))
                 continue;
+            while (yukaridan(false))
+                if (!sigar(1))
+                    return cokBuyuk();
             metin.clear();
             metinTopla(c, metin, 0);
             const std::size_t aralik = sutunAraligi(c);
-            hucreler += aralik;
-            if (hucreler > EnCokHucre) {
-                t.satirlar.clear();
-                sonuc.hata = ic::hata(ad, "tablo çok büyük (en çok " + std::to_string(EnCokHucre) +
-                                              " hücre)");
-                return sonuc;
-            }
+            if (!sigar(aralik))
+                return cokBuyuk();
+            const std::size_t sutun = s.hucreler.size();
             s.hucreler.push_back(Hucre{ic::bosluklariDaralt(metin), false});
             s.hucreler.resize(s.hucreler.size() + aralik - 1);
+            if (const std::size_t satirlar = satirAraligi(c, trler.size() - i); satirlar > 1) {
+                if (asagi.size() < sutun + aralik)
+                    asagi.resize(sutun + aralik);
+                for (std::size_t k = 0; k < aralik; ++k)
+                    asagi[sutun + k] = {satirlar - 1, k == 0 ? s.hucreler[sutun].metin : ""};
+            }
         }
+        // Cells above reaching past this row's last own cell.
+        std::size_t son = asagi.size();
+        while (son > s.hucreler.size() && asagi[son - 1].kalan == 0)
+            --son;
+        while (s.hucreler.size() < son)
+            if (!yukaridan(true) || !sigar(1))
+                return cokBuyuk();
         if (!ic::bosSatir(s))
             t.satirlar.push_back(std::move(s));
     }

@@ -460,7 +460,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "</td></tr></table>",
                    "UTF-8 (BOM)",
                    {{"a", "b"}, {"c", "d"}},
-                   {1, 2}}),
+                   {1, 2}},
+        // A day's date written once for its rows; rowspan 0 reaches the table's end.
+        HtmlOrnegi{"rowspan_tarih",
+                   "<table><tr><th>Tarih</th><th>Saat</th><th>Tüketim</th></tr>"
+                   "<tr><td rowspan=\"2\">01.08.2025</td><td>00:15</td><td>1</td></tr>"
+                   "<tr><td>00:30</td><td>2</td></tr>"
+                   "<tr><td rowspan=0>02.08.2025</td><td>00:15</td><td>3</td></tr>"
+                   "<tr><td>00:30</td><td>4</td></tr></table>",
+                   "UTF-8",
+                   {{"Tarih", "Saat", "Tüketim"},
+                    {"01.08.2025", "00:15", "1"},
+                    {"01.08.2025", "00:30", "2"},
+                    {"02.08.2025", "00:15", "3"},
+                    {"02.08.2025", "00:30", "4"}},
+                   {1, 2, 3, 4, 5}},
+        // Spans in the middle and past a row's last own cell keep later cells
+        // in their columns; the empty row still counts for the span.
+        HtmlOrnegi{"rowspan_ortada_ve_sonda",
+                   "<table><tr><td>a</td><td rowspan=4>B</td><td colspan=2 rowspan=2>C</td></tr>"
+                   "<tr><td>d</td></tr><tr></tr><tr><td>e</td><td>f</td></tr>"
+                   "<tr><td>g</td></tr></table>",
+                   "UTF-8",
+                   {{"a", "B", "C", ""}, {"d", "B", "C", ""}, {"", "B"}, {"e", "B", "f"}, {"g"}},
+                   {1, 2, 3, 4, 5}}),
     [](const testing::TestParamInfo<HtmlOrnegi> &i) { return std::string(i.param.ad); });
 
 // ---- Binary XLS, kept in veri/ (tools/xls-ornek/yap.pl writes it)
