@@ -1,6 +1,7 @@
 // `dengevar-hesap profil`: options, the JSON object, the summary, the exit
 // status, on small files the test writes.
 #include "hesap_cli.h"
+#include "program_calistir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -18,23 +19,12 @@ namespace {
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
-struct Cikis
-{
-    int kod = -1;
-    std::string cikti;
-    std::string hata;
-};
+using Cikis = test::Sonuc;
 
 Cikis profil(std::vector<std::string> argumanlar)
 {
     argumanlar.insert(argumanlar.begin(), "profil");
-    std::istringstream girdi;
-    std::ostringstream cikti, hata;
-    Cikis c;
-    c.kod = Calistir(argumanlar, girdi, cikti, hata);
-    c.cikti = cikti.str();
-    c.hata = hata.str();
-    return c;
+    return test::icindeCalistir(argumanlar);
 }
 
 class ProfilKomutuTest : public testing::Test

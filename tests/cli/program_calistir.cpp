@@ -1,5 +1,7 @@
 #include "program_calistir.h"
 
+#include "hesap_cli.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -51,6 +53,17 @@ Sonuc calistir(const std::vector<std::string> &argumanlar, const std::string &gi
     for (const char *ad : {"/girdi", "/cikti", "/hata"})
         std::remove((k + ad).c_str());
     rmdir(k.c_str());
+    return s;
+}
+
+Sonuc icindeCalistir(const std::vector<std::string> &argumanlar, const std::string &girdi)
+{
+    std::istringstream giris(girdi);
+    std::ostringstream cikti, hata;
+    Sonuc s;
+    s.kod = cli::Calistir(argumanlar, giris, cikti, hata);
+    s.cikti = cikti.str();
+    s.hata = hata.str();
     return s;
 }
 

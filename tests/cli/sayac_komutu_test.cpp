@@ -1,6 +1,7 @@
 // `dengevar-hesap sayac`: options, the JSON object, the summary, the exit
 // status; the command line as a whole (Calistir) and the built program.
 #include "hesap_cli.h"
+#include "program_calistir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,23 +18,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct Cikis
-{
-    int kod = -1;
-    std::string cikti;
-    std::string hata;
-};
+using Cikis = test::Sonuc;
 
 Cikis sayac(std::vector<std::string> argumanlar)
 {
     argumanlar.insert(argumanlar.begin(), "sayac");
-    std::istringstream girdi;
-    std::ostringstream cikti, hata;
-    Cikis c;
-    c.kod = Calistir(argumanlar, girdi, cikti, hata);
-    c.cikti = cikti.str();
-    c.hata = hata.str();
-    return c;
+    return test::icindeCalistir(argumanlar);
 }
 
 const std::vector<std::string> Anahtarlar = {"aktif_kwh",

@@ -9,6 +9,7 @@
 #include "fiyat_profil.h"
 #include "hesap.h"
 #include "okuma.h"
+#include "okunakli_tablo.h"
 #include "pdf_denetimi.h"
 #include "pdf_sayfasi.h"
 #include "pencereler.h"
@@ -183,39 +184,6 @@ QStringList satir(QTableWidget *t, int r)
 QColor renk(QTableWidget *t, int r, int c)
 {
     return t->item(r, c)->foreground().color();
-}
-
-// A table that reads as one: rows at the text's height, every column as wide
-// as its widest text and no wider, nothing stretched; `sagda` says which
-// cells are figures (right-aligned), the others are words (left-aligned).
-void okunakli(QTableWidget *t, const std::function<bool(int satir, int sutun)> &sagda)
-{
-    QVERIFY(t->rowCount() > 0);
-    const int yazi = t->fontMetrics().height();
-    for (int r = 0; r < t->rowCount(); ++r) {
-        QCOMPARE(t->rowHeight(r), TabloSatirYuksekligi(t));
-        QVERIFY2(t->rowHeight(r) < yazi * 3 / 2, qPrintable(QString::number(t->rowHeight(r))));
-    }
-    QVERIFY(!t->horizontalHeader()->stretchLastSection());
-    for (int s = 0; s < t->columnCount(); ++s) {
-        QCOMPARE(t->horizontalHeader()->sectionResizeMode(s), QHeaderView::ResizeToContents);
-        int enGenis = t->horizontalHeader()->fontMetrics().horizontalAdvance(
-            t->horizontalHeaderItem(s)->text());
-        for (int r = 0; r < t->rowCount(); ++r)
-            if (t->item(r, s))
-                enGenis = qMax(enGenis, t->fontMetrics().horizontalAdvance(t->item(r, s)->text()));
-        QVERIFY2(t->columnWidth(s) >= enGenis && t->columnWidth(s) <= enGenis + 24,
-                 qPrintable(QStringLiteral("column %1: %2 for text of %3")
-                                .arg(s)
-                                .arg(t->columnWidth(s))
-                                .arg(enGenis)));
-        for (int r = 0; r < t->rowCount(); ++r)
-            if (t->item(r, s))
-                QVERIFY2(
-                    (Qt::Alignment(t->item(r, s)->textAlignment()) & Qt::AlignHorizontal_Mask) ==
-                        (sagda(r, s) ? Qt::AlignRight : Qt::AlignLeft),
-                    qPrintable(t->item(r, s)->text()));
-    }
 }
 
 // The window registered with a plant file as the main window does it.
@@ -647,7 +615,7 @@ private Q_SLOTS:
                                   return;
                               QTableWidget *t = bul<QTableWidget>(d, "TableOnizleme");
                               onizleme = t->item(1, 1)->text();
-                              okunakli(t, [t](int r, int c) {
+                              test::okunakli(t, [t](int r, int c) {
                                   return r > 0 && !t->item(r, c)->text().contains(':');
                               });
                           }),
@@ -662,7 +630,7 @@ private Q_SLOTS:
         yaz(f, "EditSabit", QStringLiteral("0"));
         yaz(f, "EditBirim", QStringLiteral("5"));
         QTRY_VERIFY_WITH_TIMEOUT(!f.aramaSuruyor(), 20000);
-        okunakli(bul<QTableWidget>(f, qPrintable(tablo)), [](int, int c) { return c >= 2; });
+        test::okunakli(bul<QTableWidget>(f, qPrintable(tablo)), [](int, int c) { return c >= 2; });
     }
 
     void tesisDosyasi()

@@ -3,6 +3,7 @@
 #include "../proje/pdf_konumlari.h"
 #include "ana_pencere_verisi.h"
 #include "hesap.h"
+#include "okunakli_tablo.h"
 #include "rezonansgrafigi.h"
 #include "tablo.h"
 #include "uygulama.h"
@@ -121,30 +122,13 @@ private Q_SLOTS:
         TFrmRezonans f(&ana);
         ac(f);
         auto *t = bul<QTableWidget>(f, qPrintable(tablo));
-        QVERIFY(t->rowCount() > 0);
-        const int yazi = t->fontMetrics().height();
-        for (int r = 0; r < t->rowCount(); ++r) {
-            QCOMPARE(t->rowHeight(r), TabloSatirYuksekligi(t));
-            QVERIFY2(t->rowHeight(r) < yazi * 3 / 2, qPrintable(QString::number(t->rowHeight(r))));
-        }
-        QVERIFY(!t->horizontalHeader()->stretchLastSection());
+        test::okunakli(t, [&](int, int s) { return !metinSutunlari.contains(s); });
+        if (QTest::currentTestFailed())
+            return;
+        // The header of each column aligned as its cells.
         for (int s = 0; s < t->columnCount(); ++s) {
-            QCOMPARE(t->horizontalHeader()->sectionResizeMode(s), QHeaderView::ResizeToContents);
-            // The widest text fits, with no more room than a cell's margins.
-            int enGenis = t->horizontalHeader()->fontMetrics().horizontalAdvance(
-                t->horizontalHeaderItem(s)->text());
-            for (int r = 0; r < t->rowCount(); ++r)
-                enGenis = qMax(enGenis, t->fontMetrics().horizontalAdvance(t->item(r, s)->text()));
-            QVERIFY2(t->columnWidth(s) >= enGenis && t->columnWidth(s) <= enGenis + 24,
-                     qPrintable(QStringLiteral("column %1: %2 for text of %3")
-                                    .arg(s)
-                                    .arg(t->columnWidth(s))
-                                    .arg(enGenis)));
             const Qt::Alignment beklenen =
                 metinSutunlari.contains(s) ? Qt::AlignLeft : Qt::AlignRight;
-            for (int r = 0; r < t->rowCount(); ++r)
-                QCOMPARE(Qt::Alignment(t->item(r, s)->textAlignment()) & Qt::AlignHorizontal_Mask,
-                         beklenen);
             QCOMPARE(Qt::Alignment(t->horizontalHeaderItem(s)->textAlignment()) &
                          Qt::AlignHorizontal_Mask,
                      beklenen);
