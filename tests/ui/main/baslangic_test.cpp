@@ -100,6 +100,19 @@ QString pdfMetni(const QString &yol)
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
+// A plant behind a 400 kVA transformer, as the plant-file tests write it.
+dengevar::TesisDosyasi ornekTesis()
+{
+    dengevar::TesisDosyasi d;
+    d.tesis.KuruluGuc = "250000";
+    d.tesis.TalepYuzdesi = "80";
+    d.tesis.Cos1 = "0,72";
+    d.tesis.Cos2 = "0,98";
+    d.tesis.TrafoDurumu = 1;
+    d.tesis.TrafoGucu = "400";
+    return d;
+}
+
 } // namespace
 
 class BaslangicTest : public QObject
@@ -440,13 +453,7 @@ private Q_SLOTS:
         QFETCH(QString, eylem);
         QFETCH(QByteArray, icerik);
         const auto json = nlohmann::ordered_json::parse(icerik.toStdString());
-        dengevar::TesisDosyasi d;
-        d.tesis.KuruluGuc = "250000";
-        d.tesis.TalepYuzdesi = "80";
-        d.tesis.Cos1 = "0,72";
-        d.tesis.Cos2 = "0,98";
-        d.tesis.TrafoDurumu = 1;
-        d.tesis.TrafoGucu = "400";
+        dengevar::TesisDosyasi d = ornekTesis();
         QVERIFY(d.bolumYaz(bolum.toStdString(), json));
         const QString yol = dosyaYaz(bolum + QStringLiteral(".dengevar"),
                                      QByteArray::fromStdString(dengevar::TesisDosyasiniYaz(d)));
@@ -513,13 +520,7 @@ private Q_SLOTS:
         dengevar::profil::ProfilBolumu bolum;
         bolum.kaynak.dosya = "sayac.csv";
         bolum.batarya.kuruluGucKva = "100";
-        dengevar::TesisDosyasi d;
-        d.tesis.KuruluGuc = "250000";
-        d.tesis.TalepYuzdesi = "80";
-        d.tesis.Cos1 = "0,72";
-        d.tesis.Cos2 = "0,98";
-        d.tesis.TrafoDurumu = 1;
-        d.tesis.TrafoGucu = "400";
+        dengevar::TesisDosyasi d = ornekTesis();
         QVERIFY(d.bolumYaz(dengevar::profil::ProfilBolumuAdi,
                            dengevar::profil::ProfilBolumuYaz(bolum)));
         const QString yol = QDir(a).filePath(QStringLiteral("fabrika.dengevar"));
@@ -613,13 +614,7 @@ private Q_SLOTS:
     // inputs are set as a user would, the run display resets, nothing runs.
     void komutSatirindakiDosyaAcilir()
     {
-        dengevar::TesisDosyasi d;
-        d.tesis.KuruluGuc = "250000";
-        d.tesis.TalepYuzdesi = "80";
-        d.tesis.Cos1 = "0,72";
-        d.tesis.Cos2 = "0,98";
-        d.tesis.TrafoDurumu = 1;
-        d.tesis.TrafoGucu = "400";
+        dengevar::TesisDosyasi d = ornekTesis();
         const QString yol = dosyaYaz(QStringLiteral("fabrika.dengevar"),
                                      QByteArray::fromStdString(dengevar::TesisDosyasiniYaz(d)));
         Program prg;

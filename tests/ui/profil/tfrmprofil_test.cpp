@@ -186,6 +186,17 @@ QColor renk(QTableWidget *t, int r, int c)
     return t->item(r, c)->foreground().color();
 }
 
+// The bank the tests prove: 100 kVA installed, the first relay with its first
+// scheme, no fixed capacitor, units of 5 kVAr.
+void bankaGir(TFrmProfil &f)
+{
+    yaz(f, "EditKuruluGuc", QStringLiteral("100"));
+    bul<QComboBox>(f, "ComboRole")->setCurrentIndex(0);
+    bul<QComboBox>(f, "ComboSema")->setCurrentIndex(0);
+    yaz(f, "EditSabit", QStringLiteral("0"));
+    yaz(f, "EditBirim", QStringLiteral("5"));
+}
+
 // The window registered with a plant file as the main window does it.
 struct Duzen
 {
@@ -314,11 +325,7 @@ private Q_SLOTS:
         SahteAnaPencere ana;
         TFrmProfil f(&ana);
         QCOMPARE(iceAktar(f, yol), QString());
-        yaz(f, "EditKuruluGuc", QStringLiteral("100"));
-        bul<QComboBox>(f, "ComboRole")->setCurrentIndex(0);
-        bul<QComboBox>(f, "ComboSema")->setCurrentIndex(0);
-        yaz(f, "EditSabit", QStringLiteral("0"));
-        yaz(f, "EditBirim", QStringLiteral("5"));
+        bankaGir(f);
         QCOMPARE(bul<QLineEdit>(f, "EditHedefCos")->text(), QStringLiteral("0,99"));
 
         // By day Q = 20 kVAr, P × tan φ2 = 5,70 kVAr: 3 units of 5 leave 5 kVAr,
@@ -414,11 +421,7 @@ private Q_SLOTS:
         SahteAnaPencere ana;
         TFrmProfil f(&ana);
         QCOMPARE(iceAktar(f, yol), QString());
-        yaz(f, "EditKuruluGuc", QStringLiteral("100"));
-        bul<QComboBox>(f, "ComboRole")->setCurrentIndex(0);
-        bul<QComboBox>(f, "ComboSema")->setCurrentIndex(0);
-        yaz(f, "EditSabit", QStringLiteral("0"));
-        yaz(f, "EditBirim", QStringLiteral("5"));
+        bankaGir(f);
         QTableWidget *t = bul<QTableWidget>(f, "TableBatarya");
         QCOMPARE(t->columnCount(), 10);
         QCOMPARE(satir(t, 0).mid(8), (QStringList{"240", "0"}));
@@ -624,11 +627,7 @@ private Q_SLOTS:
             QCOMPARE(onizleme, QStringLiteral("6,0"));
             return;
         }
-        yaz(f, "EditKuruluGuc", QStringLiteral("100"));
-        bul<QComboBox>(f, "ComboRole")->setCurrentIndex(0);
-        bul<QComboBox>(f, "ComboSema")->setCurrentIndex(0);
-        yaz(f, "EditSabit", QStringLiteral("0"));
-        yaz(f, "EditBirim", QStringLiteral("5"));
+        bankaGir(f);
         QTRY_VERIFY_WITH_TIMEOUT(!f.aramaSuruyor(), 20000);
         test::okunakli(bul<QTableWidget>(f, qPrintable(tablo)), [](int, int c) { return c >= 2; });
     }
