@@ -5,8 +5,9 @@
 # data folder.
 set -euo pipefail
 build="$1"
+source "$(dirname "$0")/../ortak/sanal_ekran.sh"
 
-for tool in xvfb-run xdotool strace; do
+for tool in xvfb-run xdpyinfo xdotool strace; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
 done
 
@@ -95,7 +96,7 @@ bekle "the about box" gorunur --name '^Hakkında$'
 bekle "ANM12.avi in the about box" acti ANM12.avi
 bitir 0
 INNER
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/ic.sh" "$prefix" "$work/strace.log"
+sanal_ekranda 1280x1024 bash "$work/ic.sh" "$prefix" "$work/strace.log"
 for avi in komgerekyok.avi dahadusuk.avi ANM12.avi; do
   if ! grep -E "openat\(.*\"$prefix/share/dengevar/$avi\"" "$work/strace.log" | grep -vq ENOENT; then
     echo "the installed program did not open $avi from $prefix/share/dengevar"

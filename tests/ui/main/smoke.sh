@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Starts the program under xvfb-run, waits for its window, then closes it.
+# Starts the program on a virtual X server, waits for its window, then closes it.
 # Exit 77 (skipped) when no virtual X server is available.
 set -u
 program=$1
 command -v xvfb-run >/dev/null 2>&1 || exit 77
+command -v xdpyinfo >/dev/null 2>&1 || exit 77
+source "$(dirname "$0")/../../ortak/sanal_ekran.sh"
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 # The program has no command line; the X client below checks for its window.
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+sanal_ekranda 1024x768 bash -c '
   QT_QPA_PLATFORM=xcb "$1" & pid=$!
   found=no
   for i in $(seq 1 50); do

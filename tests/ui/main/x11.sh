@@ -3,4 +3,6 @@
 # only X11 has (the primary selection). Exit 77 (skipped) without xvfb-run.
 set -u
 command -v xvfb-run >/dev/null 2>&1 || exit 77
-exec xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$@"
+command -v xdpyinfo >/dev/null 2>&1 || exit 77
+source "$(dirname "$0")/../../ortak/sanal_ekran.sh"
+sanal_ekranda 1280x1024 env QT_QPA_PLATFORM=xcb "$@"
