@@ -4,6 +4,7 @@
 // icons drawn from our SVG files.
 
 #include "ayri_klasorler.h"
+#include "ornek_tesis.h"
 #include "pencereler.h"
 #include "profil_bolumu.h"
 #include "proje_dosyasi.h"
@@ -98,19 +99,6 @@ QString pdfMetni(const QString &yol)
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
-
-// A plant behind a 400 kVA transformer, as the plant-file tests write it.
-dengevar::TesisDosyasi ornekTesis()
-{
-    dengevar::TesisDosyasi d;
-    d.tesis.KuruluGuc = "250000";
-    d.tesis.TalepYuzdesi = "80";
-    d.tesis.Cos1 = "0,72";
-    d.tesis.Cos2 = "0,98";
-    d.tesis.TrafoDurumu = 1;
-    d.tesis.TrafoGucu = "400";
-    return d;
 }
 
 } // namespace
@@ -453,7 +441,7 @@ private Q_SLOTS:
         QFETCH(QString, eylem);
         QFETCH(QByteArray, icerik);
         const auto json = nlohmann::ordered_json::parse(icerik.toStdString());
-        dengevar::TesisDosyasi d = ornekTesis();
+        dengevar::TesisDosyasi d = dengevar::test::OrnekTesis();
         QVERIFY(d.bolumYaz(bolum.toStdString(), json));
         const QString yol = dosyaYaz(bolum + QStringLiteral(".dengevar"),
                                      QByteArray::fromStdString(dengevar::TesisDosyasiniYaz(d)));
@@ -520,7 +508,7 @@ private Q_SLOTS:
         dengevar::profil::ProfilBolumu bolum;
         bolum.kaynak.dosya = "sayac.csv";
         bolum.batarya.kuruluGucKva = "100";
-        dengevar::TesisDosyasi d = ornekTesis();
+        dengevar::TesisDosyasi d = dengevar::test::OrnekTesis();
         QVERIFY(d.bolumYaz(dengevar::profil::ProfilBolumuAdi,
                            dengevar::profil::ProfilBolumuYaz(bolum)));
         const QString yol = QDir(a).filePath(QStringLiteral("fabrika.dengevar"));
@@ -614,7 +602,7 @@ private Q_SLOTS:
     // inputs are set as a user would, the run display resets, nothing runs.
     void komutSatirindakiDosyaAcilir()
     {
-        dengevar::TesisDosyasi d = ornekTesis();
+        dengevar::TesisDosyasi d = dengevar::test::OrnekTesis();
         const QString yol = dosyaYaz(QStringLiteral("fabrika.dengevar"),
                                      QByteArray::fromStdString(dengevar::TesisDosyasiniYaz(d)));
         Program prg;

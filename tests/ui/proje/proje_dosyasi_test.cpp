@@ -9,6 +9,7 @@
 
 #include "ayri_klasorler.h"
 #include "hesap.h"
+#include "ornek_tesis.h"
 #include "rapor.h"
 #include "rezonans.h"
 #include "sayac.h"
@@ -149,13 +150,7 @@ SayacGirdisi endeksOkumasi()
 
 QByteArray gecerliDosya()
 {
-    TesisDosyasi d;
-    d.tesis.KuruluGuc = "250000";
-    d.tesis.TalepYuzdesi = "80";
-    d.tesis.Cos1 = "0,72";
-    d.tesis.Cos2 = "0,98";
-    d.tesis.TrafoDurumu = 1;
-    d.tesis.TrafoGucu = "400";
+    TesisDosyasi d = dengevar::test::OrnekTesis();
     d.proje.ProjeAdi = "Çağlayan Tekstil";
     d.proje.Notlar = "Pano: ön cephe\nKablo: 4x50";
     return QByteArray::fromStdString(TesisDosyasiniYaz(d));
@@ -176,14 +171,18 @@ class ProjeDosyasiTesti : public QObject
         ProjeDosyasi dosya{veri, &pencere};
         QStringList mesajlar;
         QString kaydetmeYolu;
+        QStringList kaydetmeSorusu; // the last save dialog's title, offered path and filter
         QMessageBox::StandardButton cevap = QMessageBox::Cancel;
         QStringList sorular;
 
         Duzen()
         {
             dosya.setHataPenceresi([this](QWidget *, const QString &m) { mesajlar << m; });
-            dosya.setKaydetmePenceresi([this](QWidget *, const QString &, const QString &,
-                                              const QString &) { return kaydetmeYolu; });
+            dosya.setKaydetmePenceresi([this](QWidget *, const QString &baslik,
+                                              const QString &oneri, const QString &suzgec) {
+                kaydetmeSorusu = {baslik, oneri, suzgec};
+                return kaydetmeYolu;
+            });
             dosya.setSoruPenceresi([this](QWidget *, const QString &soru) {
                 sorular << soru;
                 return cevap;
@@ -340,6 +339,72 @@ private Q_SLOTS:
         QVERIFY(!d.pencere.isWindowModified());
         QVERIFY(d.dosya.KaydetClick());
         QCOMPARE(oku(yol + ".dengevar"), ilk);
+    }
+
+    // What the save dialogs offer: a name after the plant file ("tesis" while
+    // it has none) in the plant's folder, with the dialog's own title and
+    // filter. The answer is a cancel, which writes nothing.
+    void kaydetmeOnerisi_data()
+    {
+        QTest::addColumn<QString>("komut");
+        QTest::addColumn<bool>("kayitli");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("suzgec");
+        const QString pdf = QStringLiteral("PDF dosyaları (*.pdf)");
+        const QString excel = QStringLiteral("Excel dosyaları (*.xlsx)");
+        const QString tesis = QStringLiteral("Dengevar tesis dosyaları (*.dengevar)");
+        QTest::newRow("PDF, new plant") << "pdf" << false << "PDF Olarak Kaydet"
+                                        << "tesis.pdf" << pdf;
+        QTest::newRow("PDF, saved plant") << "pdf" << true << "PDF Olarak Kaydet"
+                                          << "Santral 2.v1.pdf" << pdf;
+        QTest::newRow("offer, new plant") << "teklif" << false << "Teklif Olarak Kaydet"
+                                          << "tesis_teklif.xlsx" << excel;
+        QTest::newRow("offer, saved plant") << "teklif" << true << "Teklif Olarak Kaydet"
+                                            << "Santral 2.v1_teklif.xlsx" << excel;
+        QTest::newRow("save as, new plant") << "farkli" << false << "Farklı Kaydet"
+                                            << "tesis.dengevar" << tesis;
+        QTest::newRow("save as, saved plant") << "farkli" << true << "Farklı Kaydet"
+                                              << "Santral 2.v1.dengevar" << tesis;
+    }
+    void kaydetmeOnerisi()
+    {
+        QFETCH(QString, komut);
+        QFETCH(bool, kayitli);
+        QFETCH(QString, baslik);
+        QFETCH(QString, ad);
+        QFETCH(QString, suzgec);
+        Duzen d;
+        d.veri.tesis = dengevar::test::OrnekTesis().tesis;
+        d.veri.hesapla();
+        QVERIFY(d.veri.tamam);
+        d.dosya.setSecimPenceresi(
+            [](QWidget *, const QString &, const QStringList &, int) { return 0; });
+        d.dosya.setTeklifHazirlayici(
+            [](int, QString *) { return std::optional<ProjeDosyasi::TeklifParasi>(); });
+        QTemporaryDir kok;
+        if (kayitli) {
+            d.kaydetmeYolu = kok.filePath(QStringLiteral("Santral 2.v1.dengevar"));
+            QVERIFY(d.dosya.FarkliKaydetClick());
+        }
+        const QStringList once = QDir(kok.path()).entryList(QDir::Files);
+        d.kaydetmeYolu.clear();
+        d.kaydetmeSorusu.clear();
+        if (komut == QLatin1String("pdf"))
+            QVERIFY(!d.dosya.PdfOlarakKaydetClick());
+        else if (komut == QLatin1String("teklif"))
+            QVERIFY(!d.dosya.TeklifOlarakKaydetClick());
+        else
+            QVERIFY(!d.dosya.FarkliKaydetClick());
+        QCOMPARE(d.kaydetmeSorusu.size(), 3);
+        QCOMPARE(d.kaydetmeSorusu[0], baslik);
+        if (kayitli)
+            QCOMPARE(d.kaydetmeSorusu[1], kok.filePath(ad));
+        else
+            QCOMPARE(QFileInfo(d.kaydetmeSorusu[1]).fileName(), ad);
+        QCOMPARE(d.kaydetmeSorusu[2], suzgec);
+        QVERIFY(d.mesajlar.isEmpty());
+        QCOMPARE(QDir(kok.path()).entryList(QDir::Files), once);
     }
 
     void basarisizKaydetmeEskiDosyayiKorur_data()
