@@ -349,19 +349,30 @@ void ProjeDosyasi::ProjeBilgileriClick()
     basligiGuncelle();
 }
 
+// The file an export goes to: offered beside the plant file and named after
+// it, with the suffix added when the user typed the name without it. Empty
+// when the user cancels.
+QString ProjeDosyasi::disaAktarmaYolu(const QString &baslik, const QString &adEki,
+                                      const QString &uzanti, const QString &suzgec)
+{
+    const QString temel =
+        m_yol.isEmpty() ? QStringLiteral("tesis") : QFileInfo(m_yol).completeBaseName();
+    const QString oneri = QDir(klasor()).filePath(temel + adEki + uzanti);
+    QString yol = m_kaydetmePenceresi(m_pencere, baslik, oneri, suzgec);
+    if (!yol.isEmpty() && !yol.endsWith(uzanti, Qt::CaseInsensitive))
+        yol += uzanti;
+    return yol;
+}
+
 bool ProjeDosyasi::PdfOlarakKaydetClick()
 {
     if (!m_veri.hesapTamam())
         return false;
-    const QString temel =
-        m_yol.isEmpty() ? QStringLiteral("tesis") : QFileInfo(m_yol).completeBaseName();
-    const QString oneri = QDir(klasor()).filePath(temel + QStringLiteral(".pdf"));
-    QString yol = m_kaydetmePenceresi(m_pencere, QStringLiteral("PDF Olarak Kaydet"), oneri,
-                                      QStringLiteral("PDF dosyaları (*.pdf)"));
+    const QString yol =
+        disaAktarmaYolu(QStringLiteral("PDF Olarak Kaydet"), QString(), QStringLiteral(".pdf"),
+                        QStringLiteral("PDF dosyaları (*.pdf)"));
     if (yol.isEmpty())
         return false;
-    if (!yol.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        yol += QStringLiteral(".pdf");
     ProjePdfVerisi veri;
     veri.girdi = m_veri.tesisBilgileri();
     veri.sonuc = m_veri.hesapSonucu();
@@ -410,15 +421,11 @@ bool ProjeDosyasi::TeklifOlarakKaydetClick()
         m_secimPenceresi(m_pencere, QStringLiteral("Teklif Olarak Kaydet"), secenekler, 0);
     if (secim < 0 || secim >= static_cast<int>(roleler.size()))
         return false;
-    const QString temel =
-        m_yol.isEmpty() ? QStringLiteral("tesis") : QFileInfo(m_yol).completeBaseName();
-    const QString oneri = QDir(klasor()).filePath(temel + QStringLiteral("_teklif.xlsx"));
-    QString yol = m_kaydetmePenceresi(m_pencere, QStringLiteral("Teklif Olarak Kaydet"), oneri,
-                                      QStringLiteral("Excel dosyaları (*.xlsx)"));
+    const QString yol =
+        disaAktarmaYolu(QStringLiteral("Teklif Olarak Kaydet"), QStringLiteral("_teklif"),
+                        QStringLiteral(".xlsx"), QStringLiteral("Excel dosyaları (*.xlsx)"));
     if (yol.isEmpty())
         return false;
-    if (!yol.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
-        yol += QStringLiteral(".xlsx");
     QString hata;
     std::optional<TeklifParasi> para = m_teklif(roleler[static_cast<std::size_t>(secim)], &hata);
     if (!para) {

@@ -156,6 +156,8 @@ private:
     void basligiGuncelle();
     void hataGoster(const QString &metin);
     QString klasor() const;
+    QString disaAktarmaYolu(const QString &baslik, const QString &adEki, const QString &uzanti,
+                            const QString &suzgec);
 
     AnaPencereVerisi &m_veri;
     QWidget *m_pencere;
