@@ -19,7 +19,8 @@ long double Tan(long double y);
 // tan φ = Tan(ArcCos(cos φ)); converts cos φ, then P, then t. Q1 and Q2.
 long double ReaktifGuc(const TTesisBilgileri &girdi, std::string_view cosMetni);
 
-// Qc = Q1 - Q2 in VAR from the input texts, converted in the documented order.
+// Qc = Q1 - Q2 in VAR from the input texts; Q1 is converted first, so a bad
+// Cos1 is the error reported when both are bad.
 // Throws ConversionError or ArithmeticError.
 long double KondansatorGucu(const TTesisBilgileri &girdi);
 

@@ -16,8 +16,10 @@ namespace dengevar {
 // The plant file (".dengevar"): UTF-8 JSON
 //   {"bicim": "dengevar-tesis", "surum": 1, "tesis": {...}, "proje": {...}, ...}
 // `tesis` holds the inputs exactly as typed, with the keys of the command
-// line's "girdi"; `proje` the optional project texts. Any other top-level
-// section belongs to a later feature and is written back unchanged.
+// line's "girdi"; `proje` the optional project texts. The other top-level
+// sections belong to the tools that read them (`sayac`, `rezonans`,
+// `profil`); a section this build does not know is written back unchanged,
+// so a file saved by a newer build loses nothing here.
 inline constexpr const char *TesisDosyasiBicimi = "dengevar-tesis";
 inline constexpr int TesisDosyasiSurumu = 1;
 inline constexpr std::size_t TesisDosyasiEnBuyuk = 1024 * 1024;
@@ -77,9 +79,9 @@ TesisDosyasiSonucu TesisDosyasiniCoz(std::string_view icerik, const std::string 
 // The message names the file as `yol` is written.
 TesisDosyasiSonucu TesisDosyasiniOku(const std::filesystem::path &yol);
 
-// For the readers of the sections that later features own: they read their
-// section as strictly as the file's own, and the messages name the section
-// and the key the same way ("\"sayac\" bölümünde \"aktif\" eksik").
+// For the readers of the sections that the tools own (meter readings,
+// resonance, profile): they read their section as strictly as the file's own, and the messages name
+// the section and the key the same way ("\"sayac\" bölümünde \"aktif\" eksik").
 class BolumHatasi : public Error
 {
 public:

@@ -11,29 +11,36 @@ set(DENGEVAR_BAKIMCI "Dengevar geliştiricileri <dengevar@localhost>"
 # that the manual pages and the AppStream metadata show.
 set(DENGEVAR_CHANGELOG ${PROJECT_SOURCE_DIR}/packaging/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${DENGEVAR_CHANGELOG})
-file(STRINGS ${DENGEVAR_CHANGELOG} surum_satiri ENCODING UTF-8 LIMIT_COUNT 1 REGEX "^dengevar \\(")
-string(REGEX REPLACE "^dengevar \\(([^)]+)\\).*" "\\1" changelog_surumu "${surum_satiri}")
+# dpkg-parsechangelog reads it as Debian's tools do (dpkg-dev).
+find_program(DENGEVAR_DPKG_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
+function(dengevar_changelog_alani alan degisken)
+  execute_process(
+    COMMAND ${DENGEVAR_DPKG_PARSECHANGELOG} -l ${DENGEVAR_CHANGELOG} -S ${alan}
+    OUTPUT_VARIABLE deger ERROR_VARIABLE hata RESULT_VARIABLE kod
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT kod STREQUAL "0" OR deger STREQUAL "")
+    message(FATAL_ERROR "packaging/changelog: no ${alan} in the newest entry: ${hata}")
+  endif()
+  set(${degisken} "${deger}" PARENT_SCOPE)
+endfunction()
+dengevar_changelog_alani(Version changelog_surumu)
 if(NOT changelog_surumu STREQUAL PROJECT_VERSION)
   message(FATAL_ERROR "packaging/changelog: the newest entry is ${changelog_surumu}, the project "
                       "is ${PROJECT_VERSION}; write the release's entry first")
 endif()
-file(STRINGS ${DENGEVAR_CHANGELOG} imza_satiri ENCODING UTF-8 LIMIT_COUNT 1 REGEX "^ -- ")
-if(NOT imza_satiri MATCHES "  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
-  message(FATAL_ERROR "packaging/changelog: no date in the newest entry's trailer line")
+# The release date is the entry's time in UTC, as reproducible builds take
+# it (SOURCE_DATE_EPOCH), whatever the machine's clock and zone.
+dengevar_changelog_alani(Timestamp changelog_zamani)
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(eski_epoch "$ENV{SOURCE_DATE_EPOCH}")
 endif()
-set(gun ${CMAKE_MATCH_1})
-set(yil ${CMAKE_MATCH_3})
-set(aylar Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(FIND aylar ${CMAKE_MATCH_2} ay)
-math(EXPR ay "${ay} + 1")
-string(LENGTH "${gun}" uzunluk)
-if(uzunluk EQUAL 1)
-  set(gun 0${gun})
+set(ENV{SOURCE_DATE_EPOCH} ${changelog_zamani})
+string(TIMESTAMP DENGEVAR_SURUM_TARIHI "%Y-%m-%d" UTC)
+if(DEFINED eski_epoch)
+  set(ENV{SOURCE_DATE_EPOCH} "${eski_epoch}")
+else()
+  unset(ENV{SOURCE_DATE_EPOCH})
 endif()
-if(ay LESS 10)
-  set(ay 0${ay})
-endif()
-set(DENGEVAR_SURUM_TARIHI ${yil}-${ay}-${gun})
 
 set(DENGEVAR_PAKET_DIR ${PROJECT_BINARY_DIR}/paket)
 set(DENGEVAR_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/dengevar)
@@ -50,27 +57,36 @@ set(DENGEVAR_PAKET_DOSYALARI ${DENGEVAR_PAKET_DIR}/changelog.gz)
 install(FILES ${DENGEVAR_PAKET_DIR}/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
         DESTINATION ${DENGEVAR_DOCDIR})
 
-# Manual pages: a template per program with the program's own --help set in,
-# so a new option shows in the page at the next build. A build for another
-# machine cannot run its programs, nor can the fuzz build need pages.
-set(DENGEVAR_MAN_PROGRAMLARI dengevar-hesap)
+# Manual pages: a template per program, and per subcommand of dengevar-hesap
+# (the page dengevar-hesap-sayac for `dengevar-hesap sayac`), with its own
+# --help set in, so a new option shows in the page at the next build. A build
+# for another machine cannot run its programs, nor can the fuzz build need
+# pages. tests/install checks every page of this list.
+set(DENGEVAR_MAN_SAYFALARI dengevar-hesap dengevar-hesap-sayac dengevar-hesap-rezonans
+                           dengevar-hesap-profil)
 if(DENGEVAR_UI AND TARGET dengevar)
-  list(APPEND DENGEVAR_MAN_PROGRAMLARI dengevar)
+  list(APPEND DENGEVAR_MAN_SAYFALARI dengevar)
 endif()
 if(NOT CMAKE_CROSSCOMPILING AND NOT DENGEVAR_FUZZ)
-  foreach(program ${DENGEVAR_MAN_PROGRAMLARI})
-    set(sablon ${PROJECT_SOURCE_DIR}/packaging/man/${program}.1.in)
-    set(sayfa ${DENGEVAR_PAKET_DIR}/man/${program}.1)
+  foreach(ad ${DENGEVAR_MAN_SAYFALARI})
+    set(program ${ad})
+    set(alt_komut "")
+    if(ad MATCHES "^dengevar-hesap-(.+)$")
+      set(program dengevar-hesap)
+      set(alt_komut ${CMAKE_MATCH_1})
+    endif()
+    set(sablon ${PROJECT_SOURCE_DIR}/packaging/man/${ad}.1.in)
+    set(sayfa ${DENGEVAR_PAKET_DIR}/man/${ad}.1)
     add_custom_command(
       OUTPUT ${sayfa} ${sayfa}.gz
       COMMAND ${CMAKE_COMMAND} -E make_directory ${DENGEVAR_PAKET_DIR}/man
-      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DSABLON=${sablon}
-              -DCIKTI=${sayfa} -DPROJECT_VERSION=${PROJECT_VERSION}
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DALT_KOMUT=${alt_komut}
+              -DSABLON=${sablon} -DCIKTI=${sayfa} -DPROJECT_VERSION=${PROJECT_VERSION}
               -DDENGEVAR_SURUM_TARIHI=${DENGEVAR_SURUM_TARIHI}
               -P ${PROJECT_SOURCE_DIR}/packaging/man-yap.cmake
       DEPENDS ${program} ${sablon} ${PROJECT_SOURCE_DIR}/packaging/man-yap.cmake
               ${DENGEVAR_CHANGELOG}
-      COMMENT "Writing the manual page of ${program}"
+      COMMENT "Writing the manual page ${ad}(1)"
       VERBATIM)
     list(APPEND DENGEVAR_PAKET_DOSYALARI ${sayfa}.gz)
     install(FILES ${sayfa}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

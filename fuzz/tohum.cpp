@@ -81,7 +81,7 @@ static std::string kucukXlsx(bool sikistir)
 }
 
 // Load-profile files: CSV dialects, small workbooks, HTML tables. The
-// binary .xls seeds are the test's workbook, copied by tools/fuzz.sh.
+// binary .xls seeds are the tests' workbooks, copied by fuzz/tohum.cmake.
 static void profilTohumlari(const fs::path &kok)
 {
     int sira = 0;

@@ -1,24 +1,22 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite (what CI runs): the tests,
-# then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then each fuzz target for a bounded time.
+# Builds everything and runs the whole test suite (what CI runs), as the
+# CMake workflow presets dev, asan and fuzz: the tests, then the same tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz
+# target for DENGEVAR_FUZZ_SECONDS (default 30).
 # DENGEVAR_QUICK=1 runs only the first of the three.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
 export QT_QPA_PLATFORM=offscreen
+# CI builds with warnings as errors; the presets pass it on.
+export DENGEVAR_WERROR=ON
+# The fuzz targets run side by side, one per core.
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
-# CI builds with warnings as errors.
-cmake --preset dev -DDENGEVAR_WERROR=ON
-cmake --build --preset dev
-ctest --preset dev --parallel 2
-
+workflows=(dev asan fuzz)
 if [ "${DENGEVAR_QUICK:-0}" = 1 ]; then
-  exit 0
+  workflows=(dev)
 fi
-
-cmake --preset asan -DDENGEVAR_WERROR=ON
-cmake --build --preset asan
-ctest --preset asan --parallel 2
-
-DENGEVAR_WERROR=ON bash tools/fuzz.sh "${DENGEVAR_FUZZ_SECONDS:-30}"
+for workflow in "${workflows[@]}"; do
+  cmake --workflow --preset "$workflow"
+done

@@ -1,5 +1,5 @@
 // The plant file: damaged files each refused with their own message, round
-// trips that keep every text byte for byte, sections of later features kept.
+// trips that keep every text byte for byte, unknown sections kept.
 #include "gecici_klasor.h"
 #include "tesis_dosyasi.h"
 
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"😀", "", "", "", "", ""}}),
     [](const ::testing::TestParamInfo<GidisDonus> &bilgi) { return bilgi.param.ad; });
 
-// Sections of later features are written back where they stood, unchanged.
+// Sections this build does not know are written back where they stood, unchanged.
 TEST(TesisDosyasi, BilinmeyenBolumlerKorunur)
 {
     const std::string ekli = degistir(

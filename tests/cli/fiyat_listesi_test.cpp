@@ -25,9 +25,7 @@ class FiyatListesiSecenegi : public ::testing::Test
 protected:
     std::string dosya(const std::string &ad, const std::string &icerik)
     {
-        const std::string yol = test::GeciciYol(ad);
-        std::ofstream(yol, std::ios::binary) << icerik;
-        return yol;
+        return test::GeciciDosya(ad, icerik);
     }
 
     int calistir(std::vector<std::string> argumanlar)

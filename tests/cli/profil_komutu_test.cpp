@@ -1,5 +1,6 @@
 // `dengevar-hesap profil`: options, the JSON object, the summary, the exit
 // status, on small files the test writes.
+#include "gecici_klasor.h"
 #include "hesap_cli.h"
 #include "program_calistir.h"
 
@@ -30,20 +31,9 @@ Cikis profil(std::vector<std::string> argumanlar)
 class ProfilKomutuTest : public testing::Test
 {
 protected:
-    void SetUp() override
+    static std::string dosya(const std::string &ad, const std::string &icerik)
     {
-        m_klasor = fs::temp_directory_path() /
-                   ("profil_komutu_test_" + std::to_string(::getpid()) + "_" +
-                    testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(m_klasor);
-    }
-    void TearDown() override { fs::remove_all(m_klasor); }
-
-    std::string dosya(const std::string &ad, const std::string &icerik)
-    {
-        const fs::path yol = m_klasor / ad;
-        std::ofstream(yol, std::ios::binary) << icerik;
-        return yol.string();
+        return test::GeciciDosya(ad, icerik);
     }
 
     // The distribution company's index file: two months' ends, a gap.
@@ -55,8 +45,6 @@ protected:
                                  "1,40,1003,200.75,10.125,2025-08-01 00:15:00.000\n"
                                  "1,40,1004,201,10.125,2025-08-01 01:00:00.000\n");
     }
-
-    fs::path m_klasor;
 };
 
 const std::vector<std::string> Anahtarlar = {"aralik_dk",     "baslangic", "bitis",

@@ -1,5 +1,7 @@
 #include "program_calistir.h"
 
+#include "gecici_klasor.h"
+
 #include "hesap_cli.h"
 
 #include <cstdio>
@@ -33,26 +35,18 @@ std::string oku(const std::string &yol)
 
 Sonuc calistir(const std::vector<std::string> &argumanlar, const std::string &girdi)
 {
-    char sablon[] = "/tmp/dengevar-hesap-testXXXXXX";
-    const char *klasor = mkdtemp(sablon);
-    if (!klasor)
-        return {};
-    const std::string k = klasor;
-    {
-        std::ofstream(k + "/girdi", std::ios::binary) << girdi;
-    }
+    const std::string girdiYolu = GeciciDosya("calistir_girdi", girdi);
+    const std::string ciktiYolu = GeciciYol("calistir_cikti");
+    const std::string hataYolu = GeciciYol("calistir_hata");
     std::string komut = tirnakla(DENGEVAR_HESAP);
     for (const std::string &a : argumanlar)
         komut += " " + tirnakla(a);
-    komut += " <" + k + "/girdi >" + k + "/cikti 2>" + k + "/hata";
+    komut += " <" + tirnakla(girdiYolu) + " >" + tirnakla(ciktiYolu) + " 2>" + tirnakla(hataYolu);
     const int durum = std::system(komut.c_str());
     Sonuc s;
     s.kod = WIFEXITED(durum) ? WEXITSTATUS(durum) : -1;
-    s.cikti = oku(k + "/cikti");
-    s.hata = oku(k + "/hata");
-    for (const char *ad : {"/girdi", "/cikti", "/hata"})
-        std::remove((k + ad).c_str());
-    rmdir(k.c_str());
+    s.cikti = oku(ciktiYolu);
+    s.hata = oku(hataYolu);
     return s;
 }
 

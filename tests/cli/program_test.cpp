@@ -1,5 +1,6 @@
 // dengevar-hesap run as a program: output, exit status and robustness.
 #include "dengevar_surum.h"
+#include "gecici_klasor.h"
 #include "program_calistir.h"
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,8 @@
 namespace {
 
 using dengevar::test::calistir;
+using dengevar::test::GeciciDosya;
+using dengevar::test::GeciciYol;
 using dengevar::test::Sonuc;
 
 std::vector<std::string> tesis(const char *guc, const char *talep, const char *cos1,
@@ -263,31 +266,6 @@ TEST(Program, BosTopluGirdi)
 // --dosya: a saved plant computes as if its six texts had been given as options.
 namespace {
 
-struct DosyaKlasoru
-{
-    DosyaKlasoru()
-    {
-        char sablon[] = "/tmp/dengevar-dosya-testXXXXXX";
-        const char *k = mkdtemp(sablon);
-        yol = k ? k : "";
-    }
-    ~DosyaKlasoru()
-    {
-        for (const std::string &d : dosyalar)
-            std::remove(d.c_str());
-        rmdir(yol.c_str());
-    }
-    std::string yaz(const std::string &ad, const std::string &icerik)
-    {
-        const std::string d = yol + "/" + ad;
-        std::ofstream(d, std::ios::binary) << icerik;
-        dosyalar.push_back(d);
-        return d;
-    }
-    std::string yol;
-    std::vector<std::string> dosyalar;
-};
-
 std::string tesisDosyasi(const std::string &guc, const std::string &cos1, int trafo,
                          const std::string &trafoGucu)
 {
@@ -301,8 +279,8 @@ std::string tesisDosyasi(const std::string &guc, const std::string &cos1, int tr
 
 TEST(Program, DosyaSecenekleEsHesaplanir)
 {
-    DosyaKlasoru k;
-    const std::string dosya = k.yaz("fabrika.dengevar", tesisDosyasi("18000", "0,70", 1, "125"));
+    const std::string dosya =
+        GeciciDosya("fabrika.dengevar", tesisDosyasi("18000", "0,70", 1, "125"));
     std::vector<std::string> secenek = tesis("18000", "75", "0,70", "0,95");
     secenek.insert(secenek.end(), {"--trafo-gucu", "125"});
     for (const bool json : {false, true}) {
@@ -323,8 +301,7 @@ TEST(Program, DosyaSecenekleEsHesaplanir)
 
 TEST(Program, DosyadakiVeriReddedilir)
 {
-    DosyaKlasoru k;
-    const std::string dosya = k.yaz("dusuk.dengevar", tesisDosyasi("18000", "0,3", 0, "0"));
+    const std::string dosya = GeciciDosya("dusuk.dengevar", tesisDosyasi("18000", "0,3", 0, "0"));
     const Sonuc s = calistir({"--dosya", dosya});
     EXPECT_EQ(s.kod, 1);
     EXPECT_NE(s.hata.find("CosQ1 0,44 ten küçük olamaz\n"), std::string::npos) << s.hata;
@@ -332,9 +309,8 @@ TEST(Program, DosyadakiVeriReddedilir)
 
 TEST(Program, OkunamayanDosya)
 {
-    DosyaKlasoru k;
     const std::string bozuk =
-        k.yaz("bozuk.dengevar", "{\"bicim\": \"dengevar-tesis\", \"surum\": 1,");
+        GeciciDosya("bozuk.dengevar", "{\"bicim\": \"dengevar-tesis\", \"surum\": 1,");
     const std::string mesaj = "\"" + bozuk +
                               "\" tesis dosyası okunamadı: dosya yarıda kesilmiş: JSON metni "
                               "tamamlanmadan bitiyor (1. satır, 40. sütun).";
@@ -351,7 +327,7 @@ TEST(Program, OkunamayanDosya)
     EXPECT_NE(json.cikti.find("\"durum\":\"dosya_okunamadi\""), std::string::npos);
     EXPECT_EQ(json.hata, duz.hata);
 
-    const Sonuc yok = calistir({"--dosya", k.yol + "/yok.dengevar"});
+    const Sonuc yok = calistir({"--dosya", GeciciYol("yok.dengevar")});
     EXPECT_EQ(yok.kod, 1);
     EXPECT_NE(yok.hata.find("böyle bir dosya yok."), std::string::npos) << yok.hata;
 }

@@ -2,6 +2,7 @@
 // object of every unmarked relay appended to the unchanged output, the supply
 // from the options or from the plant file's "rezonans" section, and the
 // options that do not fit together.
+#include "gecici_klasor.h"
 #include "program_calistir.h"
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,7 @@
 namespace {
 
 using dengevar::test::calistir;
+using dengevar::test::GeciciDosya;
 using dengevar::test::Sonuc;
 using Json = nlohmann::ordered_json;
 
@@ -46,34 +48,6 @@ std::string kademeler(const std::string &lbl)
         s.replace(i, 3, ";");
     return s;
 }
-
-class Klasor
-{
-public:
-    Klasor()
-    {
-        char sablon[] = "/tmp/dengevar-rezonans-testXXXXXX";
-        const char *k = mkdtemp(sablon);
-        m_yol = k ? k : "";
-    }
-    ~Klasor()
-    {
-        for (const std::string &d : m_dosyalar)
-            std::remove(d.c_str());
-        rmdir(m_yol.c_str());
-    }
-    std::string yaz(const std::string &ad, const std::string &icerik)
-    {
-        const std::string d = m_yol + "/" + ad;
-        std::ofstream(d, std::ios::binary) << icerik;
-        m_dosyalar.push_back(d);
-        return d;
-    }
-
-private:
-    std::string m_yol;
-    std::vector<std::string> m_dosyalar;
-};
 
 // A plant file with an optional "rezonans" section (its JSON text).
 std::string tesisDosyasi(bool trafolu, const std::string &rezonans = "")
@@ -224,8 +198,7 @@ class TesisDosyasiRezonansi : public ::testing::TestWithParam<DosyaDurumu>
 TEST_P(TesisDosyasiRezonansi, BolumdekiBesleme)
 {
     const DosyaDurumu &d = GetParam();
-    Klasor k;
-    const std::string dosya = k.yaz("tesis.dengevar", tesisDosyasi(d.trafolu, d.bolum));
+    const std::string dosya = GeciciDosya("tesis.dengevar", tesisDosyasi(d.trafolu, d.bolum));
     const Sonuc s = calistir({"--dosya", dosya, "--rezonans", "--json"});
     EXPECT_EQ(s.kod, d.kod) << s.cikti << s.hata;
     const Json j = Json::parse(s.cikti);

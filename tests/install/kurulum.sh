@@ -4,7 +4,11 @@
 # and drives it until it has opened each animation file from the installed
 # data folder.
 set -euo pipefail
+#   kurulum.sh BUILD_DIR MANUAL_PAGE...
 build="$1"
+shift
+pages=()
+for page in "$@"; do pages+=("share/man/man1/$page.1.gz"); done
 source "$(dirname "$0")/../ortak/sanal_ekran.sh"
 
 for tool in xvfb-run xdpyinfo xdotool strace; do
@@ -18,7 +22,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in bin/dengevar bin/dengevar-hesap share/applications/org.dengevar.Dengevar.desktop \
          share/metainfo/org.dengevar.Dengevar.metainfo.xml share/mime/packages/org.dengevar.Dengevar.xml \
-         share/man/man1/dengevar.1.gz share/man/man1/dengevar-hesap.1.gz \
+         "${pages[@]}" \
          share/icons/hicolor/scalable/apps/dengevar.svg \
          share/dengevar/dahadusuk.avi share/dengevar/komgerekyok.avi share/dengevar/ANM12.avi; do
   [ -e "$prefix/$f" ] || { echo "missing after install: $f"; exit 1; }

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Makes the Debian package from the build as the README says, checks what it
+# Makes the Debian package from the build as docs/gelistirme.md says, checks what it
 # holds and that it declares the libraries and run-time pieces the program
 # needs, and runs Debian's own checkers on it: lintian on the package,
 # appstreamcli on the AppStream metadata, desktop-file-validate on the
 # desktop entry, update-mime-database on the file type.
+#   paket.sh BUILD_DIR MANUAL_PAGE...
 set -euo pipefail
 build="$1"
+shift
+pages=()
+for page in "$@"; do pages+=("./usr/share/man/man1/$page.1.gz"); done
 for tool in dpkg-deb lintian appstreamcli desktop-file-validate update-mime-database; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
 done
@@ -28,7 +32,7 @@ for f in ./usr/bin/dengevar ./usr/bin/dengevar-hesap ./usr/share/applications/$i
          ./usr/share/icons/hicolor/scalable/apps/dengevar.svg ./usr/share/dengevar/dahadusuk.avi \
          ./usr/share/dengevar/komgerekyok.avi ./usr/share/dengevar/ANM12.avi \
          ./usr/share/doc/dengevar/copyright ./usr/share/doc/dengevar/changelog.gz \
-         ./usr/share/man/man1/dengevar.1.gz ./usr/share/man/man1/dengevar-hesap.1.gz; do
+         "${pages[@]}"; do
   grep -q " $f\$" <<<"$contents" || { echo "not in the package: $f"; exit 1; }
 done
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -35,6 +36,14 @@ inline const std::filesystem::path &GeciciKlasor()
 inline std::string GeciciYol(const std::string &ad)
 {
     return (GeciciKlasor() / ad).string();
+}
+
+// Writes `icerik` byte for byte to `ad` in the scratch folder; its path.
+inline std::string GeciciDosya(const std::string &ad, const std::string &icerik)
+{
+    const std::string yol = GeciciYol(ad);
+    std::ofstream(yol, std::ios::binary) << icerik;
+    return yol;
 }
 
 } // namespace dengevar::test

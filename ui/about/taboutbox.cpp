@@ -19,7 +19,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     setFixedSize(257, 302);
 
     metinleriYaz();
-    // The stand-in fonts run wider than the originals: let the titles grow, never clip.
+    // The fonts shown for the layout's MS Sans Serif and Verdana run wider:
+    // let the titles grow, never clip.
     for (QLabel *l : {ui.ProductName, ui.Label2})
         l->resize(l->size().expandedTo(l->sizeHint()));
 

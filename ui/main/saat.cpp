@@ -100,8 +100,8 @@ TSaatCizimi TSaat::Cizim(QSize istemci, int saat, int dakika, int saniye)
     c.MerkezY = istemci.height() / 9;
     c.Yaricap = c.MerkezY < c.MerkezX ? c.MerkezY - 10 : c.MerkezX - 10;
 
-    // A dot covers its bounding square without the right column and bottom
-    // row, as the filled ellipses of the original drawing surface do.
+    // A dot's square ends before cx + r and cy + r (end-exclusive bounds):
+    // the dots are 2r pixels wide, not 2r + 1.
     const int r = c.Yaricap / 50 + 1;
     for (int i = 0; i < 12; ++i) {
         const long double a = (i + 9) * ikiPi / 12;

@@ -84,8 +84,9 @@ public:
     // The record that saving writes now: the window's inputs, the project
     // texts and the sections of other features.
     TesisDosyasi kayit() const;
-    // Sections of later features (meter readings, resonance): set or read
-    // their own JSON object; setting one marks the plant modified.
+    // Sections that other windows keep in the file (meter readings,
+    // resonance, profile): set or read their own JSON object; setting one
+    // marks the plant modified.
     const nlohmann::ordered_json *bolum(const std::string &ad) const { return m_dosya.bolum(ad); }
     bool bolumYaz(const std::string &ad, nlohmann::ordered_json nesne);
 

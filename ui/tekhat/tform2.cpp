@@ -157,8 +157,9 @@ QList<QRadioButton *> TForm2::roleDugmeleri() const
 
 void TForm2::roleSeciciyiYerlestir()
 {
-    // The stand-in font runs wider than the original: each caption keeps a
-    // visible gap before the next radio circle; the group box grows to hold them.
+    // Liberation Sans, shown for the layout's MS Sans Serif, runs wider: each
+    // caption keeps a visible gap before the next radio circle; the group box
+    // grows to hold them.
     constexpr int bosluk = 8;
     int sol = ui.RBtn5->x();
     for (QRadioButton *dugme : roleDugmeleri()) {

@@ -254,8 +254,8 @@ private Q_SLOTS:
         QVERIFY(!p.Form1->isVisible());
     }
 
-    // The entries beside the specified menu, with their texts, shortcuts and
-    // state at start.
+    // The file and tool entries, with their texts, shortcuts and state at
+    // start.
     void menuGirdileri_data()
     {
         QTest::addColumn<QString>("ad");
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QCOMPARE(a->isEnabled(), acik);
     }
 
-    // The specified entries keep their texts and order; "Araçlar" stands
+    // The menu entries keep their texts and order; "Araçlar" stands
     // between "Dosya" and "Yardım"; the recent files are a submenu.
     void menuDuzeni()
     {

@@ -108,28 +108,10 @@ void yaz(const QString &yol, const QByteArray &icerik)
     f.write(icerik);
 }
 
-QLineEdit *alan(TFrmSayac &f, const char *ad)
-{
-    auto *e = f.findChild<QLineEdit *>(QString::fromLatin1(ad));
-    if (!e)
-        qFatal("no field %s", ad);
-    return e;
-}
-
 QString etiket(TFrmSayac &f, const char *ad)
 {
     auto *l = f.findChild<QLabel *>(QString::fromLatin1(ad));
     return l ? l->text() : QString();
-}
-
-// Types into a field of the meter window as a user does.
-void alanaYaz(TFrmSayac &f, const char *ad, const QString &metin)
-{
-    QLineEdit *e = alan(f, ad);
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, metin);
 }
 
 // A period read from indexes: 2000 kWh, 1200 kVArh (60 %, billed), no
@@ -156,92 +138,93 @@ QByteArray gecerliDosya()
     return QByteArray::fromStdString(TesisDosyasiniYaz(d));
 }
 
+// One controller over a fake main window, with every dialog answered by
+// the test and every message kept.
+struct Duzen
+{
+    SahteVeri veri;
+    QWidget pencere;
+    ProjeDosyasi dosya{veri, &pencere};
+    QStringList mesajlar;
+    QString kaydetmeYolu;
+    QStringList kaydetmeSorusu; // the last save dialog's title, offered path and filter
+    QMessageBox::StandardButton cevap = QMessageBox::Cancel;
+    QStringList sorular;
+
+    Duzen()
+    {
+        dosya.setHataPenceresi([this](QWidget *, const QString &m) { mesajlar << m; });
+        dosya.setKaydetmePenceresi(
+            [this](QWidget *, const QString &baslik, const QString &oneri, const QString &suzgec) {
+                kaydetmeSorusu = {baslik, oneri, suzgec};
+                return kaydetmeYolu;
+            });
+        dosya.setSoruPenceresi([this](QWidget *, const QString &soru) {
+            sorular << soru;
+            return cevap;
+        });
+    }
+};
+
+// The meter and resonance windows as the main window registers them.
+struct BolumluDuzen : Duzen
+{
+    TFrmSayac sayac{&veri};
+    TFrmRezonans rezonans{&veri};
+
+    BolumluDuzen()
+    {
+        dosya.bolumSahibiEkle(
+            SayacBolumuAdi, [this] { return sayac.bolum(); },
+            [this](const nlohmann::ordered_json &b) { return sayac.bolumuYukle(b); });
+        QObject::connect(&sayac, &TFrmSayac::girdiDegisti, &dosya, &ProjeDosyasi::GirdiDegisti);
+        dosya.bolumSahibiEkle(
+            RezonansBolumuAdi, [this] { return rezonans.bolum(); },
+            [this](const nlohmann::ordered_json &b) { return rezonans.bolumuYukle(b); });
+        QObject::connect(&rezonans, &TFrmRezonans::girdiDegisti, &dosya,
+                         &ProjeDosyasi::GirdiDegisti);
+        sayac.show();
+    }
+
+    // A field of either window.
+    QLineEdit *alan(const char *ad)
+    {
+        auto *e = sayac.findChild<QLineEdit *>(QString::fromLatin1(ad));
+        if (!e)
+            e = rezonans.findChild<QLineEdit *>(QString::fromLatin1(ad));
+        if (!e)
+            qFatal("no field %s", ad);
+        return e;
+    }
+    // Types into a field as a user does.
+    void yaz(const char *ad, const QString &metin)
+    {
+        QLineEdit *e = alan(ad);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, metin);
+    }
+    // Shows the resonance window as "Araçlar" does.
+    void ac()
+    {
+        rezonans.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rezonans));
+        // The queued activation, delivered now rather than after a guessed time.
+        QCoreApplication::sendPostedEvents(&rezonans, QEvent::MetaCall);
+    }
+};
+
+// A step of a section's round trip that only that section's window takes.
+using Adim = void (*)(BolumluDuzen &);
+
 } // namespace
+
+Q_DECLARE_METATYPE(Adim)
 
 class ProjeDosyasiTesti : public QObject
 {
     Q_OBJECT
-
-    // One controller over a fake main window, with every dialog answered by
-    // the test and every message kept.
-    struct Duzen
-    {
-        SahteVeri veri;
-        QWidget pencere;
-        ProjeDosyasi dosya{veri, &pencere};
-        QStringList mesajlar;
-        QString kaydetmeYolu;
-        QStringList kaydetmeSorusu; // the last save dialog's title, offered path and filter
-        QMessageBox::StandardButton cevap = QMessageBox::Cancel;
-        QStringList sorular;
-
-        Duzen()
-        {
-            dosya.setHataPenceresi([this](QWidget *, const QString &m) { mesajlar << m; });
-            dosya.setKaydetmePenceresi([this](QWidget *, const QString &baslik,
-                                              const QString &oneri, const QString &suzgec) {
-                kaydetmeSorusu = {baslik, oneri, suzgec};
-                return kaydetmeYolu;
-            });
-            dosya.setSoruPenceresi([this](QWidget *, const QString &soru) {
-                sorular << soru;
-                return cevap;
-            });
-        }
-    };
-
-    // The meter window as the main window registers it.
-    struct SayacliDuzen : Duzen
-    {
-        TFrmSayac sayac{&veri};
-
-        SayacliDuzen()
-        {
-            dosya.bolumSahibiEkle(
-                SayacBolumuAdi, [this] { return sayac.bolum(); },
-                [this](const nlohmann::ordered_json &b) { return sayac.bolumuYukle(b); });
-            QObject::connect(&sayac, &TFrmSayac::girdiDegisti, &dosya, &ProjeDosyasi::GirdiDegisti);
-            sayac.show();
-        }
-    };
-
-    // The resonance window as the main window registers it.
-    struct RezonansliDuzen : Duzen
-    {
-        TFrmRezonans rezonans{&veri};
-
-        RezonansliDuzen()
-        {
-            dosya.bolumSahibiEkle(
-                RezonansBolumuAdi, [this] { return rezonans.bolum(); },
-                [this](const nlohmann::ordered_json &b) { return rezonans.bolumuYukle(b); });
-            QObject::connect(&rezonans, &TFrmRezonans::girdiDegisti, &dosya,
-                             &ProjeDosyasi::GirdiDegisti);
-        }
-
-        QLineEdit *alan(const char *ad)
-        {
-            auto *e = rezonans.findChild<QLineEdit *>(QString::fromLatin1(ad));
-            if (!e)
-                qFatal("no field %s", ad);
-            return e;
-        }
-        void yaz(const char *ad, const QString &metin)
-        {
-            QLineEdit *e = alan(ad);
-            e->setFocus();
-            e->selectAll();
-            QTest::keyClick(e, Qt::Key_Backspace);
-            QTest::keyClicks(e, metin);
-        }
-        void ac()
-        {
-            rezonans.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&rezonans));
-            // The queued activation, delivered now rather than after a guessed time.
-            QCoreApplication::sendPostedEvents(&rezonans, QEvent::MetaCall);
-        }
-    };
 
 private Q_SLOTS:
     void initTestCase()
@@ -636,188 +619,188 @@ private Q_SLOTS:
         QVERIFY(yazilan.contains("\"gelecek\": {\n    \"kademe\": 5"));
     }
 
-    // The readings typed into the meter window travel with the plant file:
-    // saved in "sayac", shown again when the file is opened, gone with "Yeni".
-    void sayacOkumalariDosyada()
+    // A window's inputs travel with the plant file: saved in its section as
+    // typed, shown again when the file is opened, unchanged by typing the old
+    // text back, gone with "Yeni"; without a file closing does not ask.
+    void bolumDosyayla_data()
     {
-        const QString yol = m_dizin.filePath(QStringLiteral("sayacli.dengevar"));
-        yaz(yol, gecerliDosya());
+        QTest::addColumn<QString>("bolum");
+        QTest::addColumn<Adim>("gir");            // types the inputs into the opened plant
+        QTest::addColumn<QStringList>("kayitta"); // parts of the saved file
+        QTest::addColumn<QString>("kayitSonu");
+        QTest::addColumn<Adim>("acilinca"); // what the reopened plant shows
+        QTest::addColumn<QByteArray>("degisen");
+        QTest::addColumn<QString>("eskiMetin");
+        QTest::addColumn<QString>("yeniMetin");
+        QTest::addColumn<Adim>("yeniOncesi");
+        QTest::addColumn<QStringList>("yenidenSonra"); // "field=text" after "Yeni"
+        QTest::addColumn<Adim>("yenidenSonraDaha");
+
+        QTest::newRow("sayac: readings from indexes")
+            << QString::fromLatin1(SayacBolumuAdi) << Adim([](BolumluDuzen &d) {
+                   QTest::mouseClick(
+                       d.sayac.findChild<QRadioButton *>(QStringLiteral("RBtnEndeks")),
+                       Qt::LeftButton);
+                   QVERIFY(d.pencere.isWindowModified());
+                   const SayacGirdisi g = endeksOkumasi();
+                   d.yaz("EditAktifIlk", qs(g.AktifEndeks.Ilk));
+                   d.yaz("EditAktifSon", qs(g.AktifEndeks.Son));
+                   d.yaz("EditEnduktifIlk", qs(g.EnduktifEndeks.Ilk));
+                   d.yaz("EditEnduktifSon", qs(g.EnduktifEndeks.Son));
+                   d.yaz("EditKapasitifIlk", qs(g.KapasitifEndeks.Ilk));
+                   d.yaz("EditKapasitifSon", qs(g.KapasitifEndeks.Son));
+                   d.yaz("EditCarpan", qs(g.Carpan));
+                   d.yaz("EditKuruluGucKva", qs(g.KuruluGucKva));
+                   d.yaz("EditSaat", qs(g.Saat));
+                   d.yaz("EditHedefCos", qs(g.HedefCos));
+               })
+            << QStringList{QStringLiteral("\n  \"sayac\": {\n    \"giris\": \"endeks\",\n    "
+                                          "\"aktif\": \"\",\n"),
+                           QStringLiteral("\"carpan\": \"40\",\n")}
+            << QStringLiteral("\"hedef_cos\": \"0,97\"\n  }\n}\n") << Adim([](BolumluDuzen &d) {
+                   QVERIFY(d.sayac.findChild<QRadioButton *>(QStringLiteral("RBtnEndeks"))
+                               ->isChecked());
+                   QVERIFY(d.alan("EditAktifIlk")->isVisible());
+                   QCOMPARE(d.alan("EditEnduktifSon")->text(), QStringLiteral("130"));
+                   QCOMPARE(d.alan("EditCarpan")->text(), QStringLiteral("40"));
+                   QCOMPARE(d.alan("EditHedefCos")->text(), QStringLiteral("0,97"));
+                   QCOMPARE(etiket(d.sayac, "LblEnduktifSinir"),
+                            QStringLiteral("Sınır %20: AŞILDI"));
+                   QCOMPARE(etiket(d.sayac, "LblCos1"), QStringLiteral("0,8575"));
+               })
+            << QByteArray("EditSaat") << QStringLiteral("176") << QStringLiteral("200")
+            << Adim([](BolumluDuzen &) {})
+            << QStringList{QStringLiteral("EditAktifIlk="), QStringLiteral("EditSaat="),
+                           QStringLiteral("EditCarpan=1"), QStringLiteral("EditHedefCos=0,99")}
+            << Adim([](BolumluDuzen &d) {
+                   QVERIFY(d.sayac.findChild<QRadioButton *>(QStringLiteral("RBtnTuketim"))
+                               ->isChecked());
+                   QCOMPARE(etiket(d.sayac, "LblHata"),
+                            QStringLiteral("Aktif tüketim boş olamaz."));
+               });
+
+        QTest::newRow("rezonans: u_k and the harmonic load")
+            << QString::fromLatin1(RezonansBolumuAdi) << Adim([](BolumluDuzen &d) {
+                   d.veri.hesapla();
+                   d.ac();
+                   // The default filled in is nothing typed: no section, no change.
+                   QCOMPARE(d.alan("EditUk")->text(), QStringLiteral("4"));
+                   QVERIFY(d.rezonans.bolum().is_null());
+                   QVERIFY(!d.pencere.isWindowModified());
+                   d.yaz("EditGh", QStringLiteral("120"));
+                   QVERIFY(d.pencere.isWindowModified());
+                   d.yaz("EditUk", QStringLiteral("4,5"));
+               })
+            << QStringList{}
+            << QStringLiteral("\n  \"rezonans\": {\n    \"uk_yuzde\": \"4,5\",\n    "
+                              "\"sk_kva\": \"\",\n    \"harmonik_yuk_kva\": \"120\"\n  }\n}\n")
+            << Adim([](BolumluDuzen &d) {
+                   QCOMPARE(d.alan("EditUk")->text(), QStringLiteral("4,5"));
+                   QCOMPARE(d.alan("EditGh")->text(), QStringLiteral("120"));
+                   // Kept for the plant's transformer once the run is there.
+                   d.veri.hesapla();
+                   d.ac();
+                   QCOMPARE(d.alan("EditUk")->text(), QStringLiteral("4,5"));
+                   QCOMPARE(
+                       d.rezonans.findChild<QLabel *>(QStringLiteral("LblSkSonuc"))->text(),
+                       QStringLiteral("S_k = 8888,9 kVA (u_k %4,5);  harmonik yük oranı: %30"));
+               })
+            << QByteArray("EditGh") << QStringLiteral("120") << QStringLiteral("12")
+            << Adim([](BolumluDuzen &d) {
+                   // A new rating brings its default u_k: the typed one is gone from the plant.
+                   d.rezonans.reject();
+                   d.veri.tesis.TrafoGucu = "1000";
+                   d.ac();
+                   QCOMPARE(d.alan("EditUk")->text(), QStringLiteral("6"));
+                   QVERIFY(d.pencere.isWindowModified());
+                   QCOMPARE(
+                       d.dosya.kayit().bolum(RezonansBolumuAdi)->at("uk_yuzde").get<std::string>(),
+                       std::string());
+               })
+            << QStringList{QStringLiteral("EditGh="), QStringLiteral("EditSk=")}
+            << Adim([](BolumluDuzen &) {});
+    }
+    void bolumDosyayla()
+    {
+        QFETCH(QString, bolum);
+        QFETCH(Adim, gir);
+        QFETCH(QStringList, kayitta);
+        QFETCH(QString, kayitSonu);
+        QFETCH(Adim, acilinca);
+        QFETCH(QByteArray, degisen);
+        QFETCH(QString, eskiMetin);
+        QFETCH(QString, yeniMetin);
+        QFETCH(Adim, yeniOncesi);
+        QFETCH(QStringList, yenidenSonra);
+        QFETCH(Adim, yenidenSonraDaha);
+        const std::string ad = bolum.toStdString();
+
+        const QString yol = m_dizin.filePath(bolum + QStringLiteral("_bolumlu.dengevar"));
+        yaz(yol, gecerliDosya()); // 400 kVA: default u_k 4 %
         QByteArray kaydedilen;
         {
-            SayacliDuzen d;
+            BolumluDuzen d;
             QVERIFY(d.dosya.DosyaAc(yol));
             QVERIFY(!d.pencere.isWindowModified());
-            QTest::mouseClick(d.sayac.findChild<QRadioButton *>(QStringLiteral("RBtnEndeks")),
-                              Qt::LeftButton);
-            QVERIFY(d.pencere.isWindowModified());
-            const SayacGirdisi g = endeksOkumasi();
-            alanaYaz(d.sayac, "EditAktifIlk", qs(g.AktifEndeks.Ilk));
-            alanaYaz(d.sayac, "EditAktifSon", qs(g.AktifEndeks.Son));
-            alanaYaz(d.sayac, "EditEnduktifIlk", qs(g.EnduktifEndeks.Ilk));
-            alanaYaz(d.sayac, "EditEnduktifSon", qs(g.EnduktifEndeks.Son));
-            alanaYaz(d.sayac, "EditKapasitifIlk", qs(g.KapasitifEndeks.Ilk));
-            alanaYaz(d.sayac, "EditKapasitifSon", qs(g.KapasitifEndeks.Son));
-            alanaYaz(d.sayac, "EditCarpan", qs(g.Carpan));
-            alanaYaz(d.sayac, "EditKuruluGucKva", qs(g.KuruluGucKva));
-            alanaYaz(d.sayac, "EditSaat", qs(g.Saat));
-            alanaYaz(d.sayac, "EditHedefCos", qs(g.HedefCos));
+            gir(d);
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY(d.dosya.KaydetClick());
             QVERIFY(!d.pencere.isWindowModified());
             kaydedilen = oku(yol);
-            QVERIFY(kaydedilen.contains("\n  \"sayac\": {\n    \"giris\": \"endeks\",\n    "
-                                        "\"aktif\": \"\",\n"));
-            QVERIFY(kaydedilen.contains("\"carpan\": \"40\",\n"));
-            QVERIFY(kaydedilen.contains("\"hedef_cos\": \"0,97\"\n  }\n}\n"));
+            for (const QString &parca : kayitta)
+                QVERIFY2(kaydedilen.contains(parca.toUtf8()), kaydedilen.constData());
+            QVERIFY2(kaydedilen.endsWith(kayitSonu.toUtf8()), kaydedilen.constData());
         }
 
-        // The next start of the program: the window shows the readings again.
-        SayacliDuzen d;
+        // The next start of the program: the window shows the inputs again.
+        BolumluDuzen d;
         QVERIFY(d.dosya.DosyaAc(yol));
-        QVERIFY(d.sayac.findChild<QRadioButton *>(QStringLiteral("RBtnEndeks"))->isChecked());
-        QVERIFY(alan(d.sayac, "EditAktifIlk")->isVisible());
-        QCOMPARE(alan(d.sayac, "EditEnduktifSon")->text(), QStringLiteral("130"));
-        QCOMPARE(alan(d.sayac, "EditCarpan")->text(), QStringLiteral("40"));
-        QCOMPARE(alan(d.sayac, "EditHedefCos")->text(), QStringLiteral("0,97"));
-        QCOMPARE(etiket(d.sayac, "LblEnduktifSinir"), QStringLiteral("Sınır %20: AŞILDI"));
-        QCOMPARE(etiket(d.sayac, "LblCos1"), QStringLiteral("0,8575"));
+        acilinca(d);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!d.pencere.isWindowModified());
         QVERIFY(d.dosya.KaydetClick());
         QCOMPARE(oku(yol), kaydedilen);
 
         // Typing the old text back is no change at all.
-        alanaYaz(d.sayac, "EditSaat", QStringLiteral("200"));
+        d.yaz(degisen.constData(), yeniMetin);
         QVERIFY(d.pencere.isWindowModified());
-        alanaYaz(d.sayac, "EditSaat", QStringLiteral("176"));
+        d.yaz(degisen.constData(), eskiMetin);
         QVERIFY(!d.pencere.isWindowModified());
 
         // "Yeni" asks first, then empties the window.
-        alanaYaz(d.sayac, "EditSaat", QStringLiteral("200"));
+        yeniOncesi(d);
+        if (QTest::currentTestFailed())
+            return;
+        d.yaz(degisen.constData(), yeniMetin);
         d.cevap = QMessageBox::Discard;
         d.dosya.YeniClick();
         QCOMPARE(d.sorular.size(), 1);
-        QVERIFY(d.sayac.findChild<QRadioButton *>(QStringLiteral("RBtnTuketim"))->isChecked());
-        QCOMPARE(alan(d.sayac, "EditAktifIlk")->text(), QString());
-        QCOMPARE(alan(d.sayac, "EditSaat")->text(), QString());
-        QCOMPARE(alan(d.sayac, "EditCarpan")->text(), QStringLiteral("1"));
-        QCOMPARE(alan(d.sayac, "EditHedefCos")->text(), QStringLiteral("0,99"));
-        QCOMPARE(etiket(d.sayac, "LblHata"), QStringLiteral("Aktif tüketim boş olamaz."));
-        QCOMPARE(d.dosya.kayit().bolum(SayacBolumuAdi), nullptr);
+        for (const QString &alanMetni : yenidenSonra) {
+            const qsizetype esit = alanMetni.indexOf(QLatin1Char('='));
+            QCOMPARE(d.alan(alanMetni.left(esit).toLatin1().constData())->text(),
+                     alanMetni.mid(esit + 1));
+        }
+        yenidenSonraDaha(d);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(d.dosya.kayit().bolum(ad), nullptr);
         QCOMPARE(d.pencere.windowTitle(), QStringLiteral("Dengevar"));
-        QVERIFY(oku(yol) == kaydedilen);
+        QCOMPARE(oku(yol), kaydedilen);
 
-        // Without a file the readings are typed inputs like the main
-        // window's: closing does not ask about them.
-        alanaYaz(d.sayac, "EditAktif", QStringLiteral("5"));
+        // Without a file the inputs are typed inputs like the main window's:
+        // closing does not ask about them.
+        d.yaz(degisen.constData(), yeniMetin);
         d.pencere.show();
         QVERIFY(d.pencere.close());
         QCOMPARE(d.sorular.size(), 1);
     }
 
-    // A damaged "sayac" section refuses the whole file: neither the plant
-    // nor the readings change.
-    void bozukSayacBolumuDosyayiReddeder()
-    {
-        TesisDosyasi kayit;
-        kayit.tesis.KuruluGuc = "250000";
-        QVERIFY(kayit.bolumYaz(SayacBolumuAdi, SayacBolumu(endeksOkumasi())));
-        const QByteArray iyi = QByteArray::fromStdString(TesisDosyasiniYaz(kayit));
-        const QString iyiYol = m_dizin.filePath(QStringLiteral("iyi_sayac.dengevar"));
-        yaz(iyiYol, iyi);
-        const QString bozukYol = m_dizin.filePath(QStringLiteral("bozuk_sayac.dengevar"));
-        yaz(bozukYol, QByteArray(iyi)
-                          .replace("\"KuruluGuc\": \"250000\"", "\"KuruluGuc\": \"5\"")
-                          .replace("\"carpan\": \"40\"", "\"carpan\": \"4.0\""));
-
-        SayacliDuzen d;
-        QVERIFY(d.dosya.DosyaAc(iyiYol));
-        const int yazma = d.veri.yazmaSayisi;
-        QVERIFY(!d.dosya.DosyaAc(bozukYol));
-        QCOMPARE(d.mesajlar,
-                 QStringList{QStringLiteral(
-                     "\"bozuk_sayac.dengevar\" tesis dosyası okunamadı: \"sayac\" bölümündeki "
-                     "\"carpan\" metni yazılamayacak bir karakter içeriyor: '.' (yalnız rakam ve "
-                     "virgül yazılabilir).")});
-        QCOMPARE(d.veri.yazmaSayisi, yazma);
-        QCOMPARE(d.veri.tesis.KuruluGuc, std::string("250000"));
-        QCOMPARE(alan(d.sayac, "EditCarpan")->text(), QStringLiteral("40"));
-        QCOMPARE(d.dosya.dosyaYolu(), QFileInfo(iyiYol).absoluteFilePath());
-        QVERIFY(!d.pencere.isWindowModified());
-    }
-
-    // The resonance window's supply travels with the plant file: saved in
-    // "rezonans" as typed, shown again (and kept for the plant's transformer)
-    // when the file is opened, gone with "Yeni".
-    void rezonansBeslemesiDosyada()
-    {
-        const QString yol = m_dizin.filePath(QStringLiteral("rezonansli.dengevar"));
-        yaz(yol, gecerliDosya()); // 400 kVA: default u_k 4 %
-        QByteArray kaydedilen;
-        {
-            RezonansliDuzen d;
-            QVERIFY(d.dosya.DosyaAc(yol));
-            d.veri.hesapla();
-            d.ac();
-            // The default filled in is nothing typed: no section, no change.
-            QCOMPARE(d.alan("EditUk")->text(), QStringLiteral("4"));
-            QVERIFY(d.rezonans.bolum().is_null());
-            QVERIFY(!d.pencere.isWindowModified());
-            d.yaz("EditGh", QStringLiteral("120"));
-            QVERIFY(d.pencere.isWindowModified());
-            d.yaz("EditUk", QStringLiteral("4,5"));
-            QVERIFY(d.dosya.KaydetClick());
-            QVERIFY(!d.pencere.isWindowModified());
-            kaydedilen = oku(yol);
-            QVERIFY2(kaydedilen.endsWith(
-                         "\n  \"rezonans\": {\n    \"uk_yuzde\": \"4,5\",\n    "
-                         "\"sk_kva\": \"\",\n    \"harmonik_yuk_kva\": \"120\"\n  }\n}\n"),
-                     kaydedilen.constData());
-        }
-
-        // The next start of the program.
-        RezonansliDuzen d;
-        QVERIFY(d.dosya.DosyaAc(yol));
-        QCOMPARE(d.alan("EditUk")->text(), QStringLiteral("4,5"));
-        QCOMPARE(d.alan("EditGh")->text(), QStringLiteral("120"));
-        QVERIFY(!d.pencere.isWindowModified());
-        QVERIFY(d.dosya.KaydetClick());
-        QCOMPARE(oku(yol), kaydedilen);
-        d.veri.hesapla();
-        d.ac();
-        QCOMPARE(d.alan("EditUk")->text(), QStringLiteral("4,5"));
-        QCOMPARE(d.rezonans.findChild<QLabel *>(QStringLiteral("LblSkSonuc"))->text(),
-                 QStringLiteral("S_k = 8888,9 kVA (u_k %4,5);  harmonik yük oranı: %30"));
-        QVERIFY(!d.pencere.isWindowModified());
-
-        // Typing the old text back is no change at all.
-        d.yaz("EditGh", QStringLiteral("12"));
-        QVERIFY(d.pencere.isWindowModified());
-        d.yaz("EditGh", QStringLiteral("120"));
-        QVERIFY(!d.pencere.isWindowModified());
-
-        // A new rating brings its default u_k: the typed one is gone from the plant.
-        d.rezonans.reject();
-        d.veri.tesis.TrafoGucu = "1000";
-        d.ac();
-        QCOMPARE(d.alan("EditUk")->text(), QStringLiteral("6"));
-        QVERIFY(d.pencere.isWindowModified());
-        QCOMPARE(d.dosya.kayit().bolum(RezonansBolumuAdi)->at("uk_yuzde").get<std::string>(),
-                 std::string());
-
-        // "Yeni" asks first, then empties the fields.
-        d.cevap = QMessageBox::Discard;
-        d.dosya.YeniClick();
-        QCOMPARE(d.sorular.size(), 1);
-        QCOMPARE(d.alan("EditGh")->text(), QString());
-        QCOMPARE(d.alan("EditSk")->text(), QString());
-        QCOMPARE(d.dosya.kayit().bolum(RezonansBolumuAdi), nullptr);
-        QCOMPARE(d.pencere.windowTitle(), QStringLiteral("Dengevar"));
-        QCOMPARE(oku(yol), kaydedilen);
-    }
-
     // A pasted control character would make the saved file unreadable.
     void rezonansDenetimKarakteriBoslukOlur()
     {
-        RezonansliDuzen d;
+        BolumluDuzen d;
         d.alan("EditSk")->setFocus();
         d.alan("EditSk")->insert(QStringLiteral("25\t000"));
         QCOMPARE(d.rezonans.bolum().at("sk_kva").get<std::string>(), std::string("25 000"));
@@ -826,37 +809,78 @@ private Q_SLOTS:
         QVERIFY(TesisDosyasiniCoz(TesisDosyasiniYaz(kayit), "f").dosya);
     }
 
-    // A damaged "rezonans" section refuses the whole file: neither the plant
-    // nor the supply changes.
-    void bozukRezonansBolumuDosyayiReddeder()
+    // A damaged section refuses the whole file: neither the plant nor the
+    // window's inputs change, and the window refuses such a section too.
+    void bozukBolumDosyayiReddeder_data()
     {
+        QTest::addColumn<QString>("bolum");
+        QTest::addColumn<QByteArray>("iyiBolum"); // JSON
+        QTest::addColumn<QByteArray>("iyiMetin");
+        QTest::addColumn<QByteArray>("bozukMetin");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<QStringList>("kalanlar"); // "field=text" kept from the good file
+
+        QTest::newRow("sayac: a point in the multiplier")
+            << QString::fromLatin1(SayacBolumuAdi)
+            << QByteArray::fromStdString(SayacBolumu(endeksOkumasi()).dump())
+            << QByteArray("\"carpan\": \"40\"") << QByteArray("\"carpan\": \"4.0\"")
+            << QStringLiteral("\"bozuk_sayac.dengevar\" tesis dosyası okunamadı: \"sayac\" "
+                              "bölümündeki \"carpan\" metni yazılamayacak bir karakter içeriyor: "
+                              "'.' (yalnız rakam ve virgül yazılabilir).")
+            << QStringList{QStringLiteral("EditCarpan=40")};
+        QTest::newRow("rezonans: S_k as a number")
+            << QString::fromLatin1(RezonansBolumuAdi)
+            << QByteArray::fromStdString(RezonansBolumu({"", "250", "40"}).dump())
+            << QByteArray("\"sk_kva\": \"250\"") << QByteArray("\"sk_kva\": 250")
+            << QStringLiteral("\"bozuk_rezonans.dengevar\" tesis dosyası okunamadı: "
+                              "\"rezonans\" bölümündeki \"sk_kva\" bir metin (tırnak içinde) "
+                              "olmalı.")
+            << QStringList{QStringLiteral("EditSk=250"), QStringLiteral("EditGh=40")};
+    }
+    void bozukBolumDosyayiReddeder()
+    {
+        QFETCH(QString, bolum);
+        QFETCH(QByteArray, iyiBolum);
+        QFETCH(QByteArray, iyiMetin);
+        QFETCH(QByteArray, bozukMetin);
+        QFETCH(QString, mesaj);
+        QFETCH(QStringList, kalanlar);
+        const std::string ad = bolum.toStdString();
+
         TesisDosyasi kayit;
         kayit.tesis.KuruluGuc = "250000";
-        QVERIFY(kayit.bolumYaz(RezonansBolumuAdi, RezonansBolumu({"", "250", "40"})));
+        QVERIFY(kayit.bolumYaz(ad, nlohmann::ordered_json::parse(iyiBolum.toStdString())));
         const QByteArray iyi = QByteArray::fromStdString(TesisDosyasiniYaz(kayit));
-        const QString iyiYol = m_dizin.filePath(QStringLiteral("iyi_rezonans.dengevar"));
+        QVERIFY(iyi.contains(iyiMetin));
+        const QString iyiYol = m_dizin.filePath(QStringLiteral("iyi_%1.dengevar").arg(bolum));
         yaz(iyiYol, iyi);
-        const QString bozukYol = m_dizin.filePath(QStringLiteral("bozuk_rezonans.dengevar"));
+        const QString bozukYol = m_dizin.filePath(QStringLiteral("bozuk_%1.dengevar").arg(bolum));
         yaz(bozukYol, QByteArray(iyi)
                           .replace("\"KuruluGuc\": \"250000\"", "\"KuruluGuc\": \"5\"")
-                          .replace("\"sk_kva\": \"250\"", "\"sk_kva\": 250"));
+                          .replace(iyiMetin, bozukMetin));
 
-        RezonansliDuzen d;
+        BolumluDuzen d;
         QVERIFY(d.dosya.DosyaAc(iyiYol));
         const int yazma = d.veri.yazmaSayisi;
         QVERIFY(!d.dosya.DosyaAc(bozukYol));
-        QCOMPARE(d.mesajlar, QStringList{QStringLiteral(
-                                 "\"bozuk_rezonans.dengevar\" tesis dosyası okunamadı: "
-                                 "\"rezonans\" bölümündeki \"sk_kva\" bir metin (tırnak içinde) "
-                                 "olmalı.")});
+        QCOMPARE(d.mesajlar, QStringList{mesaj});
         QCOMPARE(d.veri.yazmaSayisi, yazma);
         QCOMPARE(d.veri.tesis.KuruluGuc, std::string("250000"));
-        QCOMPARE(d.alan("EditSk")->text(), QStringLiteral("250"));
-        QCOMPARE(d.alan("EditGh")->text(), QStringLiteral("40"));
+        const auto kalanlariDenetle = [&] {
+            for (const QString &alanMetni : kalanlar) {
+                const qsizetype esit = alanMetni.indexOf(QLatin1Char('='));
+                QCOMPARE(d.alan(alanMetni.left(esit).toLatin1().constData())->text(),
+                         alanMetni.mid(esit + 1));
+            }
+        };
+        kalanlariDenetle();
+        QCOMPARE(d.dosya.dosyaYolu(), QFileInfo(iyiYol).absoluteFilePath());
         QVERIFY(!d.pencere.isWindowModified());
         // A section the file reader would refuse is refused by the window too.
-        QVERIFY(!d.rezonans.bolumuYukle(nlohmann::ordered_json{{"uk_yuzde", "5"}}));
-        QCOMPARE(d.alan("EditSk")->text(), QStringLiteral("250"));
+        const nlohmann::ordered_json eksik{{"uk_yuzde", "5"}, {"giris", "endeks"}};
+        QVERIFY(
+            !(ad == SayacBolumuAdi ? d.sayac.bolumuYukle(eksik) : d.rezonans.bolumuYukle(eksik)));
+        kalanlariDenetle();
     }
 
     void rezonansSayfasiPdfte_data()
@@ -893,7 +917,7 @@ private Q_SLOTS:
         QFETCH(QStringList, satirlar);
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
-        RezonansliDuzen d;
+        BolumluDuzen d;
         d.veri.tesis.KuruluGuc = "250000";
         d.veri.tesis.TalepYuzdesi = "80";
         d.veri.tesis.TrafoDurumu = trafo == QLatin1String("0") ? 0 : 1;
@@ -987,7 +1011,7 @@ private Q_SLOTS:
         QFETCH(QStringList, satirlar);
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
-        SayacliDuzen d;
+        BolumluDuzen d;
         d.veri.tesis.KuruluGuc = "800000";
         d.veri.tesis.TalepYuzdesi = "75";
         d.veri.hesapla();
