@@ -14,8 +14,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
