@@ -41,6 +41,33 @@ namespace dengevar {
 
 namespace {
 
+int komutHatasi(const QString &metin)
+{
+    std::fprintf(stderr, "dengevar: %s\n", metin.toLocal8Bit().constData());
+    return 1;
+}
+
+// The profile of a plant file read without its window, as the window would
+// show it after opening; none when the file has no profile section or it
+// names no source. False when it names one that cannot be read: a document
+// without it would not be whole.
+bool dosyaninProfili(const TesisDosyasi &kayit, const QString &tesisYolu,
+                     std::optional<profil::ProfilPdfVerisi> &v, QString *hata)
+{
+    const nlohmann::ordered_json *b = kayit.bolum(profil::ProfilBolumuAdi);
+    if (!b)
+        return true;
+    const profil::ProfilBolumuSonucu bolum = profil::ProfilBolumunuOku(*b);
+    if (!bolum.bolum) {
+        *hata = QStringLiteral("Yük profili bölümü okunamadı: ") + qs(bolum.hata);
+        return false;
+    }
+    hata->clear();
+    v = profil::BolumdenPdfVerisi(
+        *bolum.bolum, tesisYolu.isEmpty() ? QString() : QFileInfo(tesisYolu).absolutePath(), hata);
+    return v || hata->isEmpty();
+}
+
 MalzemeListeleyici malzemeListesi(const AnaPencereVerisi &veri)
 {
     return [&veri](int role) {
@@ -336,12 +363,11 @@ Pencereler::Pencereler()
         const TesisDosyasi kayit = dosya->kayit();
         if (const auto *pencere = static_cast<const TFrmProfil *>(arac->pencere())) {
             v = pencere->pdfVerisi();
-        } else if (const Json *b = kayit.bolum(profil::ProfilBolumuAdi)) {
-            if (const auto bolum = profil::ProfilBolumunuOku(*b).bolum) {
-                const QString yol = dosya->dosyaYolu();
-                v = profil::BolumdenPdfVerisi(
-                    *bolum, yol.isEmpty() ? QString() : QFileInfo(yol).absolutePath(), nullptr);
-            }
+        } else if (QString hata; !dosyaninProfili(kayit, dosya->dosyaYolu(), v, &hata)) {
+            // Said where the pages would stand, not left out unsaid.
+            s.yeniSayfa();
+            s.yazi(QStringLiteral("Yük Profili"), 14, true);
+            s.yazi(hata, 10);
         }
         if (v)
             profil::ProfilSayfalariniCiz(s, *v);
@@ -358,32 +384,6 @@ void Pencereler::dosyayiAc(const QString &yol)
 }
 
 namespace {
-
-int komutHatasi(const QString &metin)
-{
-    std::fprintf(stderr, "dengevar: %s\n", metin.toLocal8Bit().constData());
-    return 1;
-}
-
-// The profile of a plant file read without its window, as the window would
-// show it after opening; none when the file has no profile section or it
-// names no source. False when it names one that cannot be read: a document
-// without it would not be whole.
-bool dosyaninProfili(const TesisDosyasi &kayit, const QString &tesisYolu,
-                     std::optional<profil::ProfilPdfVerisi> &v, QString *hata)
-{
-    const Json *b = kayit.bolum(profil::ProfilBolumuAdi);
-    if (!b)
-        return true;
-    const profil::ProfilBolumuSonucu bolum = profil::ProfilBolumunuOku(*b);
-    if (!bolum.bolum) {
-        *hata = QStringLiteral("Yük profili bölümü okunamadı: ") + qs(bolum.hata);
-        return false;
-    }
-    hata->clear();
-    v = profil::BolumdenPdfVerisi(*bolum.bolum, QFileInfo(tesisYolu).absolutePath(), hata);
-    return v || hata->isEmpty();
-}
 
 // A document written over the plant file would lose the plant.
 bool tesisinUzerine(const QString &dosya, const QString &cikti)

@@ -591,6 +591,15 @@ private Q_SLOTS:
         QVERIFY2(metin.contains(QStringLiteral("Yük Profili")), qPrintable(metin.left(400)));
         QVERIFY(metin.contains(QStringLiteral("Kaynak: sayac.csv")));
         QVERIFY(!prg.p.FrmProfil->pencere());
+
+        // A source gone since: its page says why, rather than the pages
+        // missing unsaid.
+        QVERIFY(kaynak.remove());
+        hedef = QDir(a).filePath(QStringLiteral("kaynaksiz.pdf"));
+        prg.eylem("PdfKaydet")->trigger();
+        const QString kaynaksiz = pdfMetni(hedef);
+        QVERIFY2(kaynaksiz.contains(QStringLiteral("Yük profili okunamadı")),
+                 qPrintable(kaynaksiz.right(400)));
     }
 
     // The meter window's transfer reaches the main window's fields as typed
