@@ -6,6 +6,7 @@
 #include "malzeme_satirlari.h"
 #include "pdf_sayfasi.h"
 #include "profil_bolumu.h"
+#include "profil_isi.h"
 #include "profil_pdf.h"
 #include "proje_dosyasi.h"
 #include "proje_pdf.h"
@@ -52,7 +53,8 @@ int komutHatasi(const QString &metin)
 // names no source. False when it names one that cannot be read: a document
 // without it would not be whole.
 bool dosyaninProfili(const TesisDosyasi &kayit, const QString &tesisYolu,
-                     std::optional<profil::ProfilPdfVerisi> &v, QString *hata)
+                     const THesapSonucu *anaHesap, std::optional<profil::ProfilPdfVerisi> &v,
+                     QString *hata)
 {
     const nlohmann::ordered_json *b = kayit.bolum(profil::ProfilBolumuAdi);
     if (!b)
@@ -64,7 +66,8 @@ bool dosyaninProfili(const TesisDosyasi &kayit, const QString &tesisYolu,
     }
     hata->clear();
     v = profil::BolumdenPdfVerisi(
-        *bolum.bolum, tesisYolu.isEmpty() ? QString() : QFileInfo(tesisYolu).absolutePath(), hata);
+        *bolum.bolum, tesisYolu.isEmpty() ? QString() : QFileInfo(tesisYolu).absolutePath(), hata,
+        anaHesap);
     return v || hata->isEmpty();
 }
 
@@ -135,16 +138,13 @@ Json profilYollari(Json bolum, const QString &tesisYolu, bool tam)
 {
     if (!bolum.is_object() || tesisYolu.isEmpty())
         return bolum;
-    const QDir klasor = QFileInfo(tesisYolu).absoluteDir();
+    const std::string klasor = ss(QFileInfo(tesisYolu).absolutePath());
     for (const char *anahtar : {"dosya", "aktif_dosya", "enduktif_dosya", "kapasitif_dosya"}) {
         const auto it = bolum.find(anahtar);
-        if (it == bolum.end() || !it->is_string() || it->get<std::string>().empty())
+        if (it == bolum.end() || !it->is_string())
             continue;
-        const QFileInfo bilgi(qs(it->get<std::string>()));
-        if (tam && bilgi.isRelative())
-            *it = ss(QDir::cleanPath(klasor.absoluteFilePath(bilgi.filePath())));
-        else if (!tam && bilgi.isAbsolute() && bilgi.absoluteDir() == klasor)
-            *it = ss(bilgi.fileName());
+        const std::string yol = it->get<std::string>();
+        *it = tam ? profil::TesiseGoreAc(yol, klasor) : profil::TesiseGoreKisalt(yol, klasor);
     }
     return bolum;
 }
@@ -195,28 +195,22 @@ ProjeDosyasi::TeklifHazirlayici teklifHazirlayici(const AnaPencereVerisi &veri,
         if (!b)
             return t;
         const std::optional<profil::ProfilBolumu> bolum = profil::ProfilBolumunuOku(*b).bolum;
-        if (!bolum || bolum->reaktifBirimFiyat.empty())
+        if (!bolum || !profil::ReaktifBirimFiyatiOku(bolum->reaktifBirimFiyat).fiyat)
             return t;
-        double birimFiyat = 0;
-        try {
-            birimFiyat = static_cast<double>(parseNumber(bolum->reaktifBirimFiyat));
-        } catch (const Error &) {
-            return t;
-        }
-        if (!std::isfinite(birimFiyat) || birimFiyat < 0)
-            return t;
+        // Only the bank priced: the search has no part in the offer.
+        profil::ProfilIsiIstegi istek;
+        istek.ara = false;
+        istek.fiyatlar = fiyatlar.satirlar.empty() ? nullptr : &fiyatlar;
         const QString yol = dosya.dosyaYolu();
-        QString profilHatasi;
-        const std::optional<profil::ProfilPdfVerisi> v = profil::BolumdenPdfVerisi(
-            *bolum, yol.isEmpty() ? QString() : QFileInfo(yol).absolutePath(), &profilHatasi);
-        if (!v) {
-            if (!profilHatasi.isEmpty())
-                t.notlar << profilHatasi + QStringLiteral(" Aylık tasarruf teklife yazılmadı.");
+        profil::ProfilIsi is = profil::ProfilIsiniYap(
+            *bolum, yol.isEmpty() ? std::string() : ss(QFileInfo(yol).absolutePath()), istek);
+        if (!is.okunan.tamam()) {
+            if (!is.okunan.mesaj().empty())
+                t.notlar << qs(is.okunan.mesaj()) +
+                                QStringLiteral(" Aylık tasarruf teklife yazılmadı.");
             return t;
         }
-        if (v->batarya && v->bataryaSonucu)
-            t.para = ProfilParasiHesapla(*v->bataryaSonucu, *v->batarya, birimFiyat,
-                                         fiyatlar.satirlar.empty() ? nullptr : &fiyatlar);
+        t.para = std::move(is.para);
         return t;
     };
 }
@@ -357,13 +351,15 @@ Pencereler::Pencereler()
     Dosya->setTeklifHazirlayici(teklifHazirlayici(*Form1, *dosya));
     // The profile's pages: from the window once it is built, else from the
     // kept section as the window would show it after opening.
-    Dosya->setProfilSayfalari([arac = FrmProfil.get(), dosya](PdfSayfasi &s) {
+    Dosya->setProfilSayfalari([arac = FrmProfil.get(), dosya, ana = Form1.get()](PdfSayfasi &s) {
         std::optional<profil::ProfilPdfVerisi> v;
         // The record outlives the section read from it.
         const TesisDosyasi kayit = dosya->kayit();
+        const THesapSonucu sonuc = ana->hesapSonucu();
         if (const auto *pencere = static_cast<const TFrmProfil *>(arac->pencere())) {
             v = pencere->pdfVerisi();
-        } else if (QString hata; !dosyaninProfili(kayit, dosya->dosyaYolu(), v, &hata)) {
+        } else if (QString hata; !dosyaninProfili(kayit, dosya->dosyaYolu(),
+                                                  ana->hesapTamam() ? &sonuc : nullptr, v, &hata)) {
             // Said where the pages would stand, not left out unsaid.
             s.yeniSayfa();
             s.yazi(QStringLiteral("Yük Profili"), 14, true);
@@ -397,7 +393,7 @@ bool tesisinUzerine(const QString &dosya, const QString &cikti)
 // The offer's relay: the one asked for, else the profile's bank's, else
 // the smallest the run did not mark; none when the run marked them all.
 std::optional<int> teklifRolesi(const THesapSonucu &sonuc, std::optional<int> istenen,
-                                const std::optional<profil::ProfilPdfVerisi> &profil, QString *hata)
+                                const profil::ProfilIsi *profil, QString *hata)
 {
     const std::vector<int> uygun = IsaretsizRoleler(sonuc);
     const auto uygunMu = [&uygun](int role) {
@@ -411,8 +407,8 @@ std::optional<int> teklifRolesi(const THesapSonucu &sonuc, std::optional<int> is
                     .arg(*istenen);
         return std::nullopt;
     }
-    if (profil && profil->batarya) {
-        const int role = Roleler[std::size_t(profil->batarya->roleIndex)];
+    if (profil && profil->deneme) {
+        const int role = Roleler[std::size_t(profil->deneme->batarya.roleIndex)];
         if (uygunMu(role))
             return role;
     }
@@ -437,9 +433,6 @@ int PencereAcmadanTeklifYaz(const QString &dosya, const QString &cikti, std::opt
         return komutHatasi(hata);
     const QString yazilmadi =
         QStringLiteral("\"%1\": teklif yazılmadı: ").arg(QFileInfo(dosya).fileName());
-    std::optional<profil::ProfilPdfVerisi> profilVerisi;
-    if (!dosyaninProfili(tesis->dosya, dosya, profilVerisi, &hata))
-        return komutHatasi(yazilmadi + hata);
     FiyatListesi fiyatlar;
     if (fiyatListesi.isEmpty()) {
         fiyatlar = FiyatListesiniYukle(&hata);
@@ -453,19 +446,33 @@ int PencereAcmadanTeklifYaz(const QString &dosya, const QString &cikti, std::opt
                                qs(okunan.hata));
         fiyatlar = std::move(okunan.liste);
     }
+    // The profile's bank and its money from the profile job, as the window's
+    // offer takes them; a profile the plant names but that cannot be read
+    // refuses the offer, which would not be whole without it.
+    std::optional<profil::ProfilIsi> profilIsi;
+    if (const nlohmann::ordered_json *b = tesis->dosya.bolum(profil::ProfilBolumuAdi)) {
+        const profil::ProfilBolumuSonucu bolum = profil::ProfilBolumunuOku(*b);
+        if (!bolum.bolum)
+            return komutHatasi(yazilmadi + QStringLiteral("Yük profili bölümü okunamadı: ") +
+                               qs(bolum.hata));
+        profil::ProfilIsiIstegi istek;
+        istek.ara = false; // the search has no part in the offer
+        istek.fiyatlar = fiyatlar.satirlar.empty() ? nullptr : &fiyatlar;
+        profilIsi =
+            profil::ProfilIsiniYap(*bolum.bolum, ss(QFileInfo(dosya).absolutePath()), istek);
+        if (!profilIsi->okunan.tamam() && !profilIsi->okunan.mesaj().empty())
+            return komutHatasi(yazilmadi + qs(profilIsi->okunan.mesaj()));
+    }
     const std::optional<int> secilen =
-        teklifRolesi(*tesis->calisma.sonuc, role, profilVerisi, &hata);
+        teklifRolesi(*tesis->calisma.sonuc, role, profilIsi ? &*profilIsi : nullptr, &hata);
     if (!secilen)
         return komutHatasi(yazilmadi + hata);
     std::optional<ProjeDosyasi::TeklifParasi> para =
         panelTeklifi(*tesis->calisma.sonuc, *secilen, fiyatlar, &hata);
     if (!para)
         return komutHatasi(yazilmadi + hata);
-    if (profilVerisi && profilVerisi->batarya && profilVerisi->bataryaSonucu &&
-        profilVerisi->reaktifBirimFiyat)
-        para->para = ProfilParasiHesapla(*profilVerisi->bataryaSonucu, *profilVerisi->batarya,
-                                         *profilVerisi->reaktifBirimFiyat,
-                                         fiyatlar.satirlar.empty() ? nullptr : &fiyatlar);
+    if (profilIsi)
+        para->para = profilIsi->para;
     // A script's user needs the whole path, not only the file's name.
     if (!TeklifDosyasiYaz(tesis->dosya.proje, *para, QFileInfo(cikti).absoluteFilePath(), &hata))
         return komutHatasi(hata);
@@ -495,7 +502,10 @@ int PencereAcmadanPdfYaz(const QString &dosya, const QString &cikti)
     std::optional<profil::ProfilPdfVerisi> profilVerisi;
     if (okunan.dosya) {
         QString hata;
-        if (!dosyaninProfili(*okunan.dosya, dosya, profilVerisi, &hata))
+        if (!dosyaninProfili(*okunan.dosya, dosya,
+                             calisma.durum == Durum::Tamam && calisma.sonuc ? &*calisma.sonuc
+                                                                            : nullptr,
+                             profilVerisi, &hata))
             return komutHatasi(
                 QStringLiteral("\"%1\": PDF yazılmadı: %2").arg(QFileInfo(dosya).fileName(), hata));
     }

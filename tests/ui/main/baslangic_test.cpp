@@ -598,7 +598,7 @@ private Q_SLOTS:
         hedef = QDir(a).filePath(QStringLiteral("kaynaksiz.pdf"));
         prg.eylem("PdfKaydet")->trigger();
         const QString kaynaksiz = pdfMetni(hedef);
-        QVERIFY2(kaynaksiz.contains(QStringLiteral("Yük profili okunamadı")),
+        QVERIFY2(kaynaksiz.contains(QStringLiteral("Yük profili dosyası bulunamadı")),
                  qPrintable(kaynaksiz.right(400)));
     }
 

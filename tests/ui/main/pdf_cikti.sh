@@ -108,7 +108,7 @@ profile='"profil": {"dosya": "olcumler.csv", "aktif_dosya": "", "enduktif_dosya"
   "kurulu_guc_kva": "400", "hedef_cos": "0,99", "sabit": "", "role": "", "sema": "", "birim": "",
   "pay": "0,9", "reaktif_birim_fiyat": ""}'
 sed "s|^  \"proje\"|  $(tr -d '\n' <<<"$profile"),\n  \"proje\"|" "$dir/fabrika.dengevar" >"$dir/profilli.dengevar"
-expect 1 'profilli.dengevar": PDF yazılmadı: Yük profili okunamadı' \
+expect 1 'profilli.dengevar": PDF yazılmadı: Yük profili dosyası bulunamadı' \
   --pdf "$dir/hata.pdf" "$dir/profilli.dengevar"
 echo "önceki PDF" >"$dir/eski.pdf"
 run --pdf "$dir/eski.pdf" "$dir/profilli.dengevar" >/dev/null 2>&1 && fail "unreadable profile: exit 0"
@@ -119,7 +119,7 @@ expect 1 'PDF yazılmadı: Yük profili bölümü okunamadı' --pdf "$dir/hata.p
 
 # `--teklif` as `--pdf`: the same refusals with the same status. (The
 # output is named hata.pdf only for expect's check that nothing is written.)
-expect 1 'profilli.dengevar": teklif yazılmadı: Yük profili okunamadı' \
+expect 1 'profilli.dengevar": teklif yazılmadı: Yük profili dosyası bulunamadı' \
   --teklif "$dir/hata.pdf" "$dir/profilli.dengevar"
 expect 1 'kucuk.dengevar" hesaplanamadı: gereken güç' --teklif "$dir/hata.pdf" "$dir/kucuk.dengevar"
 expect 1 'bozuk.dengevar" tesis dosyası okunamadı' --teklif "$dir/hata.pdf" "$dir/bozuk.dengevar"
