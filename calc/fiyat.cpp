@@ -72,7 +72,29 @@ std::string kucukHarf(std::string_view s)
     return k;
 }
 
+// The names of FiyatKalemleri, in their order.
+constexpr std::array<const char *, FiyatKalemleri.size()> KalemAdlari = {
+    "Kondansatör", "Sigorta",   "Kontaktör", "Kablo", "Kademe barası",
+    "Ana şalter",  "Ana kablo", "Bara",      "Röle",  "Diğer"};
+
 } // namespace
+
+std::string KalemAdi(std::string_view kalem)
+{
+    for (std::size_t i = 0; i < FiyatKalemleri.size(); ++i)
+        if (kalem == FiyatKalemleri[i])
+            return KalemAdlari[i];
+    return std::string(kalem);
+}
+
+std::optional<std::string> KalemAnahtari(std::string_view adVeyaAnahtar)
+{
+    const std::string_view metin = kirp(adVeyaAnahtar);
+    for (std::size_t i = 0; i < FiyatKalemleri.size(); ++i)
+        if (metin == FiyatKalemleri[i] || metin == KalemAdlari[i])
+            return FiyatKalemleri[i];
+    return std::nullopt;
+}
 
 std::optional<double> FiyatListesi::fiyat(std::string_view kalem, std::string_view deger) const
 {
@@ -303,15 +325,16 @@ std::vector<std::string> MaliyetSatirlari(const Maliyet &m)
     std::vector<std::string> satirlar;
     for (const auto *liste : {&m.kalemler, &m.ekstralar})
         for (const MaliyetKalemi &k : *liste)
-            satirlar.push_back(k.kalem + " " + k.deger + ": " + std::to_string(k.adet) + " × " +
-                               (k.birimFiyat ? TlMetni(*k.birimFiyat) + " = " +
-                                                   TlMetni(k.tutar.value_or(0)) + " TL"
-                                             : std::string("fiyat yok")));
+            satirlar.push_back(
+                KalemAdi(k.kalem) + " " + k.deger + ": " + std::to_string(k.adet) + " × " +
+                (k.birimFiyat
+                     ? TlMetni(*k.birimFiyat) + " = " + TlMetni(k.tutar.value_or(0)) + " TL"
+                     : std::string("fiyat yok")));
     std::string toplam = "Toplam: " + TlMetni(m.toplam) + " TL";
     if (!m.tam()) {
         toplam += " (eksik; fiyatı olmayan:";
         for (std::size_t i = 0; i < m.eksik.size(); ++i)
-            toplam += (i ? ", " : " ") + m.eksik[i].kalem + " " + m.eksik[i].deger;
+            toplam += (i ? ", " : " ") + KalemAdi(m.eksik[i].kalem) + " " + m.eksik[i].deger;
         toplam += ")";
     }
     satirlar.push_back(std::move(toplam));

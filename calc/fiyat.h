@@ -22,6 +22,14 @@ inline constexpr std::array<const char *, 10> FiyatKalemleri = {
     "ana_salter",  "ana_kablo", "bara",      "role",  "diger"};
 inline constexpr const char *DigerKalem = "diger";
 
+// What a user reads for a kind: "Kondansatör" for `kondansator`, "Ana şalter"
+// for `ana_salter`. The keys stay in files and JSON; every list, cost line,
+// PDF and offer shows the name. A text that is no kind comes back as it is.
+std::string KalemAdi(std::string_view kalem);
+// The kind a name or key stands for ("Ana şalter" or `ana_salter` →
+// `ana_salter`); none for anything else.
+std::optional<std::string> KalemAnahtari(std::string_view adVeyaAnahtar);
+
 // One price: `deger` is the rating exactly as the parts list writes it
 // ("43", "125A", "25x3Cu"; the step count for a relay).
 struct FiyatSatiri
@@ -130,7 +138,7 @@ std::string TlMetni(double tl);
 std::string ParaMetni(double tl);
 
 // The cost as Turkish lines, TL with two decimals: one per part and extra
-// ("sigorta 16A: 5 × 12,50 = 62,50 TL", "role 12: 1 × fiyat yok"), then the
+// ("Sigorta 16A: 5 × 12,50 = 62,50 TL", "Röle 12: 1 × fiyat yok"), then the
 // total, marked incomplete with the unpriced parts named.
 std::vector<std::string> MaliyetSatirlari(const Maliyet &maliyet);
 

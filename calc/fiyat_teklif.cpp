@@ -73,7 +73,7 @@ bool TeklifYaz(const TeklifVerisi &t, const std::string &yol, std::string *hata)
     ++r;
     for (const auto *liste : {&t.maliyet.kalemler, &t.maliyet.ekstralar})
         for (const MaliyetKalemi &k : *liste) {
-            yazi(r, 0, k.kalem);
+            yazi(r, 0, KalemAdi(k.kalem));
             yazi(r, 1, k.deger);
             worksheet_write_number(s, r, 2, k.adet, nullptr);
             if (k.birimFiyat) {
@@ -89,7 +89,7 @@ bool TeklifYaz(const TeklifVerisi &t, const std::string &yol, std::string *hata)
     if (!t.maliyet.tam()) {
         std::string eksik;
         for (const EksikFiyat &e : t.maliyet.eksik)
-            eksik += (eksik.empty() ? "" : ", ") + e.kalem + " " + e.deger;
+            eksik += (eksik.empty() ? "" : ", ") + KalemAdi(e.kalem) + " " + e.deger;
         yazi(r, 0, "Fiyatı olmayan parçalar");
         yazi(r++, 1, eksik);
     }

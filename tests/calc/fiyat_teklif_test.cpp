@@ -78,7 +78,7 @@ TEST(Teklif, HucrelerGeriOkunur)
     EXPECT_EQ(hucre(tb, kalem + 1, 4).metin, "660");
     EXPECT_EQ(hucre(tb, kalem + 2, 3).metin, "fiyat yok");
     EXPECT_EQ(hucre(tb, satirBul(tb, "Toplam (eksik)"), 4).metin, "1160");
-    EXPECT_EQ(hucre(tb, satirBul(tb, "Fiyatı olmayan parçalar"), 1).metin, "kondansator 0,5");
+    EXPECT_EQ(hucre(tb, satirBul(tb, "Fiyatı olmayan parçalar"), 1).metin, "Kondansatör 0,5");
     EXPECT_EQ(hucre(tb, satirBul(tb, "Ortalama aylık tasarruf"), 3).metin, "1750");
     EXPECT_EQ(hucre(tb, satirBul(tb, "Geri ödeme süresi (ay)"), 3).metin, para.geriOdemeYok);
 }

@@ -235,5 +235,29 @@ TEST(Maliyet, SabitKolAyniTurlerleFiyatlanir)
     EXPECT_EQ(bul("kondansator", "5"), 1);
 }
 
+// Every kind has a name a user reads, and that name leads back to its key;
+// the cost lines, the PDF and the offer show names, never keys.
+TEST(KalemAdi, HerKalemAdiylaGidipGelir)
+{
+    const std::vector<std::string> adlar = {"Kondansatör",   "Sigorta",    "Kontaktör", "Kablo",
+                                            "Kademe barası", "Ana şalter", "Ana kablo", "Bara",
+                                            "Röle",          "Diğer"};
+    ASSERT_EQ(adlar.size(), FiyatKalemleri.size());
+    for (std::size_t i = 0; i < adlar.size(); ++i) {
+        EXPECT_EQ(KalemAdi(FiyatKalemleri[i]), adlar[i]);
+        EXPECT_EQ(KalemAnahtari(adlar[i]), std::optional<std::string>(FiyatKalemleri[i]));
+        EXPECT_EQ(KalemAnahtari(FiyatKalemleri[i]), std::optional<std::string>(FiyatKalemleri[i]));
+    }
+    EXPECT_EQ(KalemAnahtari(" Ana şalter "), std::optional<std::string>("ana_salter"));
+    EXPECT_EQ(KalemAnahtari("ana şalter"), std::nullopt);
+    EXPECT_EQ(KalemAnahtari("Pano"), std::nullopt);
+    EXPECT_EQ(KalemAdi("pano"), "pano");
+
+    const std::vector<std::string> satirlar = MaliyetSatirlari(baslangicMaliyeti(12));
+    EXPECT_EQ(satirlar.front().rfind("Kondansatör 0,5: 1 × fiyat yok", 0), 0u) << satirlar.front();
+    EXPECT_EQ(satirlar.back(),
+              "Toplam: 2156,00 TL (eksik; fiyatı olmayan: Kondansatör 0,5, Röle 12)");
+}
+
 } // namespace
 } // namespace dengevar

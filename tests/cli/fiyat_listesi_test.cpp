@@ -89,12 +89,12 @@ TEST_F(FiyatListesiSecenegi, DuzCiktiIkiOndalik)
     std::vector<std::string> a = baslangic;
     a.insert(a.end(), {"--fiyat-listesi", dosya("fiyat.csv", fiyatlar)});
     ASSERT_EQ(calistir(a), 0) << hata.str();
-    EXPECT_NE(cikti.str().find("  kablo 3x2,5: 5 × 3,00 = 15,00 TL\n  ana_salter 25"),
+    EXPECT_NE(cikti.str().find("  Kablo 3x2,5: 5 × 3,00 = 15,00 TL\n  Ana şalter 25"),
               std::string::npos)
         << cikti.str();
     EXPECT_NE(cikti.str().find("  Toplam: 2547,50 TL\n"), std::string::npos);
-    EXPECT_NE(cikti.str().find("  Toplam: 2156,00 TL (eksik; fiyatı olmayan: kondansator 0,5, "
-                               "role 12)\n"),
+    EXPECT_NE(cikti.str().find("  Toplam: 2156,00 TL (eksik; fiyatı olmayan: Kondansatör 0,5, "
+                               "Röle 12)\n"),
               std::string::npos);
 }
 

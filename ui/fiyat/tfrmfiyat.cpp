@@ -106,7 +106,7 @@ void TFrmFiyat::tabloyuDoldur(const FiyatListesi &liste)
     t->setRowCount(static_cast<int>(liste.satirlar.size()));
     for (int r = 0; r < t->rowCount(); ++r) {
         const FiyatSatiri &s = liste.satirlar[static_cast<std::size_t>(r)];
-        t->setItem(r, KalemSutunu, new QTableWidgetItem(qs(s.kalem)));
+        t->setItem(r, KalemSutunu, new QTableWidgetItem(qs(KalemAdi(s.kalem))));
         t->setItem(r, DegerSutunu, new QTableWidgetItem(qs(s.deger)));
         t->setItem(r, FiyatSutunu, new FiyatHucresi(qs(formatNumber(s.birimFiyat))));
     }
@@ -125,8 +125,12 @@ FiyatListesiOkumasi TFrmFiyat::tablodakiListe() const
             return h ? ss(h->text()) : std::string();
         };
         const std::string konum = "satır " + std::to_string(r + 1);
-        ham.push_back(
-            {{konum, konum, konum}, metin(KalemSutunu), metin(DegerSutunu), metin(FiyatSutunu)});
+        // The table shows names; the list keeps keys.
+        const std::string kalem = metin(KalemSutunu);
+        ham.push_back({{konum, konum, konum},
+                       KalemAnahtari(kalem).value_or(kalem),
+                       metin(DegerSutunu),
+                       metin(FiyatSutunu)});
     }
     return FiyatSatirlariniDenetle("Tablo", ham);
 }
@@ -154,7 +158,7 @@ void TFrmFiyat::BtnEkleClick()
     {
         const QSignalBlocker engel(t);
         t->insertRow(r);
-        t->setItem(r, KalemSutunu, new QTableWidgetItem(QStringLiteral("kondansator")));
+        t->setItem(r, KalemSutunu, new QTableWidgetItem(qs(KalemAdi("kondansator"))));
         t->setItem(r, DegerSutunu, deger);
         t->setItem(r, FiyatSutunu, new FiyatHucresi(QStringLiteral("0")));
     }

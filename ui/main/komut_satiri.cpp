@@ -60,7 +60,9 @@ QString KullanimMetni(const QList<QCommandLineOption> &secenekler)
         genislik = std::max(genislik, satir.first.size());
 
     QString metin = QStringLiteral("Kullanım: %1 [seçenekler] [dosya]\n"
-                                   "          %1 --pdf CIKTI.pdf dosya\n\n"
+                                   "          %1 --pdf CIKTI.pdf dosya\n"
+                                   "          %1 --teklif CIKTI.xlsx [--role N] "
+                                   "[--fiyat-listesi F] dosya\n\n"
                                    "Alçak gerilim tesislerinin reaktif güç kompanzasyonunu "
                                    "hesaplar.\n"
                                    "Dosya verilirse o tesis dosyası (.dengevar) açılır.\n\n"
@@ -69,11 +71,17 @@ QString KullanimMetni(const QList<QCommandLineOption> &secenekler)
     for (const auto &[adlar, aciklama] : satirlar)
         metin +=
             QStringLiteral("  ") + adlar.leftJustified(genislik + 2) + aciklama + QLatin1Char('\n');
-    metin += QStringLiteral("\nÇıkış kodu: 0 program olağan biçimde kapandı ya da --pdf ile PDF "
-                            "yazıldı,\n"
-                            "            1 --pdf ile tesis okunamadı, hesaplanamadı ya da PDF "
-                            "yazılamadı,\n"
-                            "            2 kullanım hatası.\n");
+    metin += QStringLiteral(
+        "\n--pdf ve --teklif pencere açmaz. Tesis dosyasının adını verdiği yük profili\n"
+        "okunamazsa PDF ya da teklif yazılmaz: profilsiz bir belge eksik olurdu. Başarısız\n"
+        "bir çalışma var olan çıktı dosyasını olduğu gibi bırakır.\n"
+        "--teklif için röle: --role ile verilen, yoksa yük profilindeki bataryanın rölesi,\n"
+        "yoksa uygun en küçük röle; fiyat listesi: --fiyat-listesi ile verilen (CSV ya da\n"
+        ".xlsx), yoksa programda kayıtlı olan.\n"
+        "\nÇıkış kodu: 0 program olağan biçimde kapandı ya da PDF/teklif yazıldı,\n"
+        "            1 tesis okunamadı, hesaplanamadı, yük profili ya da fiyat listesi\n"
+        "              okunamadı ya da PDF/teklif yazılamadı,\n"
+        "            2 kullanım hatası.\n");
     return metin;
 }
 
@@ -97,8 +105,19 @@ KomutSatiri KomutSatiriniOku(const QStringList &argumanlar)
         QStringLiteral("pdf"),
         QStringLiteral("Dosyadaki tesisin proje PDF'ini pencere açmadan yazar."),
         QStringLiteral("CIKTI"));
+    const QCommandLineOption teklif(
+        QStringLiteral("teklif"),
+        QStringLiteral("Dosyadaki tesisin teklifini (.xlsx) pencere açmadan yazar."),
+        QStringLiteral("CIKTI"));
+    const QCommandLineOption role(QStringLiteral("role"),
+                                  QStringLiteral("Teklifin rölesi: 5, 7, 8 ya da 12 kademeli."),
+                                  QStringLiteral("N"));
+    const QCommandLineOption fiyatListesi(
+        QStringLiteral("fiyat-listesi"),
+        QStringLiteral("Teklif bu fiyat listesiyle (CSV ya da .xlsx) fiyatlanır."),
+        QStringLiteral("F"));
     // The options the program acts on, in the order the help lists them.
-    const QList<QCommandLineOption> secenekler = {pdf, yardim, surum};
+    const QList<QCommandLineOption> secenekler = {pdf, teklif, role, fiyatListesi, yardim, surum};
     const QString kullanim = KullanimMetni(secenekler);
 
     QCommandLineParser ayristirici;
@@ -112,12 +131,21 @@ KomutSatiri KomutSatiriniOku(const QStringList &argumanlar)
 
     const QString pdfSorunu = QStringLiteral("--pdf bir çıktı dosyası ve bir tesis dosyası ister: "
                                              "dengevar --pdf CIKTI.pdf fabrika.dengevar");
+    const QString teklifSorunu =
+        QStringLiteral("--teklif bir çıktı dosyası ve bir tesis dosyası ister: "
+                       "dengevar --teklif CIKTI.xlsx [--role N] [--fiyat-listesi F] "
+                       "fabrika.dengevar");
     if (!ayristirici.parse(argumanlar)) {
         // QCommandLineParser says this one in English.
         const qsizetype son = argumanlar.indexOf(QStringLiteral("--"));
         const QString sonSecenek = argumanlar.value(son < 0 ? argumanlar.size() - 1 : son - 1);
         if (sonSecenek == QStringLiteral("--pdf") || sonSecenek == QStringLiteral("-pdf"))
             return KullanimHatasi(pdfSorunu, kullanim);
+        if (sonSecenek == QStringLiteral("--teklif") || sonSecenek == QStringLiteral("-teklif") ||
+            sonSecenek == QStringLiteral("--role") || sonSecenek == QStringLiteral("-role") ||
+            sonSecenek == QStringLiteral("--fiyat-listesi") ||
+            sonSecenek == QStringLiteral("-fiyat-listesi"))
+            return KullanimHatasi(teklifSorunu, kullanim);
         const QStringList bilinmeyenler = ayristirici.unknownOptionNames();
         if (!bilinmeyenler.isEmpty()) {
             const QString &ad = bilinmeyenler.first();
@@ -154,6 +182,31 @@ KomutSatiri KomutSatiriniOku(const QStringList &argumanlar)
         sonuc.pdf = ayristirici.value(pdf);
         if (sonuc.pdf.isEmpty() || sonuc.dosya.isEmpty())
             return KullanimHatasi(pdfSorunu, kullanim);
+    }
+    if (ayristirici.isSet(teklif)) {
+        if (!sonuc.pdf.isEmpty())
+            return KullanimHatasi(QStringLiteral("--pdf ile --teklif birlikte verilemez"),
+                                  kullanim);
+        sonuc.teklif = ayristirici.value(teklif);
+        if (sonuc.teklif.isEmpty() || sonuc.dosya.isEmpty())
+            return KullanimHatasi(teklifSorunu, kullanim);
+    } else if (ayristirici.isSet(role) || ayristirici.isSet(fiyatListesi)) {
+        return KullanimHatasi(
+            QStringLiteral("--role ve --fiyat-listesi yalnız --teklif ile kullanılır"), kullanim);
+    }
+    if (ayristirici.isSet(role)) {
+        const QString metin = ayristirici.value(role);
+        bool sayi = false;
+        const int n = metin.toInt(&sayi);
+        if (!sayi || (n != 5 && n != 7 && n != 8 && n != 12))
+            return KullanimHatasi(
+                QStringLiteral("--role 5, 7, 8 ya da 12 olmalı, verilen: %1").arg(metin), kullanim);
+        sonuc.role = n;
+    }
+    if (ayristirici.isSet(fiyatListesi)) {
+        sonuc.fiyatListesi = ayristirici.value(fiyatListesi);
+        if (sonuc.fiyatListesi.isEmpty())
+            return KullanimHatasi(teklifSorunu, kullanim);
     }
     return sonuc;
 }

@@ -16,6 +16,9 @@ struct KomutSatiri
 {
     QString dosya;            // the plant file to open; empty without one
     QString pdf;              // --pdf: write the plant's PDF here, show no window
+    QString teklif;           // --teklif: write the plant's offer (.xlsx) here, show no window
+    std::optional<int> role;  // --role: the offer's relay (5, 7, 8 or 12)
+    QString fiyatListesi;     // --fiyat-listesi: the offer's price list instead of the kept one
     std::optional<int> cikis; // set when the program ends after printing
     QString cikti;            // for standard output: help or version
     QString hata;             // for standard error: what is wrong, then the usage

@@ -1,6 +1,6 @@
 // Start-up: the application, then the four windows in their order; the main
-// window's closing ends the program. With --pdf, the plant's PDF instead,
-// without a window.
+// window's closing ends the program. With --pdf or --teklif, the plant's PDF
+// or offer instead, without a window.
 
 #include "komut_satiri.h"
 #include "pencereler.h"
@@ -18,9 +18,10 @@ int main(int argc, char **argv)
     if (komutSatiri.cikis)
         return *komutSatiri.cikis;
     const auto calismaKlasoru = dengevar::CalismaKlasoruHazirla();
-    // The PDF shows nothing, so it needs no display: scripts run it on servers,
+    // The PDF and the offer show nothing, so they need no display: scripts run it on servers,
     // and read its standard error for its own messages only.
-    if (!komutSatiri.pdf.isEmpty()) {
+    const bool pencereAcmadan = !komutSatiri.pdf.isEmpty() || !komutSatiri.teklif.isEmpty();
+    if (pencereAcmadan) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         dengevar::PlatformMesajlariniSustur();
@@ -31,6 +32,9 @@ int main(int argc, char **argv)
     dengevar::QtCevirileriniYukle();
     if (!komutSatiri.pdf.isEmpty())
         return dengevar::PencereAcmadanPdfYaz(komutSatiri.dosya, komutSatiri.pdf);
+    if (!komutSatiri.teklif.isEmpty())
+        return dengevar::PencereAcmadanTeklifYaz(komutSatiri.dosya, komutSatiri.teklif,
+                                                 komutSatiri.role, komutSatiri.fiyatListesi);
     dengevar::Pencereler pencereler;
     pencereler.Form1->show();
     if (!komutSatiri.dosya.isEmpty())

@@ -31,6 +31,7 @@
 
 #include <QDialog>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -40,6 +41,35 @@
 namespace dengevar {
 
 namespace {
+
+int komutHatasi(const QString &metin)
+{
+    std::fprintf(stderr, "dengevar: %s\n", metin.toLocal8Bit().constData());
+    return 1;
+}
+
+// The profile of a plant file read without its window, as the window would
+// show it after opening; none when the file has no profile section or it
+// names no source. False when it names one that cannot be read: a document
+// without it would not be whole.
+bool dosyaninProfili(const TesisDosyasi &kayit, const QString &tesisYolu,
+                     const THesapSonucu *anaHesap, std::optional<profil::ProfilPdfVerisi> &v,
+                     QString *hata)
+{
+    const nlohmann::ordered_json *b = kayit.bolum(profil::ProfilBolumuAdi);
+    if (!b)
+        return true;
+    const profil::ProfilBolumuSonucu bolum = profil::ProfilBolumunuOku(*b);
+    if (!bolum.bolum) {
+        *hata = QStringLiteral("Yük profili bölümü okunamadı: ") + qs(bolum.hata);
+        return false;
+    }
+    hata->clear();
+    v = profil::BolumdenPdfVerisi(
+        *bolum.bolum, tesisYolu.isEmpty() ? QString() : QFileInfo(tesisYolu).absolutePath(), hata,
+        anaHesap);
+    return v || hata->isEmpty();
+}
 
 MalzemeListeleyici malzemeListesi(const AnaPencereVerisi &veri)
 {
@@ -119,6 +149,27 @@ Json profilYollari(Json bolum, const QString &tesisYolu, bool tam)
     return bolum;
 }
 
+// The offer's panel: relay `role`'s parts priced with `fiyatlar`, with a
+// note when the list is empty or misses parts.
+std::optional<ProjeDosyasi::TeklifParasi> panelTeklifi(const THesapSonucu &sonuc, int role,
+                                                       const FiyatListesi &fiyatlar, QString *hata)
+{
+    const std::optional<MalzemeListesi> malzeme = RoleMalzemesi(sonuc, role);
+    if (!malzeme) {
+        *hata = QStringLiteral("%1 kademeli rölenin malzeme listesi çıkarılamadı.").arg(role);
+        return std::nullopt;
+    }
+    ProjeDosyasi::TeklifParasi t;
+    t.maliyet = MaliyetHesapla(*malzeme, fiyatlar);
+    if (fiyatlar.satirlar.empty())
+        t.notlar << QStringLiteral("Fiyat listesi kaydedilmemiş: teklifte fiyatlar eksik "
+                                   "(Araçlar › Fiyat Listesi...).");
+    else if (!t.maliyet.tam())
+        t.notlar << QStringLiteral("Fiyat listesinde %1 kalemin fiyatı yok: teklif eksik.")
+                        .arg(t.maliyet.eksik.size());
+    return t;
+}
+
 // The offer's money: the relay's panel priced with the kept price list and,
 // when the plant's profile section reads and names a bank and a reactive unit
 // price, that bank's months on the profile.
@@ -126,11 +177,6 @@ ProjeDosyasi::TeklifHazirlayici teklifHazirlayici(const AnaPencereVerisi &veri,
                                                   const ProjeDosyasi &dosya)
 {
     return [&veri, &dosya](int role, QString *hata) -> std::optional<ProjeDosyasi::TeklifParasi> {
-        const std::optional<MalzemeListesi> malzeme = RoleMalzemesi(veri.hesapSonucu(), role);
-        if (!malzeme) {
-            *hata = QStringLiteral("%1 kademeli rölenin malzeme listesi çıkarılamadı.").arg(role);
-            return std::nullopt;
-        }
         // A damaged list would price every part as missing: better said first.
         QString listeHatasi;
         const FiyatListesi fiyatlar = FiyatListesiniYukle(&listeHatasi);
@@ -138,14 +184,11 @@ ProjeDosyasi::TeklifHazirlayici teklifHazirlayici(const AnaPencereVerisi &veri,
             *hata = QStringLiteral("Fiyat listesi okunamadı: ") + listeHatasi;
             return std::nullopt;
         }
-        ProjeDosyasi::TeklifParasi t;
-        t.maliyet = MaliyetHesapla(*malzeme, fiyatlar);
-        if (fiyatlar.satirlar.empty())
-            t.notlar << QStringLiteral("Fiyat listesi kaydedilmemiş: teklifte fiyatlar eksik "
-                                       "(Araçlar › Fiyat Listesi...).");
-        else if (!t.maliyet.tam())
-            t.notlar << QStringLiteral("Fiyat listesinde %1 kalemin fiyatı yok: teklif eksik.")
-                            .arg(t.maliyet.eksik.size());
+        std::optional<ProjeDosyasi::TeklifParasi> panel =
+            panelTeklifi(veri.hesapSonucu(), role, fiyatlar, hata);
+        if (!panel)
+            return std::nullopt;
+        ProjeDosyasi::TeklifParasi &t = *panel;
         // Held whole: the section lives in the record.
         const TesisDosyasi kayit = dosya.kayit();
         const Json *b = kayit.bolum(profil::ProfilBolumuAdi);
@@ -257,9 +300,15 @@ Pencereler::Pencereler()
     FrmSayac = aracEkle<TFrmSayac>(
         SayacBolumuAdi, "FrmSayac",
         normalBolum([](const Json &b) { return SayacBolumunuOku(b).girdi; }, SayacBolumu));
+    TForm1 *ana = Form1.get();
+    // Open beside the main window, the check follows its run: the stages of
+    // a new run, or the notice that there is none.
     FrmRezonans = aracEkle<TFrmRezonans>(
         RezonansBolumuAdi, "FrmRezonans",
-        normalBolum([](const Json &b) { return RezonansBolumunuOku(b).metinler; }, RezonansBolumu));
+        normalBolum([](const Json &b) { return RezonansBolumunuOku(b).metinler; }, RezonansBolumu),
+        [ana](TFrmRezonans &p) {
+            QObject::connect(ana, &TForm1::tamHesapDegisti, &p, &TFrmRezonans::FormActivate);
+        });
     ProjeDosyasi *dosya = Dosya.get();
     // The profile's sources are kept by their whole path until the window is
     // built, so that "Farklı Kaydet" into another folder still finds them.
@@ -277,9 +326,14 @@ Pencereler::Pencereler()
         [dosya](const Json &b) { return profilYollari(b, dosya->dosyaYolu(), false); });
     // The price list is the user's, not the plant's: no section to keep.
     FrmFiyat = std::make_unique<AracPenceresi>();
-    FrmFiyat->m_ic->yap = [ana = Form1.get()]() -> std::unique_ptr<QDialog> {
+    FrmFiyat->m_ic->yap = [ana, profil = FrmProfil.get()]() -> std::unique_ptr<QDialog> {
         auto pencere = std::make_unique<TFrmFiyat>(ana);
         pencere->setObjectName(QStringLiteral("FrmFiyat"));
+        // A price fixed here reaches an open profile at once.
+        QObject::connect(pencere.get(), &TFrmFiyat::listeDegisti, pencere.get(), [profil] {
+            if (auto *p = static_cast<TFrmProfil *>(profil->pencere()))
+                p->fiyatlarDegisti();
+        });
         return pencere;
     };
     FrmFiyat->m_ic->yukle = [](QDialog &, const Json &) { return true; };
@@ -301,16 +355,15 @@ Pencereler::Pencereler()
         std::optional<profil::ProfilPdfVerisi> v;
         // The record outlives the section read from it.
         const TesisDosyasi kayit = dosya->kayit();
+        const THesapSonucu sonuc = ana->hesapSonucu();
         if (const auto *pencere = static_cast<const TFrmProfil *>(arac->pencere())) {
             v = pencere->pdfVerisi();
-        } else if (const Json *b = kayit.bolum(profil::ProfilBolumuAdi)) {
-            if (const auto bolum = profil::ProfilBolumunuOku(*b).bolum) {
-                const QString yol = dosya->dosyaYolu();
-                const THesapSonucu sonuc = ana->hesapSonucu();
-                v = profil::BolumdenPdfVerisi(
-                    *bolum, yol.isEmpty() ? QString() : QFileInfo(yol).absolutePath(), nullptr,
-                    ana->hesapTamam() ? &sonuc : nullptr);
-            }
+        } else if (QString hata; !dosyaninProfili(kayit, dosya->dosyaYolu(),
+                                                  ana->hesapTamam() ? &sonuc : nullptr, v, &hata)) {
+            // Said where the pages would stand, not left out unsaid.
+            s.yeniSayfa();
+            s.yazi(QStringLiteral("Yük Profili"), 14, true);
+            s.yazi(hata, 10);
         }
         if (v)
             profil::ProfilSayfalariniCiz(s, *v);
@@ -326,14 +379,114 @@ void Pencereler::dosyayiAc(const QString &yol)
         dosya, [dosya, yol] { dosya->DosyaAc(yol); }, Qt::QueuedConnection);
 }
 
+namespace {
+
+// A document written over the plant file would lose the plant.
+bool tesisinUzerine(const QString &dosya, const QString &cikti)
+{
+    const QFileInfo girdi(dosya);
+    const QFileInfo belge(cikti);
+    return girdi.exists() && belge.exists() &&
+           girdi.canonicalFilePath() == belge.canonicalFilePath();
+}
+
+// The offer's relay: the one asked for, else the profile's bank's, else
+// the smallest the run did not mark; none when the run marked them all.
+std::optional<int> teklifRolesi(const THesapSonucu &sonuc, std::optional<int> istenen,
+                                const profil::ProfilIsi *profil, QString *hata)
+{
+    const std::vector<int> uygun = IsaretsizRoleler(sonuc);
+    const auto uygunMu = [&uygun](int role) {
+        return std::find(uygun.begin(), uygun.end(), role) != uygun.end();
+    };
+    if (istenen) {
+        if (uygunMu(*istenen))
+            return istenen;
+        *hata = QStringLiteral("%1 kademeli röle bu tesise uygun değil (100 KVAR'dan büyük "
+                               "kademe)")
+                    .arg(*istenen);
+        return std::nullopt;
+    }
+    if (profil && profil->deneme) {
+        const int role = Roleler[std::size_t(profil->deneme->batarya.roleIndex)];
+        if (uygunMu(role))
+            return role;
+    }
+    if (uygun.empty()) {
+        *hata = QStringLiteral("teklif verilecek uygun röle yok");
+        return std::nullopt;
+    }
+    return uygun.front();
+}
+
+} // namespace
+
+int PencereAcmadanTeklifYaz(const QString &dosya, const QString &cikti, std::optional<int> role,
+                            const QString &fiyatListesi)
+{
+    if (tesisinUzerine(dosya, cikti))
+        return komutHatasi(QStringLiteral("\"%1\": teklif tesis dosyasının üzerine yazılamaz.")
+                               .arg(QFileInfo(dosya).fileName()));
+    QString hata;
+    const std::optional<HesaplanmisTesisDosyasi> tesis = TesisDosyasiniHesapla(dosya, &hata);
+    if (!tesis)
+        return komutHatasi(hata);
+    const QString yazilmadi =
+        QStringLiteral("\"%1\": teklif yazılmadı: ").arg(QFileInfo(dosya).fileName());
+    FiyatListesi fiyatlar;
+    if (fiyatListesi.isEmpty()) {
+        fiyatlar = FiyatListesiniYukle(&hata);
+        if (!hata.isEmpty())
+            return komutHatasi(yazilmadi + QStringLiteral("Fiyat listesi okunamadı: ") + hata);
+    } else {
+        FiyatListesiOkumasi okunan =
+            FiyatListesiDosyasiniOku(QFile::encodeName(fiyatListesi).toStdString());
+        if (!okunan.tamam())
+            return komutHatasi(yazilmadi + QStringLiteral("Fiyat listesi okunamadı: ") +
+                               qs(okunan.hata));
+        fiyatlar = std::move(okunan.liste);
+    }
+    // The profile's bank and its money from the profile job, as the window's
+    // offer takes them; a profile the plant names but that cannot be read
+    // refuses the offer, which would not be whole without it.
+    std::optional<profil::ProfilIsi> profilIsi;
+    if (const nlohmann::ordered_json *b = tesis->dosya.bolum(profil::ProfilBolumuAdi)) {
+        const profil::ProfilBolumuSonucu bolum = profil::ProfilBolumunuOku(*b);
+        if (!bolum.bolum)
+            return komutHatasi(yazilmadi + QStringLiteral("Yük profili bölümü okunamadı: ") +
+                               qs(bolum.hata));
+        profil::ProfilIsiIstegi istek;
+        istek.ara = false; // the search has no part in the offer
+        istek.fiyatlar = fiyatlar.satirlar.empty() ? nullptr : &fiyatlar;
+        profilIsi =
+            profil::ProfilIsiniYap(*bolum.bolum, ss(QFileInfo(dosya).absolutePath()), istek);
+        if (!profilIsi->okunan.tamam() && !profilIsi->okunan.mesaj().empty())
+            return komutHatasi(yazilmadi + qs(profilIsi->okunan.mesaj()));
+    }
+    const std::optional<int> secilen =
+        teklifRolesi(*tesis->calisma.sonuc, role, profilIsi ? &*profilIsi : nullptr, &hata);
+    if (!secilen)
+        return komutHatasi(yazilmadi + hata);
+    std::optional<ProjeDosyasi::TeklifParasi> para =
+        panelTeklifi(*tesis->calisma.sonuc, *secilen, fiyatlar, &hata);
+    if (!para)
+        return komutHatasi(yazilmadi + hata);
+    if (profilIsi)
+        para->para = profilIsi->para;
+    // A script's user needs the whole path, not only the file's name.
+    if (!TeklifDosyasiYaz(tesis->dosya.proje, *para, QFileInfo(cikti).absoluteFilePath(), &hata))
+        return komutHatasi(hata);
+    // Written, but the user should hear what it lacks.
+    for (const QString &not_ : para->notlar)
+        komutHatasi(not_);
+    return 0;
+}
+
 int PencereAcmadanPdfYaz(const QString &dosya, const QString &cikti)
 {
-    // A PDF written over the plant file would lose the plant.
-    const QFileInfo girdi(dosya);
-    const QFileInfo pdf(cikti);
-    if (girdi.exists() && pdf.exists() && girdi.canonicalFilePath() == pdf.canonicalFilePath()) {
+    if (tesisinUzerine(dosya, cikti)) {
         std::fprintf(stderr, "dengevar: \"%s\": PDF tesis dosyasının üzerine yazılamaz.\n",
-                     girdi.fileName().toLocal8Bit().constData());
+                     QFileInfo(dosya).fileName().toLocal8Bit().constData());
         return 1;
     }
     // The diagrams are painted by the diagram window from this computation;
@@ -347,16 +500,15 @@ int PencereAcmadanPdfYaz(const QString &dosya, const QString &cikti)
     TForm2 form2(&veri);
     // The load profile's pages from the file's section, as the window would show them.
     std::optional<profil::ProfilPdfVerisi> profilVerisi;
-    if (okunan.dosya)
-        if (const nlohmann::ordered_json *b = okunan.dosya->bolum(profil::ProfilBolumuAdi))
-            if (const auto bolum = profil::ProfilBolumunuOku(*b).bolum) {
-                QString hata;
-                profilVerisi = profil::BolumdenPdfVerisi(
-                    *bolum, QFileInfo(dosya).absolutePath(), &hata,
-                    calisma.durum == Durum::Tamam && calisma.sonuc ? &*calisma.sonuc : nullptr);
-                if (!hata.isEmpty())
-                    std::fprintf(stderr, "dengevar: %s\n", hata.toLocal8Bit().constData());
-            }
+    if (okunan.dosya) {
+        QString hata;
+        if (!dosyaninProfili(*okunan.dosya, dosya,
+                             calisma.durum == Durum::Tamam && calisma.sonuc ? &*calisma.sonuc
+                                                                            : nullptr,
+                             profilVerisi, &hata))
+            return komutHatasi(
+                QStringLiteral("\"%1\": PDF yazılmadı: %2").arg(QFileInfo(dosya).fileName(), hata));
+    }
     std::function<void(PdfSayfasi &)> profilSayfalari;
     if (profilVerisi)
         profilSayfalari = [&profilVerisi](PdfSayfasi &s) {

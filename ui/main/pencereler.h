@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QDialog;
@@ -40,7 +41,7 @@ class ProjeDosyasi;
 //      section as the window would give it back, or refused), and a member
 //      `std::unique_ptr<AracPenceresi> FrmProfil;` below, after FrmRezonans;
 //   2. in the main window: its entry under "Araçlar" (tform1.ui), a click
-//      handler like SayacHesabiClick that exec()s what the opener gives, and
+//      handler like SayacHesabiClick that shows what the opener gives, and
 //      the opener handed over in araclariBagla: `[p = FrmProfil.get()] { return p->ac(); }`.
 class AracPenceresi
 {
@@ -104,6 +105,16 @@ private:
 // `dengevar --pdf CIKTI fabrika.dengevar`: computes the plant file and writes
 // its project PDF, diagrams and parts lists included, showing no window.
 // Messages go to standard error; returns the exit status (0 written, 1 not).
+// A plant file naming a load profile that cannot be read gets no PDF.
 int PencereAcmadanPdfYaz(const QString &dosya, const QString &cikti);
+
+// `dengevar --teklif CIKTI.xlsx [--role N] [--fiyat-listesi F] fabrika.dengevar`:
+// computes the plant file and writes the offer as "Teklif Olarak Kaydet..."
+// does: relay `role`, else the profile's bank's, else the smallest the run did
+// not mark; the price list read from `fiyatListesi`, else the kept one. Messages
+// go to standard error, notes of an incomplete offer too; returns the exit
+// status (0 written, 1 not, the old file then left as it was).
+int PencereAcmadanTeklifYaz(const QString &dosya, const QString &cikti, std::optional<int> role,
+                            const QString &fiyatListesi);
 
 } // namespace dengevar

@@ -253,10 +253,20 @@ void TForm1::CikisClick()
     close();
 }
 
+// The tools stand beside the plant, not in front of it: the engineer keeps
+// the main window and the other tools at hand while one is open.
+void TForm1::araciGoster(QDialog *arac)
+{
+    arac->setModal(false);
+    arac->show();
+    arac->raise();
+    arac->activateWindow();
+}
+
 void TForm1::SayacHesabiClick()
 {
     if (frmSayac_)
-        frmSayac_()->exec();
+        araciGoster(frmSayac_());
 }
 
 void TForm1::RezonansDenetimiClick()
@@ -264,19 +274,19 @@ void TForm1::RezonansDenetimiClick()
     // The entry is enabled only after a complete run; a direct call opens
     // nothing on results that do not belong to the shown inputs.
     if (frmRezonans_ && hesapTamam())
-        frmRezonans_()->exec();
+        araciGoster(frmRezonans_());
 }
 
 void TForm1::YukProfiliClick()
 {
     if (frmProfil_)
-        frmProfil_()->exec();
+        araciGoster(frmProfil_());
 }
 
 void TForm1::FiyatListesiClick()
 {
     if (frmFiyat_)
-        frmFiyat_()->exec();
+        araciGoster(frmFiyat_());
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

@@ -35,8 +35,8 @@ public:
 
     // The three other windows, opened modally from the buttons and the menu.
     void pencereleriBagla(QDialog *form2, QDialog *aboutBox, QDialog *frmHesap);
-    // The windows of "Araçlar", opened modally too: each opener gives its
-    // window, building it the first time.
+    // The windows of "Araçlar", shown beside the main window (not modal):
+    // each opener gives its window, building it the first time.
     using AracAcici = std::function<QDialog *()>;
     void araclariBagla(AracAcici frmSayac, AracAcici frmRezonans, AracAcici frmProfil,
                        AracAcici frmFiyat);
@@ -50,6 +50,11 @@ public:
     dengevar::THesapSonucu hesapSonucu() const override;
     bool hesapTamam() const override;
     void tesisiYaz(const dengevar::TTesisBilgileri &tesis) override;
+
+Q_SIGNALS:
+    // The results on show became those of a complete run of the shown
+    // inputs (true), or stopped being so: open tools follow.
+    void tamHesapDegisti(bool tamam);
 
 public Q_SLOTS:
     void FormCreate();
@@ -101,6 +106,7 @@ private:
     void ilerle(int ilk, int son, bool onceBoya);
     void durdur(bool cokBuyuk);
     void tamHesabaBagliEylemler(bool acik);
+    static void araciGoster(QDialog *arac);
 
     std::unique_ptr<Ui::TForm1> ui;
     QButtonGroup *radioGroup1_ = nullptr;

@@ -131,6 +131,7 @@ void TForm1::tamHesabaBagliEylemler(bool acik)
     ui->PdfKaydet->setEnabled(acik);
     ui->TeklifKaydet->setEnabled(acik);
     ui->RezonansDenetimi->setEnabled(acik);
+    Q_EMIT tamHesapDegisti(acik);
 }
 
 void TForm1::BtnHesaplaClick()

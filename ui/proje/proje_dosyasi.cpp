@@ -400,6 +400,24 @@ bool ProjeDosyasi::PdfOlarakKaydetClick()
     return true;
 }
 
+bool TeklifDosyasiYaz(const ProjeBilgileri &proje, ProjeDosyasi::TeklifParasi para,
+                      const QString &yol, QString *hata)
+{
+    TeklifVerisi teklif;
+    teklif.proje = proje;
+    const QDate bugun = QDate::currentDate();
+    teklif.yil = bugun.year();
+    teklif.ay = bugun.month();
+    teklif.gun = bugun.day();
+    teklif.maliyet = std::move(para.maliyet);
+    teklif.para = std::move(para.para);
+    std::string yazmaHatasi;
+    if (TeklifYaz(teklif, QFile::encodeName(yol).toStdString(), &yazmaHatasi))
+        return true;
+    *hata = qs(yazmaHatasi);
+    return false;
+}
+
 bool ProjeDosyasi::TeklifOlarakKaydetClick()
 {
     if (!m_veri.hesapTamam() || !m_teklif)
@@ -432,17 +450,8 @@ bool ProjeDosyasi::TeklifOlarakKaydetClick()
         hataGoster(hata);
         return false;
     }
-    TeklifVerisi teklif;
-    teklif.proje = m_dosya.proje;
-    const QDate bugun = QDate::currentDate();
-    teklif.yil = bugun.year();
-    teklif.ay = bugun.month();
-    teklif.gun = bugun.day();
-    teklif.maliyet = std::move(para->maliyet);
-    teklif.para = std::move(para->para);
-    std::string yazmaHatasi;
-    if (!TeklifYaz(teklif, QFile::encodeName(yol).toStdString(), &yazmaHatasi)) {
-        hataGoster(qs(yazmaHatasi));
+    if (!TeklifDosyasiYaz(m_dosya.proje, *para, yol, &hata)) {
+        hataGoster(hata);
         return false;
     }
     if (!para->notlar.isEmpty())

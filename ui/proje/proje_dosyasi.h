@@ -185,4 +185,9 @@ private:
 // the program then runs on with Qt's English texts.
 bool QtCevirileriniYukle();
 
+// Writes the offer of `para` for the project `proje`, dated today, to `yol`
+// (.xlsx) atomically; false with the reason in `hata`, the old file kept.
+bool TeklifDosyasiYaz(const ProjeBilgileri &proje, ProjeDosyasi::TeklifParasi para,
+                      const QString &yol, QString *hata);
+
 } // namespace dengevar

@@ -262,20 +262,16 @@ bool ProjePdfYaz(const ProjePdfVerisi &v, const QString &cikti, QString *hata)
     return true;
 }
 
-int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
-           const MalzemeListeleyici &malzeme, const MaliyetListeleyici &maliyet,
-           const std::function<void(PdfSayfasi &)> &profilSayfalari)
+std::optional<HesaplanmisTesisDosyasi> TesisDosyasiniHesapla(const QString &dosya, QString *hata)
 {
-    const auto hata = [](const QString &metin) {
-        std::fprintf(stderr, "dengevar: %s\n", metin.toLocal8Bit().constData());
-        return 1;
-    };
     const TesisDosyasiSonucu okunan =
         TesisDosyasiniOku(std::filesystem::path(QFile::encodeName(dosya).toStdString()));
-    if (!okunan.dosya)
-        return hata(qs(okunan.hata));
+    if (!okunan.dosya) {
+        *hata = qs(okunan.hata);
+        return std::nullopt;
+    }
     // The whole work of one plant, as the command-line calculator does it.
-    const TesisCalismasi calisma = TesisiHesapla(okunan.dosya->tesis);
+    TesisCalismasi calisma = TesisiHesapla(okunan.dosya->tesis);
     if (calisma.durum != Durum::Tamam) {
         // Why, as the window would say it: the range, or the first refusal.
         QString neden;
@@ -289,16 +285,34 @@ int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
             neden = QStringLiteral("veriler reddedildi: ") + qs(calisma.denetim.mesajlar.front());
         else
             neden = qs(calisma.hata.value_or(""));
-        return hata(
-            QStringLiteral("\"%1\" hesaplanamadı: %2").arg(QFileInfo(dosya).fileName(), neden));
+        *hata = QStringLiteral("\"%1\" hesaplanamadı: %2").arg(QFileInfo(dosya).fileName(), neden);
+        return std::nullopt;
     }
+    return HesaplanmisTesisDosyasi{*okunan.dosya, std::move(calisma)};
+}
+
+int PdfYaz(const QString &dosya, const QString &cikti, const CizimCizici &cizim,
+           const MalzemeListeleyici &malzeme, const MaliyetListeleyici &maliyet,
+           const std::function<void(PdfSayfasi &)> &profilSayfalari)
+{
+    const auto hata = [](const QString &metin) {
+        std::fprintf(stderr, "dengevar: %s\n", metin.toLocal8Bit().constData());
+        return 1;
+    };
+    QString okumaHatasi;
+    const std::optional<HesaplanmisTesisDosyasi> hesaplanan =
+        TesisDosyasiniHesapla(dosya, &okumaHatasi);
+    if (!hesaplanan)
+        return hata(okumaHatasi);
+    const TesisDosyasi *const okunanDosya = &hesaplanan->dosya;
+    const TesisCalismasi &calisma = hesaplanan->calisma;
     ProjePdfVerisi veri;
     veri.girdi = calisma.girdi;
     veri.sonuc = *calisma.sonuc;
-    veri.proje = okunan.dosya->proje;
-    if (const nlohmann::ordered_json *sayac = okunan.dosya->bolum(SayacBolumuAdi))
+    veri.proje = okunanDosya->proje;
+    if (const nlohmann::ordered_json *sayac = okunanDosya->bolum(SayacBolumuAdi))
         veri.sayac = SayacBolumunuOku(*sayac).girdi;
-    if (const nlohmann::ordered_json *rezonans = okunan.dosya->bolum(RezonansBolumuAdi))
+    if (const nlohmann::ordered_json *rezonans = okunanDosya->bolum(RezonansBolumuAdi))
         veri.rezonans = RezonansBolumunuOku(*rezonans).metinler.value_or(RezonansMetinleri{});
     veri.rapor = calisma.rapor;
     veri.cizim = cizim;

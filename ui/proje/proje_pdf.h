@@ -3,6 +3,7 @@
 #include "kayitlar.h"
 #include "rezonans.h"
 #include "sayac.h"
+#include "tesis.h"
 #include "tesis_dosyasi.h"
 
 #include <QDateTime>
@@ -69,6 +70,18 @@ std::vector<int> IsaretsizRoleler(const THesapSonucu &sonuc);
 // atomically: on failure the old file at `cikti` is left as it was and
 // `hata` says why (in Turkish).
 bool ProjePdfYaz(const ProjePdfVerisi &veri, const QString &cikti, QString *hata = nullptr);
+
+// A plant file read and computed as "Hesapla" would compute it.
+struct HesaplanmisTesisDosyasi
+{
+    TesisDosyasi dosya;
+    TesisCalismasi calisma;
+};
+
+// Reads `dosya` and computes it; none when it cannot be read or its run is
+// not complete, with the reason in `hata` (Turkish, naming the file), as the
+// documents written without windows report it.
+std::optional<HesaplanmisTesisDosyasi> TesisDosyasiniHesapla(const QString &dosya, QString *hata);
 
 // `dengevar --pdf CIKTI.pdf fabrika.dengevar`: reads the plant file, computes
 // it as "Hesapla" would and writes its PDF, showing no window. Messages go to

@@ -141,9 +141,13 @@ void sabitKolResmi(QPainter &p)
     kucukDaire(p, x, 254, 259);
     kontak(p, QPointF(x, 259), QPointF(x - 5, 283));
     kucukDaire(p, x, 284, 289);
+    // Each letter centred in its cell, not clipped to it: the clip a clipped
+    // text sets is not undone when the drawing is played back from a
+    // QPicture (the project PDF), and would hide all that follows.
     const QString swic = QStringLiteral("SWIC");
     for (int i = 0; i < swic.size(); ++i)
-        p.drawText(QRect(69, 250 + 11 * i, 10, 11), Qt::AlignCenter, swic.mid(i, 1));
+        p.drawText(QRect(69, 250 + 11 * i, 10, 11), Qt::AlignCenter | Qt::TextDontClip,
+                   swic.mid(i, 1));
     p.drawLine(x, 295, x, 333);
     kondansator(p, x, 333, 339);
 }

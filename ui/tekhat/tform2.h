@@ -46,6 +46,8 @@ public:
     // printer. No message box: false, with nothing painted, for a relay the
     // run marked unsuitable, an unknown relay or a result text that is no number.
     bool cizimiCiz(int role, QPainter &p, const QRectF &alan);
+    // The part of the diagram panel (its coordinates) that cizimiCiz paints.
+    QRect cizimAlani() const;
 
 public Q_SLOTS:
     void FormActivate();
@@ -77,7 +79,6 @@ private:
     void etiketleriYerlestir();
     void baraUzantisiniGuncelle();
     void maliyetiGoster(const dengevar::Boyutlandirma *boyutlandirma);
-    QRect cizimAlani() const;
     QList<QRadioButton *> roleDugmeleri() const;
 
     // Declared by name only: users of this header never see the generated code.

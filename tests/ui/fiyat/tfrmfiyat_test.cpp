@@ -107,16 +107,16 @@ private Q_SLOTS:
         QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, fiyat);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12,5"));
         onayla();
-        QCOMPARE(gorunen(p.f), (QStringList{QStringLiteral("kondansator|2|0"),
-                                            QStringLiteral("kondansator|5|12,5")}));
+        QCOMPARE(gorunen(p.f), (QStringList{QStringLiteral("Kondansatör|2|0"),
+                                            QStringLiteral("Kondansatör|5|12,5")}));
 
         QTest::keyClicks(bul<QLineEdit>(p.f, "EditAra"), QStringLiteral("12"));
-        QCOMPARE(gorunen(p.f), QStringList{QStringLiteral("kondansator|5|12,5")});
+        QCOMPARE(gorunen(p.f), QStringList{QStringLiteral("Kondansatör|5|12,5")});
         bul<QLineEdit>(p.f, "EditAra")->clear();
 
         t->selectRow(0);
         tikla(p.f, "BtnSil");
-        QCOMPARE(gorunen(p.f), QStringList{QStringLiteral("kondansator|5|12,5")});
+        QCOMPARE(gorunen(p.f), QStringList{QStringLiteral("Kondansatör|5|12,5")});
 
         QSignalSpy degisti(&p.f, &TFrmFiyat::listeDegisti);
         tikla(p.f, "BtnKaydet");
@@ -145,7 +145,7 @@ private Q_SLOTS:
         tikla(p.f, "BtnIceAktar");
         const QStringList once = gorunen(p.f);
         QCOMPARE(once,
-                 (QStringList{QStringLiteral("role|5|1000"), QStringLiteral("sigorta|16A|12,5")}));
+                 (QStringList{QStringLiteral("Röle|5|1000"), QStringLiteral("Sigorta|16A|12,5")}));
 
         p.yol = dosya(QStringLiteral("kotu.csv"), "kalem;deger;birim_fiyat\nrole;7;900\n"
                                                   "role;8;-1\n");

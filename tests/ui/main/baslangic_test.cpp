@@ -295,6 +295,10 @@ private Q_SLOTS:
             << "RezonansDenetimi"
             << "Araclar"
             << "Harmonik Rezonans Denetimi..." << QKeySequence() << false;
+        QTest::newRow("Araçlar › Yük Profili..., Ctrl+L")
+            << "YukProfili"
+            << "Araclar"
+            << "Yük Profili..." << QKeySequence(QStringLiteral("Ctrl+L")) << true;
         QTest::newRow("Araçlar › Fiyat Listesi...") << "FiyatListesi"
                                                     << "Araclar"
                                                     << "Fiyat Listesi..." << QKeySequence() << true;
@@ -322,9 +326,13 @@ private Q_SLOTS:
         QWidget *f = prg.p.Form1.get();
         QList<QAction *> ust = bul<QMenuBar>(f, "MainMenu1")->actions();
         QCOMPARE(ust.size(), 3);
-        QCOMPARE(ust.at(0)->text(), QStringLiteral("Dosya"));
-        QCOMPARE(ust.at(1)->text(), QStringLiteral("Araçlar"));
-        QCOMPARE(ust.at(2)->text(), QStringLiteral("Yardım"));
+        // Each with its mnemonic (Alt+D, Alt+A, Alt+Y); the visible text is the same.
+        QCOMPARE(ust.at(0)->text(), QStringLiteral("&Dosya"));
+        QCOMPARE(ust.at(1)->text(), QStringLiteral("&Araçlar"));
+        QCOMPARE(ust.at(2)->text(), QStringLiteral("&Yardım"));
+        const QStringList tuslar{"Alt+D", "Alt+A", "Alt+Y"};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(QKeySequence::mnemonic(ust.at(i)->text()), QKeySequence(tuslar.at(i)));
         const QList<QAction *> dosya = bul<QMenu>(f, "Dosya")->actions();
         const qsizetype ac = dosya.indexOf(bul<QMenu>(f, "ac")->menuAction());
         QVERIFY(ac >= 0);
@@ -376,8 +384,10 @@ private Q_SLOTS:
         QCOMPARE(durum(), (QList<bool>{false, false, true}));
     }
 
-    // Each tool window opens from its entry: the meter window at any time,
-    // the resonance check after a complete run.
+    // Each tool window opens from its entry (the meter window at any time,
+    // the resonance check after a complete run) beside the main window, not
+    // in front of it: no modal window, the main window and the other tools
+    // still take input. The same window each time: it keeps what was typed.
     void araclarAcilir_data()
     {
         QTest::addColumn<QString>("eylem");
@@ -386,6 +396,8 @@ private Q_SLOTS:
                                                                  << "FrmSayac";
         QTest::newRow("Harmonik Rezonans Denetimi... → FrmRezonans") << "RezonansDenetimi"
                                                                      << "FrmRezonans";
+        QTest::newRow("Yük Profili... → FrmProfil") << "YukProfili"
+                                                    << "FrmProfil";
         QTest::newRow("Fiyat Listesi... → FrmFiyat") << "FiyatListesi"
                                                      << "FrmFiyat";
     }
@@ -395,21 +407,42 @@ private Q_SLOTS:
         QFETCH(QString, pencere);
         Program prg;
         QTest::mouseClick(bul<QPushButton>(prg.p.Form1.get(), "BtnHesapla"), Qt::LeftButton);
-        QString acilan;
-        QTimer kapatici;
-        connect(&kapatici, &QTimer::timeout, this, [&] {
-            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                acilan = d->objectName();
-                d->reject();
-            }
-        });
-        kapatici.start(20);
-        prg.eylem(qPrintable(eylem))->trigger();
-        QCOMPARE(acilan, pencere);
-        // The same window each time: it keeps what was typed.
-        acilan.clear();
-        prg.eylem(qPrintable(eylem))->trigger();
-        QCOMPARE(acilan, pencere);
+        const auto acik = [&pencere] {
+            QList<QWidget *> bulunan;
+            for (QWidget *w : QApplication::allWidgets())
+                if (w->objectName() == pencere && w->isVisible())
+                    bulunan << w;
+            return bulunan;
+        };
+        for (int kez = 0; kez < 2; ++kez) {
+            prg.eylem(qPrintable(eylem))->trigger();
+            QCOMPARE(acik().size(), 1);
+            auto *acilan = qobject_cast<QDialog *>(acik().first());
+            QVERIFY(acilan && !acilan->isModal());
+            QCOMPARE(QApplication::activeModalWidget(), nullptr);
+            // Another tool opens beside it, both shown at once.
+            prg.eylem(eylem == "FiyatListesi" ? "SayacHesabi" : "FiyatListesi")->trigger();
+            QVERIFY(acilan->isVisible());
+            QVERIFY(prg.p.FrmFiyat->pencere()->isVisible() || eylem == "FiyatListesi");
+            acilan->close();
+        }
+    }
+
+    // Open beside the main window, the resonance check follows its run: a
+    // changed input takes its stages away, the next run brings them back.
+    void rezonansHesabiIzler()
+    {
+        Program prg;
+        QTest::mouseClick(bul<QPushButton>(prg.p.Form1.get(), "BtnHesapla"), Qt::LeftButton);
+        prg.eylem("RezonansDenetimi")->trigger();
+        QWidget *r = prg.p.FrmRezonans->pencere();
+        QTRY_VERIFY(bul<QPushButton>(r, "BtnHesapla")->isEnabled());
+        yaz(prg.alan("EditTlpYuz"), QStringLiteral("80"));
+        QVERIFY(!prg.p.Form1->hesapTamam());
+        QVERIFY(!bul<QPushButton>(r, "BtnHesapla")->isEnabled());
+        QTest::mouseClick(bul<QPushButton>(prg.p.Form1.get(), "BtnHesapla"), Qt::LeftButton);
+        QVERIFY(prg.p.Form1->hesapTamam());
+        QVERIFY(bul<QPushButton>(r, "BtnHesapla")->isEnabled());
     }
 
     // A tool's section of the plant file round-trips whether or not its
@@ -558,6 +591,15 @@ private Q_SLOTS:
         QVERIFY2(metin.contains(QStringLiteral("Yük Profili")), qPrintable(metin.left(400)));
         QVERIFY(metin.contains(QStringLiteral("Kaynak: sayac.csv")));
         QVERIFY(!prg.p.FrmProfil->pencere());
+
+        // A source gone since: its page says why, rather than the pages
+        // missing unsaid.
+        QVERIFY(kaynak.remove());
+        hedef = QDir(a).filePath(QStringLiteral("kaynaksiz.pdf"));
+        prg.eylem("PdfKaydet")->trigger();
+        const QString kaynaksiz = pdfMetni(hedef);
+        QVERIFY2(kaynaksiz.contains(QStringLiteral("Yük profili dosyası bulunamadı")),
+                 qPrintable(kaynaksiz.right(400)));
     }
 
     // The meter window's transfer reaches the main window's fields as typed
@@ -568,26 +610,23 @@ private Q_SLOTS:
         QTest::mouseClick(bul<QPushButton>(prg.p.Form1.get(), "BtnHesapla"), Qt::LeftButton);
         QVERIFY(prg.eylem("PdfKaydet")->isEnabled());
         QStringList kutular;
-        QTimer surucu;
-        connect(&surucu, &QTimer::timeout, this, [&] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (auto *kutu = qobject_cast<QMessageBox *>(m)) {
+        QTimer kapatici;
+        connect(&kapatici, &QTimer::timeout, this, [&] {
+            if (auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 kutular << kutu->text();
                 kutu->reject();
-            } else if (m && m == prg.p.FrmSayac->pencere()) {
-                surucu.stop();
-                QWidget *s = prg.p.FrmSayac->pencere();
-                for (const auto &[ad, metin] :
-                     {std::pair{"EditAktif", "17600"}, std::pair{"EditEnduktif", "17600"},
-                      std::pair{"EditKapasitif", "0"}, std::pair{"EditKuruluGucKva", "100"},
-                      std::pair{"EditSaat", "176"}})
-                    yaz(bul<QLineEdit>(s, QString::fromLatin1(ad)), QString::fromLatin1(metin));
-                QTest::mouseClick(bul<QPushButton>(s, "BtnAktar"), Qt::LeftButton);
-                surucu.start();
             }
         });
-        surucu.start(20);
+        kapatici.start(20);
         prg.eylem("SayacHesabi")->trigger();
+        QWidget *s = prg.p.FrmSayac->pencere();
+        QVERIFY(s && s->isVisible());
+        for (const auto &[ad, metin] :
+             {std::pair{"EditAktif", "17600"}, std::pair{"EditEnduktif", "17600"},
+              std::pair{"EditKapasitif", "0"}, std::pair{"EditKuruluGucKva", "100"},
+              std::pair{"EditSaat", "176"}})
+            yaz(bul<QLineEdit>(s, QString::fromLatin1(ad)), QString::fromLatin1(metin));
+        QTest::mouseClick(bul<QPushButton>(s, "BtnAktar"), Qt::LeftButton);
         QCOMPARE(kutular, QStringList());
         QCOMPARE(prg.alan("EditKuruluGuc")->text(), QStringLiteral("100000"));
         QCOMPARE(prg.alan("EditTlpYuz")->text(), QStringLiteral("100"));

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void cikis();
     void pencereyeGecer_data();
     void pencereyeGecer();
+    void teklif_data();
+    void teklif();
 };
 
 void KomutSatiriTest::cikis_data()
@@ -60,6 +62,29 @@ void KomutSatiriTest::cikis_data()
                                                  << QStringLiteral("seçenek yanlış kullanıldı");
     QTest::newRow("two files") << QStringList{"a.dengevar", "b.dengevar"} << 2 << QString()
                                << QStringLiteral("tek dosya açılabilir");
+    const QString teklifSorunu =
+        QStringLiteral("--teklif bir çıktı dosyası ve bir tesis dosyası ister");
+    QTest::newRow("--teklif alone") << QStringList{"--teklif"} << 2 << QString() << teklifSorunu;
+    QTest::newRow("--teklif without a plant file")
+        << QStringList{"--teklif", "t.xlsx"} << 2 << QString() << teklifSorunu;
+    QTest::newRow("--role without its value")
+        << QStringList{"--teklif", "t.xlsx", "a.dengevar", "--role"} << 2 << QString()
+        << teklifSorunu;
+    QTest::newRow("--role 6") << QStringList{"--teklif", "t.xlsx", "--role", "6", "a.dengevar"} << 2
+                              << QString()
+                              << QStringLiteral("--role 5, 7, 8 ya da 12 olmalı, verilen: 6");
+    QTest::newRow("--role not a number")
+        << QStringList{"--teklif", "t.xlsx", "--role=on iki", "a.dengevar"} << 2 << QString()
+        << QStringLiteral("--role 5, 7, 8 ya da 12 olmalı, verilen: on iki");
+    QTest::newRow("--role without --teklif")
+        << QStringList{"--role", "12", "a.dengevar"} << 2 << QString()
+        << QStringLiteral("--role ve --fiyat-listesi yalnız --teklif ile kullanılır");
+    QTest::newRow("--fiyat-listesi with --pdf")
+        << QStringList{"--pdf", "p.pdf", "--fiyat-listesi", "f.csv", "a.dengevar"} << 2 << QString()
+        << QStringLiteral("--role ve --fiyat-listesi yalnız --teklif ile kullanılır");
+    QTest::newRow("--pdf and --teklif together")
+        << QStringList{"--pdf", "p.pdf", "--teklif", "t.xlsx", "a.dengevar"} << 2 << QString()
+        << QStringLiteral("--pdf ile --teklif birlikte verilemez");
 }
 
 void KomutSatiriTest::cikis()
@@ -127,6 +152,42 @@ void KomutSatiriTest::pencereyeGecer()
     QCOMPARE(k.pdf, pdf);
     QVERIFY(k.cikti.isEmpty());
     QVERIFY(k.hata.isEmpty());
+}
+
+void KomutSatiriTest::teklif_data()
+{
+    QTest::addColumn<QStringList>("argumanlar");
+    QTest::addColumn<QString>("teklif");
+    QTest::addColumn<int>("role"); // 0: none given
+    QTest::addColumn<QString>("fiyatListesi");
+
+    QTest::newRow("the output and the file")
+        << QStringList{"--teklif", "teklif.xlsx", "fabrika.dengevar"}
+        << QStringLiteral("teklif.xlsx") << 0 << QString();
+    QTest::newRow("relay and price list, after the file")
+        << QStringList{"fabrika.dengevar", "--teklif=Teklif Ağustos.xlsx",
+                       "--role",           "8",
+                       "--fiyat-listesi",  "fiyatlar.csv"}
+        << QStringLiteral("Teklif Ağustos.xlsx") << 8 << QStringLiteral("fiyatlar.csv");
+    QTest::newRow("--role=12") << QStringList{"--teklif", "t.xlsx", "--role=12", "a.dengevar"}
+                               << QStringLiteral("t.xlsx") << 12 << QString();
+}
+
+void KomutSatiriTest::teklif()
+{
+    QFETCH(QStringList, argumanlar);
+    QFETCH(QString, teklif);
+    QFETCH(int, role);
+    QFETCH(QString, fiyatListesi);
+
+    argumanlar.prepend(QStringLiteral("dengevar"));
+    const KomutSatiri k = KomutSatiriniOku(argumanlar);
+    QVERIFY2(!k.cikis, qPrintable(k.hata));
+    QVERIFY(!k.dosya.isEmpty());
+    QVERIFY(k.pdf.isEmpty());
+    QCOMPARE(k.teklif, teklif);
+    QCOMPARE(k.role, role ? std::optional<int>(role) : std::nullopt);
+    QCOMPARE(k.fiyatListesi, fiyatListesi);
 }
 
 QTEST_APPLESS_MAIN(KomutSatiriTest)

@@ -63,7 +63,7 @@ PRICES
 run --pdf "$dir/fiyatli.pdf" "$dir/fabrika.dengevar" >"$dir/out" 2>"$dir/err" ||
   fail "priced plant: exit $?: $(cat "$dir/err")"
 text=$(pdftotext -enc UTF-8 "$dir/fiyatli.pdf" - 2>/dev/null | tr -s ' \n' '  ')
-for line in "Maliyet" "role 12: 1 × 1500,00 = 1500,00 TL" "diger Pano: 1 × 2000,50 = 2000,50 TL" \
+for line in "Maliyet" "Röle 12: 1 × 1500,00 = 1500,00 TL" "Diğer Pano: 1 × 2000,50 = 2000,50 TL" \
     "Toplam: 3500,50 TL (eksik; fiyatı olmayan:"; do
   grep -qF -- "$line" <<<"$text" || fail "priced PDF text lacks: $line"
 done
@@ -99,6 +99,43 @@ expect 1 "\"$dir/yok/proje.pdf\" PDF dosyası yazılamadı" --pdf "$dir/yok/proj
 expect 2 '--pdf bir çıktı dosyası ve bir tesis dosyası ister' --pdf
 expect 2 '--pdf bir çıktı dosyası ve bir tesis dosyası ister' --pdf "$dir/hata.pdf"
 expect 2 '--pdf bir çıktı dosyası ve bir tesis dosyası ister' "$dir/fabrika.dengevar" --pdf
+
+# A plant whose load profile cannot be read gets no PDF: one without the
+# profile's pages would pass for whole. A PDF already there stays as it was.
+profile='"profil": {"dosya": "olcumler.csv", "aktif_dosya": "", "enduktif_dosya": "",
+  "kapasitif_dosya": "", "aktif": "", "enduktif": "", "kapasitif": "", "zaman": "", "tarih": "",
+  "saat": "", "tur": "otomatik", "carpan": "", "baslangic_zamani": false, "sayfa": "",
+  "kurulu_guc_kva": "400", "hedef_cos": "0,99", "sabit": "", "role": "", "sema": "", "birim": "",
+  "pay": "0,9", "reaktif_birim_fiyat": ""}'
+sed "s|^  \"proje\"|  $(tr -d '\n' <<<"$profile"),\n  \"proje\"|" "$dir/fabrika.dengevar" >"$dir/profilli.dengevar"
+expect 1 'profilli.dengevar": PDF yazılmadı: Yük profili dosyası bulunamadı' \
+  --pdf "$dir/hata.pdf" "$dir/profilli.dengevar"
+echo "önceki PDF" >"$dir/eski.pdf"
+run --pdf "$dir/eski.pdf" "$dir/profilli.dengevar" >/dev/null 2>&1 && fail "unreadable profile: exit 0"
+[ "$(cat "$dir/eski.pdf")" = "önceki PDF" ] || fail "unreadable profile: the PDF there was replaced"
+ls "$dir" | grep -q 'eski\.pdf\..' && fail "unreadable profile: a temporary file left: $(ls "$dir")"
+sed 's/"kurulu_guc_kva": "400"/"kurulu_guc_kva": 400/' "$dir/profilli.dengevar" >"$dir/bozukprofil.dengevar"
+expect 1 'PDF yazılmadı: Yük profili bölümü okunamadı' --pdf "$dir/hata.pdf" "$dir/bozukprofil.dengevar"
+
+# `--teklif` as `--pdf`: the same refusals with the same status. (The
+# output is named hata.pdf only for expect's check that nothing is written.)
+expect 1 'profilli.dengevar": teklif yazılmadı: Yük profili dosyası bulunamadı' \
+  --teklif "$dir/hata.pdf" "$dir/profilli.dengevar"
+expect 1 'kucuk.dengevar" hesaplanamadı: gereken güç' --teklif "$dir/hata.pdf" "$dir/kucuk.dengevar"
+expect 1 'bozuk.dengevar" tesis dosyası okunamadı' --teklif "$dir/hata.pdf" "$dir/bozuk.dengevar"
+expect 1 'teklif yazılmadı: Fiyat listesi okunamadı' \
+  --teklif "$dir/hata.pdf" --fiyat-listesi "$dir/yok.csv" "$dir/fabrika.dengevar"
+expect 2 '--teklif bir çıktı dosyası ve bir tesis dosyası ister' --teklif "$dir/hata.pdf"
+expect 2 '--role 5, 7, 8 ya da 12 olmalı' --teklif "$dir/hata.pdf" --role 9 "$dir/fabrika.dengevar"
+expect 1 'teklif tesis dosyasının üzerine yazılamaz' --teklif "$dir/fabrika.dengevar" "$dir/fabrika.dengevar"
+# Written with the kept price list: status 0, the parts it lacks said on
+# standard error, nothing on standard output.
+run --teklif "$dir/teklif.xlsx" --role 12 "$dir/fabrika.dengevar" >"$dir/out" 2>"$dir/err"
+rc=$?
+[ $rc -eq 0 ] || fail "offer: exit $rc: $(cat "$dir/err")"
+[ -s "$dir/teklif.xlsx" ] || fail "offer: no workbook written"
+[ -s "$dir/out" ] && fail "offer: standard output: $(cat "$dir/out")"
+grep -qF 'dengevar: Fiyat listesinde' "$dir/err" || fail "offer: no note of the missing prices: $(cat "$dir/err")"
 
 # The PDF never replaces the plant file it is made from.
 expect 1 'PDF tesis dosyasının üzerine yazılamaz' --pdf "$dir/fabrika.dengevar" "$dir/fabrika.dengevar"

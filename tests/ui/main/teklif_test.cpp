@@ -4,12 +4,14 @@
 // own workbook reader. The price list lives in this test's data folder.
 
 #include "fiyat_deposu.h"
+#include "ornek_tesis.h"
 #include "pencereler.h"
 #include "profil_bolumu.h"
 #include "proje_dosyasi.h"
 #include "tablo.h"
 #include "tesis_dosyasi.h"
 #include "tform1.h"
+#include "xlsx_bicimleri.h"
 
 #include <QAction>
 #include <QDate>
@@ -47,6 +49,21 @@ QByteArray profilCsv()
     return csv;
 }
 
+// A profile section beside the plant file with a bank of `role` steps of
+// 5 kVAr on 100 kVA, priced at 2,5 TL/kVArh.
+dengevar::profil::ProfilBolumu profilBolumu(const std::string &kaynak, const std::string &role)
+{
+    dengevar::profil::ProfilBolumu b;
+    b.kaynak.dosya = kaynak;
+    b.batarya.kuruluGucKva = "100";
+    b.batarya.role = role;
+    b.batarya.sema = "1";
+    b.batarya.sabit = "0";
+    b.batarya.birim = "5";
+    b.reaktifBirimFiyat = "2,5";
+    return b;
+}
+
 // The row whose first cell is `etiket`; null when there is none.
 const dengevar::profil::Satir *satir(const dengevar::profil::Tablo &t, const std::string &etiket)
 {
@@ -60,6 +77,14 @@ std::string hucre(const dengevar::profil::Satir *s, std::size_t sutun)
 {
     return s && sutun < s->hucreler.size() ? s->hucreler[sutun].metin : std::string("(yok)");
 }
+
+// The reference of a cell of a read row: column 0 of sheet row 7 is "A7".
+std::string hucreAdi(const dengevar::profil::Satir *s, char sutun)
+{
+    return std::string(1, sutun) + std::to_string(s ? s->kaynak : 0);
+}
+
+const std::string TlBicimi = "#,##0.00 \"TL\"";
 
 } // namespace
 
@@ -115,16 +140,8 @@ private Q_SLOTS:
             QVERIFY(csv.open(QIODevice::WriteOnly));
             csv.write(profilCsv());
             csv.close();
-            dengevar::profil::ProfilBolumu b;
-            b.kaynak.dosya = "profil.csv"; // beside the plant file
-            b.batarya.kuruluGucKva = "100";
-            b.batarya.role = "5";
-            b.batarya.sema = "1";
-            b.batarya.sabit = "0";
-            b.batarya.birim = "5";
-            b.reaktifBirimFiyat = "2,5";
             QVERIFY(d.bolumYaz(dengevar::profil::ProfilBolumuAdi,
-                               dengevar::profil::ProfilBolumuYaz(b)));
+                               dengevar::profil::ProfilBolumuYaz(profilBolumu("profil.csv", "5"))));
         }
         const QString tesis = m_dizin.filePath(ad + QStringLiteral(".dengevar"));
         {
@@ -175,7 +192,7 @@ private Q_SLOTS:
         QCOMPARE(std::stoll(tarih->hucreler[1].metin),
                  QDate(1899, 12, 30).daysTo(QDate::currentDate()));
         // Five capacitors of 2 kVAr at 100 TL, the relay at 200 TL; the rest unpriced.
-        const auto *kondansator = satir(t, "kondansator");
+        const auto *kondansator = satir(t, "Kondansatör");
         QCOMPARE(hucre(kondansator, 1), std::string("2"));
         QCOMPARE(hucre(kondansator, 2), std::string("5"));
         QCOMPARE(hucre(kondansator, 4), fiyatListesi ? std::string("500") : std::string("(yok)"));
@@ -192,6 +209,109 @@ private Q_SLOTS:
             QCOMPARE(t.satirlar[i + 3].hucreler.at(0).metin,
                      std::string("Ortalama aylık tasarruf"));
             QVERIFY(std::stod(hucre(&t.satirlar[i + 3], 3)) > 0);
+        }
+    }
+
+    // `dengevar --teklif`: the relay asked for, else the profile's bank's,
+    // else the smallest unmarked; the price list given, else the kept one
+    // (none here). Money in TL with two decimals, dates as dates. A refusal
+    // writes nothing and leaves the file there as it was.
+    void komutSatirindan_data()
+    {
+        QTest::addColumn<int>("role");             // --role; 0: not given
+        QTest::addColumn<QString>("profilRolesi"); // the profile's bank; empty: no profile
+        QTest::addColumn<QString>("fiyatListesi"); // --fiyat-listesi; empty: the kept one
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<int>("yazilanRole");
+        QTest::newRow("nothing given → the smallest unmarked relay, 5") << 0 << ""
+                                                                        << "" << 0 << 5;
+        QTest::newRow("--role 12 with a price list") << 12 << ""
+                                                     << "fiyat.csv" << 0 << 12;
+        QTest::newRow("the profile's bank on 8") << 0 << "8"
+                                                 << "fiyat.csv" << 0 << 8;
+        QTest::newRow("--role 7 over the profile's 8") << 7 << "8"
+                                                       << "" << 0 << 7;
+        QTest::newRow("price list missing → 1") << 0 << ""
+                                                << "yok.csv" << 1 << 0;
+        QTest::newRow("price list refused → 1") << 0 << ""
+                                                << "bozuk.csv" << 1 << 0;
+        QTest::newRow("profile source missing → 1") << 0 << "yok"
+                                                    << "" << 1 << 0;
+    }
+    void komutSatirindan()
+    {
+        QFETCH(int, role);
+        QFETCH(QString, profilRolesi);
+        QFETCH(QString, fiyatListesi);
+        QFETCH(int, kod);
+        QFETCH(int, yazilanRole);
+        QFile::remove(dengevar::FiyatListesiYolu());
+        QTemporaryDir dizin;
+        QVERIFY(dizin.isValid());
+        const auto yaz = [&dizin](const QString &ad, const QByteArray &icerik) {
+            QFile f(dizin.filePath(ad));
+            return f.open(QIODevice::WriteOnly) && f.write(icerik) == icerik.size();
+        };
+        QVERIFY(yaz(QStringLiteral("fiyat.csv"), "kalem;deger;birim_fiyat\r\nrole;5;1500\r\n"
+                                                 "role;7;1600\r\nrole;8;1700\r\n"
+                                                 "role;12;2100,5\r\ndiger;Pano;2000\r\n"));
+        QVERIFY(yaz(QStringLiteral("bozuk.csv"), "kalem;deger;birim_fiyat\r\nrole;5;-1\r\n"));
+        QVERIFY(yaz(QStringLiteral("profil.csv"), profilCsv()));
+        dengevar::TesisDosyasi d = dengevar::test::OrnekTesis();
+        if (!profilRolesi.isEmpty()) {
+            const bool yok = profilRolesi == "yok";
+            QVERIFY(d.bolumYaz(
+                dengevar::profil::ProfilBolumuAdi,
+                dengevar::profil::ProfilBolumuYaz(profilBolumu(
+                    yok ? "yok.csv" : "profil.csv", yok ? "5" : profilRolesi.toStdString()))));
+        }
+        const QString tesis = dizin.filePath(QStringLiteral("fabrika.dengevar"));
+        QVERIFY(yaz(QStringLiteral("fabrika.dengevar"),
+                    QByteArray::fromStdString(dengevar::TesisDosyasiniYaz(d))));
+        const QString cikti = dizin.filePath(QStringLiteral("teklif.xlsx"));
+        QVERIFY(yaz(QStringLiteral("teklif.xlsx"), "önceki teklif"));
+
+        QCOMPARE(dengevar::PencereAcmadanTeklifYaz(
+                     tesis, cikti, role ? std::optional<int>(role) : std::nullopt,
+                     fiyatListesi.isEmpty() ? QString() : dizin.filePath(fiyatListesi)),
+                 kod);
+        QCOMPARE(QDir(dizin.path()).entryList(QDir::Files).filter(QStringLiteral("teklif")),
+                 QStringList{QStringLiteral("teklif.xlsx")});
+        if (kod != 0) {
+            QFile eski(cikti);
+            QVERIFY(eski.open(QIODevice::ReadOnly));
+            QCOMPARE(eski.readAll(), QByteArray("önceki teklif"));
+            return;
+        }
+        const auto okunan = dengevar::profil::TabloOku(cikti.toStdString());
+        QVERIFY2(okunan.tamam(), okunan.hata.c_str());
+        const auto &t = okunan.tablo;
+        QVERIFY(satir(t, std::to_string(yazilanRole) + " kademeli rölenin panosu"));
+        const auto bicim = xlsxHucreBicimleri(cikti.toStdString());
+        QCOMPARE(bicim.at(hucreAdi(satir(t, "Teklif tarihi"), 'B')), std::string("dd.mm.yyyy"));
+        const auto *roleSatiri = satir(t, "Röle");
+        QVERIFY(roleSatiri);
+        if (!fiyatListesi.isEmpty()) {
+            QCOMPARE(bicim.at(hucreAdi(roleSatiri, 'D')), TlBicimi);
+            QCOMPARE(bicim.at(hucreAdi(roleSatiri, 'E')), TlBicimi);
+            QCOMPARE(bicim.at(hucreAdi(satir(t, "Diğer"), 'E')), TlBicimi);
+        } else {
+            QCOMPARE(hucre(roleSatiri, 3), std::string("fiyat yok"));
+        }
+        QCOMPARE(bicim.at(hucreAdi(satir(t, "Toplam (eksik)"), 'E')), TlBicimi);
+        // The profile's months: dates shown as months, their money in TL.
+        const auto *ay = satir(t, "Ay");
+        QCOMPARE(ay != nullptr, !profilRolesi.isEmpty());
+        if (ay) {
+            const auto i = static_cast<std::size_t>(ay - t.satirlar.data());
+            for (std::size_t k = i + 1; k <= i + 2; ++k) {
+                const auto *a = &t.satirlar.at(k);
+                QVERIFY(a->hucreler.at(0).sayi);
+                QCOMPARE(bicim.at(hucreAdi(a, 'A')), std::string("mm.yyyy"));
+                for (char c : {'B', 'C', 'D'})
+                    QCOMPARE(bicim.at(hucreAdi(a, c)), TlBicimi);
+            }
+            QCOMPARE(bicim.at(hucreAdi(satir(t, "Ortalama aylık tasarruf"), 'D')), TlBicimi);
         }
     }
 

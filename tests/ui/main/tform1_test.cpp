@@ -283,9 +283,10 @@ private Q_SLOTS:
 
     void menu()
     {
-        QCOMPARE(w<QMenu>("Dosya")->title(), QStringLiteral("Dosya"));
-        QCOMPARE(w<QMenu>("ac")->title(), QStringLiteral("Aç"));
-        QCOMPARE(w<QMenu>("Yardim")->title(), QStringLiteral("Yardım"));
+        // The visible titles; the '&' before a letter only underlines it (Alt+D, …).
+        QCOMPARE(w<QMenu>("Dosya")->title(), QStringLiteral("&Dosya"));
+        QCOMPARE(w<QMenu>("ac")->title(), QStringLiteral("&Aç"));
+        QCOMPARE(w<QMenu>("Yardim")->title(), QStringLiteral("&Yardım"));
         QCOMPARE(eylem("cizim")->text(), QStringLiteral("Çizim"));
         QCOMPARE(eylem("Hesap")->text(), QStringLiteral("Hesap "));
         QCOMPARE(eylem("Cikis")->text(), QStringLiteral("Çıkış"));

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -915,6 +916,90 @@ private Q_SLOTS:
             QVERIFY(!bul<QRadioButton>(f, QStringLiteral("RBtn%1").arg(n))->isChecked());
     }
 
+    // The project PDF draws the fixed capacitor's branch as the window does:
+    // its line, its switch with "SWIC", its capacitor. The PDF is written
+    // with a page the size of the drawn part at the screen's 96 dpi, and
+    // read back at 96 dpi, so that a window pixel is a page pixel.
+    void sabitKolPdfdePenceredeki_data()
+    {
+        QTest::addColumn<int>("role");
+        for (int n : Roleler)
+            QTest::addRow("relay %d", n) << n;
+    }
+    void sabitKolPdfdePenceredeki()
+    {
+        QFETCH(int, role);
+        SahteAnaPencere ana;
+        ana.trafoSec(true, QStringLiteral("400"));
+        ana.hesapla();
+        TForm2 pencere(&ana);
+        KutuKapatici kutular;
+        ac(pencere, kutular);
+        roleSec(pencere, role);
+        auto *panel3 = bul<QWidget>(pencere, QStringLiteral("Panel3"));
+        QVERIFY(panel3->isVisible());
+        const QRect alan = pencere.cizimAlani();
+        const QImage ekran = bul<QWidget>(pencere, QStringLiteral("Panel2"))
+                                 ->grab()
+                                 .toImage()
+                                 .copy(alan)
+                                 .convertToFormat(QImage::Format_RGB32);
+
+        TForm2 pdfPenceresi(&ana); // never shown, as for the project PDF
+        const QString yol = m_dizin->filePath(QStringLiteral("sabit_kol.pdf"));
+        {
+            QPdfWriter yazici(yol);
+            yazici.setResolution(96);
+            yazici.setPageSize(QPageSize(QSizeF(alan.size()) * 72.0 / 96, QPageSize::Point));
+            yazici.setPageMargins(QMarginsF());
+            QPainter p(&yazici);
+            QVERIFY(pdfPenceresi.cizimiCiz(role, p, QRectF(QPointF(), QSizeF(alan.size()))));
+        }
+        QCOMPARE(pdfPenceresi.cizimAlani(), alan);
+        const QImage kagit = pdfSayfaResmi(yol, 96).convertToFormat(QImage::Format_RGB32);
+        if (kagit.isNull())
+            QSKIP("pdftoppm missing");
+        QVERIFY2(qAbs(kagit.width() - ekran.width()) <= 1 &&
+                     qAbs(kagit.height() - ekran.height()) <= 1,
+                 "page and drawing differ in size");
+
+        // Dark in the window at (x, y): dark on paper within a pixel of it.
+        const auto koyu = [](const QImage &r, int x, int y) {
+            return r.rect().contains(x, y) && qGray(r.pixel(x, y)) < 160;
+        };
+        QStringList eksik;
+        const auto karsilastir = [&](const QString &ad, const QRect &bolge) {
+            int penceredeki = 0, kagittaki = 0;
+            for (int y = bolge.top(); y <= bolge.bottom(); ++y)
+                for (int x = bolge.left(); x <= bolge.right(); ++x) {
+                    if (!koyu(ekran, x, y))
+                        continue;
+                    ++penceredeki;
+                    bool bulundu = false;
+                    for (int dy = -1; dy <= 1 && !bulundu; ++dy)
+                        for (int dx = -1; dx <= 1 && !bulundu; ++dx)
+                            bulundu = koyu(kagit, x + dx, y + dy);
+                    kagittaki += bulundu;
+                }
+            // Glyphs are drawn a little differently; lines and plates are not.
+            if (penceredeki == 0 || kagittaki < penceredeki * 9 / 10)
+                eksik << QStringLiteral("%1: %2 of %3 dark pixels")
+                             .arg(ad)
+                             .arg(kagittaki)
+                             .arg(penceredeki);
+        };
+        // picture pixel (x, y) of the branch lies at Panel3's place + (x, y)
+        const QPoint b = panel3->pos() - alan.topLeft();
+        const int x = TTekHatResmi::SabitKolX;
+        karsilastir(QStringLiteral("line to the switch"), QRect(b.x() + x, b.y() + 219, 1, 29));
+        karsilastir(QStringLiteral("switch box"), QRect(b.x() + 49, b.y() + 248, 18, 48));
+        karsilastir(QStringLiteral("SWIC"), QRect(b.x() + 69, b.y() + 250, 10, 44));
+        karsilastir(QStringLiteral("line to the capacitor"), QRect(b.x() + x, b.y() + 296, 1, 36));
+        karsilastir(QStringLiteral("capacitor"), QRect(b.x() + x - 17, b.y() + 332, 35, 16));
+        karsilastir(QStringLiteral("whole branch"), QRect(b, panel3->size()));
+        QVERIFY2(eksik.isEmpty(), qPrintable(eksik.join(QStringLiteral("; "))));
+    }
+
 private:
     void f_yaziciyiBosalt()
     {
@@ -949,12 +1034,12 @@ private:
         QVERIFY(etiket->isVisible());
         QCOMPARE(etiket->text(), QStringLiteral("Pano maliyeti: 2547,50 TL"));
         QVERIFY(etiket->toolTip().startsWith(
-            QStringLiteral("kondansator 2: 5 × 100,00 = 500,00 TL\n")));
+            QStringLiteral("Kondansatör 2: 5 × 100,00 = 500,00 TL\n")));
         roleSec(f, 12);
         QCOMPARE(etiket->text(),
                  QStringLiteral("Pano maliyeti: 2156,00 TL, 2 parçanın fiyatı eksik"));
         QVERIFY(etiket->toolTip().endsWith(QStringLiteral(
-            "Toplam: 2156,00 TL (eksik; fiyatı olmayan: kondansator 0,5, role 12)")));
+            "Toplam: 2156,00 TL (eksik; fiyatı olmayan: Kondansatör 0,5, Röle 12)")));
         QFile::remove(FiyatListesiYolu());
         roleSec(f, 5);
         QVERIFY(!etiket->isVisible());
