@@ -45,6 +45,23 @@ template <typename Bolum> auto metinler(Bolum &b)
     }};
 }
 
+// The reactor's keys, written and read together or not at all.
+template <typename Metinler> auto reaktorMetinleri(Metinler &b)
+{
+    using Alan = decltype(&b.reaktorSabit);
+    struct Metin
+    {
+        const char *anahtar;
+        Alan alan;
+        MetinSuzgeci suzgec;
+    };
+    return std::array<Metin, 3>{{
+        {"reaktor_sabit", &b.reaktorSabit, MetinSuzgeci::Ondalik},
+        {"reaktor_kademe", &b.reaktorKademe, MetinSuzgeci::Ondalik},
+        {"reaktor_adet", &b.reaktorAdet, MetinSuzgeci::TamSayi},
+    }};
+}
+
 std::string tirnakla(const char *metin)
 {
     return std::string("\"") + metin + "\"";
@@ -67,6 +84,9 @@ nlohmann::ordered_json ProfilBolumuYaz(const ProfilBolumu &bolum)
     for (std::size_t i = 11; i < m.size(); ++i)
         j[m[i].anahtar] = *m[i].alan;
     j["reaktif_birim_fiyat"] = bolum.reaktifBirimFiyat;
+    if (bolum.batarya.reaktorVar())
+        for (const auto &m : reaktorMetinleri(bolum.batarya))
+            j[m.anahtar] = *m.alan;
     return j;
 }
 
@@ -74,7 +94,19 @@ ProfilBolumuSonucu ProfilBolumunuOku(const nlohmann::ordered_json &json)
 {
     ProfilBolumuSonucu sonuc;
     try {
-        BolumAnahtarlariniDenetle(json, ProfilBolumuAdi,
+        // The reactor's keys are checked on their own: all three or none.
+        nlohmann::ordered_json temel = json, reaktor = nlohmann::ordered_json::object();
+        ProfilBataryaMetinleri adlar;
+        if (json.is_object())
+            for (const auto &m : reaktorMetinleri(adlar))
+                if (json.contains(m.anahtar)) {
+                    reaktor[m.anahtar] = json.at(m.anahtar);
+                    temel.erase(m.anahtar);
+                }
+        if (!reaktor.empty())
+            BolumAnahtarlariniDenetle(reaktor, ProfilBolumuAdi,
+                                      {"reaktor_sabit", "reaktor_kademe", "reaktor_adet"});
+        BolumAnahtarlariniDenetle(temel, ProfilBolumuAdi,
                                   {"dosya",
                                    "aktif_dosya",
                                    "enduktif_dosya",
@@ -100,6 +132,9 @@ ProfilBolumuSonucu ProfilBolumunuOku(const nlohmann::ordered_json &json)
         ProfilBolumu b;
         for (const auto &m : metinler(b))
             *m.alan = BolumMetni(json, ProfilBolumuAdi, m.anahtar, m.suzgec);
+        if (!reaktor.empty())
+            for (const auto &m : reaktorMetinleri(b.batarya))
+                *m.alan = BolumMetni(json, ProfilBolumuAdi, m.anahtar, m.suzgec);
         const std::optional<DegerTuru> tur =
             DegerTuruOku(BolumMetni(json, ProfilBolumuAdi, "tur", MetinSuzgeci::Herhangi));
         if (!tur)

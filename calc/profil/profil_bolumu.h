@@ -20,7 +20,15 @@ struct ProfilBataryaMetinleri
     std::string sema;  // grouping scheme 1, 2 or 3
     std::string birim; // unit step, kVAr
     std::string pay = "0,9";
+    // The shunt reactor beside the bank: all empty for none.
+    std::string reaktorSabit;  // fixed reactor, kVAr
+    std::string reaktorKademe; // one reactor step, kVAr
+    std::string reaktorAdet;   // reactor steps: 1 or 2 (empty: none)
 
+    bool reaktorVar() const
+    {
+        return !reaktorSabit.empty() || !reaktorKademe.empty() || !reaktorAdet.empty();
+    }
     bool operator==(const ProfilBataryaMetinleri &) const = default;
 };
 
@@ -43,6 +51,9 @@ struct ProfilBolumu
 //    "baslangic_zamani": false, "sayfa": "",
 //    "kurulu_guc_kva": "", "hedef_cos": "0,99", "sabit": "", "role": "", "sema": "",
 //    "birim": "", "pay": "0,9", "reaktif_birim_fiyat": ""}
+// and, only when a reactor text is set, all three of
+//   "reaktor_sabit": "", "reaktor_kademe": "", "reaktor_adet": ""
+// so a plant without a reactor keeps the section older files have.
 inline constexpr const char *ProfilBolumuAdi = "profil";
 
 // The section; null when nothing is set (ProfilBolumu{}): such a plant has none.
@@ -55,7 +66,7 @@ struct ProfilBolumuSonucu
 };
 
 // Reads the section as strictly as the plant file's own: an object with
-// exactly the keys above, each of its type; number texts only with digits
+// exactly the keys above (the reactor's three together or none), each of its type; number texts only with digits
 // and the comma, "role" and "sema" digits only. The message names the
 // section and the key. Whether the files exist or the texts compute is not
 // checked here.
