@@ -1,5 +1,7 @@
 #include "profil_bolumu.h"
 
+#include "hata.h"
+#include "sayi_metni.h"
 #include "tesis_dosyasi.h"
 
 #include <array>
@@ -88,6 +90,39 @@ nlohmann::ordered_json ProfilBolumuYaz(const ProfilBolumu &bolum)
         for (const auto &m : reaktorMetinleri(bolum.batarya))
             j[m.anahtar] = *m.alan;
     return j;
+}
+
+ReaktorOkumasi ReaktoruOku(const ProfilBataryaMetinleri &m)
+{
+    ReaktorOkumasi o;
+    const auto sayi = [&o](const std::string &metin, const char *ad, double &deger) {
+        if (metin.empty() || !o.hata.empty())
+            return;
+        try {
+            deger = static_cast<double>(parseNumber(metin));
+        } catch (const Error &) {
+            o.hata = std::string(ad) + " bir sayı olmalı: \"" + metin + "\".";
+        }
+    };
+    double adet = 0;
+    sayi(m.reaktorSabit, "Sabit reaktör gücü", o.reaktor.sabitKvar);
+    sayi(m.reaktorKademe, "Reaktör kademe gücü", o.reaktor.kademeKvar);
+    sayi(m.reaktorAdet, "Reaktör kademe sayısı", adet);
+    if (!o.hata.empty())
+        return o;
+    if (!m.reaktorAdet.empty() && m.reaktorKademe.empty()) {
+        o.hata = "Reaktör kademe sayısı verildi, kademe gücü yok.";
+        return o;
+    }
+    if (m.reaktorAdet.empty()) {
+        adet = m.reaktorKademe.empty() ? 0 : 1;
+    } else if (adet != 1 && adet != 2) {
+        o.hata = "Reaktör kademe sayısı 1 ya da 2 olmalı.";
+        return o;
+    }
+    o.reaktor.kademeSayisi = static_cast<int>(adet);
+    o.hata = ReaktorHatasi(o.reaktor);
+    return o;
 }
 
 ProfilBolumuSonucu ProfilBolumunuOku(const nlohmann::ordered_json &json)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batarya.h"
 #include "okuma.h"
 
 #include <nlohmann/json.hpp>
@@ -43,6 +44,16 @@ struct ProfilBolumu
 
     bool operator==(const ProfilBolumu &) const = default;
 };
+
+// The reactor of the texts: an empty fixed part is 0; a step power without a
+// count is one step; a count without a step power, a text that is no number
+// or a value ReaktorHatasi refuses gives the Turkish reason instead.
+struct ReaktorOkumasi
+{
+    Reaktor reaktor;
+    std::string hata;
+};
+ReaktorOkumasi ReaktoruOku(const ProfilBataryaMetinleri &metinler);
 
 // The plant file's section "profil", every key always written:
 //   {"dosya": "", "aktif_dosya": "", "enduktif_dosya": "", "kapasitif_dosya": "",

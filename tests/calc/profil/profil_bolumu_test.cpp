@@ -78,6 +78,48 @@ TEST(ProfilBolumu, ReaktorAnahtarlariYalnizReaktorluyken)
               "içeriyor: ',' (yalnız rakam yazılabilir)");
 }
 
+struct ReaktorMetni
+{
+    const char *ad;
+    std::string sabit, kademe, adet;
+    Reaktor reaktor;
+    std::string hata;
+};
+
+class ReaktorMetniTablosu : public testing::TestWithParam<ReaktorMetni>
+{
+};
+
+TEST_P(ReaktorMetniTablosu, Oku)
+{
+    const ReaktorMetni &d = GetParam();
+    ProfilBataryaMetinleri m;
+    m.reaktorSabit = d.sabit;
+    m.reaktorKademe = d.kademe;
+    m.reaktorAdet = d.adet;
+    const ReaktorOkumasi o = ReaktoruOku(m);
+    EXPECT_EQ(o.hata, d.hata);
+    if (d.hata.empty()) {
+        EXPECT_EQ(o.reaktor, d.reaktor);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Metinler, ReaktorMetniTablosu,
+    testing::Values(
+        ReaktorMetni{"yok", "", "", "", {}, ""},
+        ReaktorMetni{"sabit", "7,5", "", "", {7.5, 0, 0}, ""},
+        ReaktorMetni{"kademe_sayisiz_bir", "", "3", "", {0, 3, 1}, ""},
+        ReaktorMetni{"iki_kademe_sabitli", "2,5", "3", "2", {2.5, 3, 2}, ""},
+        ReaktorMetni{"sayisiz_adet", "", "", "2", {}, "Reaktör kademe sayısı verildi, kademe "
+                                                      "gücü yok."},
+        ReaktorMetni{"uc_adet", "", "3", "3", {}, "Reaktör kademe sayısı 1 ya da 2 olmalı."},
+        ReaktorMetni{"sifir_adet", "", "3", "0", {}, "Reaktör kademe sayısı 1 ya da 2 olmalı."},
+        ReaktorMetni{"sayi_degil", ",", "", "", {}, "Sabit reaktör gücü bir sayı olmalı: \",\"."},
+        ReaktorMetni{"yarimin_kati_degil", "", "3,2", "", {},
+                     "Reaktör kademe gücü 0,5 kVAr'ın katı olmalı: 3,2 kVAr."}),
+    [](const testing::TestParamInfo<ReaktorMetni> &i) { return std::string(i.param.ad); });
+
 struct BozukBolum
 {
     const char *ad;
