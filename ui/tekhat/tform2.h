@@ -1,11 +1,13 @@
 #pragma once
 
+#include "malzeme.h"
 #include "yazdir.h"
 
 #include <QDialog>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -47,6 +49,10 @@ public:
     // run marked unsuitable, an unknown relay or a result text that is no number.
     bool cizimiCiz(int role, QPainter &p, const QRectF &alan);
 
+    // The branches of the shunt reactor the plant's load profile names,
+    // asked at every sizing; unset or empty: no reactor is drawn.
+    void setReaktorKaynagi(std::function<std::vector<dengevar::ReaktorKolMalzemesi>()> kaynak);
+
 public Q_SLOTS:
     void FormActivate();
     void FormDeactivate();
@@ -85,6 +91,7 @@ private:
     Ui::TForm2 &ui;
     dengevar::AnaPencereVerisi *m_ana;
     std::function<bool(QPrinter *)> m_yazdirmaPenceresi;
+    std::function<std::vector<dengevar::ReaktorKolMalzemesi>()> m_reaktorKaynagi;
     dengevar::BaskiOlcegi m_olcek = dengevar::BaskiOlcegi::Orantili;
     bool m_boyutlandirmaHatasi = false;
     bool m_buyutuldu = false; // maximized at its first showing
