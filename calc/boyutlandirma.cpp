@@ -62,6 +62,11 @@ std::optional<DalParcalari> dalParcalari(long double guc)
 
 } // namespace
 
+std::optional<DalParcalari> KademeDalParcalari(long double guc)
+{
+    return dalParcalari(guc);
+}
+
 int BantBul(std::span<const long double> sinirlar, long double x)
 {
     int sayi = 0;

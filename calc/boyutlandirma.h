@@ -64,6 +64,10 @@ struct KademeBoyutu
     std::optional<DalParcalari> parcalar;
 };
 
+// The step table's fuse, contactor, cable and bar for a branch of `guc` kVAr
+// (a capacitor step, the fixed capacitor or a reactor); none for guc ≤ 0.
+std::optional<DalParcalari> KademeDalParcalari(long double guc);
+
 // Main breaker (a number text), main cable and busbar, from the relay's total.
 struct AnaBoyut
 {

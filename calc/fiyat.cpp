@@ -305,6 +305,12 @@ Maliyet MaliyetHesapla(const MalzemeListesi &m, const FiyatListesi &fiyatlar)
         ekle("kontaktor", m.sabitKol->kontaktor, 1);
         ekle("kablo", m.sabitKol->kablo, 1);
     }
+    for (const ReaktorKolMalzemesi &r : m.reaktorKollari) {
+        ekle("reaktor", r.reaktor, r.adet);
+        ekle("sigorta", r.sigorta, r.adet);
+        ekle("kontaktor", r.kontaktor, r.adet);
+        ekle("kablo", r.kablo, r.adet);
+    }
     for (MaliyetKalemi &k : sonuc.kalemler) {
         k.birimFiyat = fiyatlar.fiyat(k.kalem, k.deger);
         if (k.birimFiyat) {

@@ -17,9 +17,10 @@ struct Tablo;
 // The kinds of a price list's rows: the parts of a relay's panel, and
 // `diger` for what a bank costs once whatever its parts (enclosure, labour,
 // transport), whose `deger` is their description.
-inline constexpr std::array<const char *, 10> FiyatKalemleri = {
-    "kondansator", "sigorta",   "kontaktor", "kablo", "kademe_barasi",
-    "ana_salter",  "ana_kablo", "bara",      "role",  "diger"};
+// `reaktor` prices a shunt reactor by its kVAr.
+inline constexpr std::array<const char *, 11> FiyatKalemleri = {
+    "kondansator", "sigorta", "kontaktor", "kablo",   "kademe_barasi", "ana_salter",
+    "ana_kablo",   "bara",    "role",      "reaktor", "diger"};
 inline constexpr const char *DigerKalem = "diger";
 
 // What a user reads for a kind: "Kondansatör" for `kondansator`, "Ana şalter"
@@ -127,8 +128,9 @@ struct Maliyet
 };
 
 // Prices a relay's parts list: the steps' parts, the main parts, the relay
-// itself (deger: its step count), the fixed capacitor's branch by the same
-// kinds, each (kalem, deger) on one line with its count; then the extras.
+// itself (deger: its step count), the fixed capacitor's and the reactors'
+// branches by the same kinds (a reactor as `reaktor` by its kVAr), each
+// (kalem, deger) on one line with its count; then the extras.
 Maliyet MaliyetHesapla(const MalzemeListesi &malzeme, const FiyatListesi &fiyatlar);
 
 // TL with two decimals and a decimal comma, as shown: "1234,50".

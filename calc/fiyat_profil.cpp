@@ -17,7 +17,7 @@ double faturalanan(const profil::AyOzeti &d)
 
 } // namespace
 
-MalzemeListesi BataryaMalzemesi(const profil::Batarya &b)
+MalzemeListesi BataryaMalzemesi(const profil::Batarya &b, const profil::Reaktor &reaktor)
 {
     // The run's texts as if this bank had been chosen: only its relay's total
     // and its scheme's unit step match, so the sizing takes that grouping.
@@ -34,11 +34,14 @@ MalzemeListesi BataryaMalzemesi(const profil::Batarya &b)
     girdi.secilenRole = Roleler.at(r);
     Boyutlandirma cikti;
     Boyutlandir(girdi, cikti);
-    return MalzemeListesiCikar(cikti);
+    MalzemeListesi m = MalzemeListesiCikar(cikti);
+    m.reaktorKollari = ReaktorKollari(reaktor.sabitKvar, reaktor.kademeKvar, reaktor.kademeSayisi);
+    return m;
 }
 
 ProfilParasi ProfilParasiHesapla(const profil::BataryaSonucu &sonuc, const profil::Batarya &batarya,
-                                 double birimFiyatTl, const FiyatListesi *fiyatlar)
+                                 double birimFiyatTl, const FiyatListesi *fiyatlar,
+                                 const profil::Reaktor &reaktor)
 {
     ProfilParasi para;
     double toplamTasarruf = 0;
@@ -54,7 +57,7 @@ ProfilParasi ProfilParasiHesapla(const profil::BataryaSonucu &sonuc, const profi
     if (!para.aylar.empty())
         para.ortalamaAylikTasarrufTl = toplamTasarruf / static_cast<double>(para.aylar.size());
     if (fiyatlar)
-        para.maliyet = MaliyetHesapla(BataryaMalzemesi(batarya), *fiyatlar);
+        para.maliyet = MaliyetHesapla(BataryaMalzemesi(batarya, reaktor), *fiyatlar);
 
     if (!(para.ortalamaAylikTasarrufTl > 0))
         para.geriOdemeYok = "Tasarruf yok: batarya aylık reaktif bedeli ortalamada azaltmıyor; "

@@ -34,13 +34,17 @@ struct ProfilParasi
 // The parts list of a bank given by relay, scheme, unit step and fixed
 // capacitor, from the same sizing as the diagram: its steps are the
 // scheme's powers and the fixed capacitor gets its branch.
-MalzemeListesi BataryaMalzemesi(const profil::Batarya &batarya);
+// A reactor adds its branches.
+MalzemeListesi BataryaMalzemesi(const profil::Batarya &batarya,
+                                const profil::Reaktor &reaktor = {});
 
 // The money of a simulated bank at `birimFiyatTl` TL/kVArh. A month whose
 // billed energy is not known (no installed power) costs nothing on either
 // side. With `fiyatlar` the bank is priced and the payback computed; an
-// incomplete cost gives no payback.
+// incomplete cost gives no payback. With a reactor the panel priced is the
+// bank's with the reactor's branches, and `sonuc` is their simulation.
 ProfilParasi ProfilParasiHesapla(const profil::BataryaSonucu &sonuc, const profil::Batarya &batarya,
-                                 double birimFiyatTl, const FiyatListesi *fiyatlar);
+                                 double birimFiyatTl, const FiyatListesi *fiyatlar,
+                                 const profil::Reaktor &reaktor = {});
 
 } // namespace dengevar

@@ -56,4 +56,19 @@ MalzemeListesi MalzemeListesiCikar(const Boyutlandirma &b)
     return m;
 }
 
+std::vector<ReaktorKolMalzemesi> ReaktorKollari(double sabitKvar, double kademeKvar,
+                                                int kademeSayisi)
+{
+    std::vector<ReaktorKolMalzemesi> kollar;
+    const auto ekle = [&kollar](double kvar, int adet) {
+        if (adet <= 0)
+            return;
+        if (const auto p = KademeDalParcalari(kvar))
+            kollar.push_back({formatNumber(kvar), p->sigorta, p->kontaktor, p->kablo, adet});
+    };
+    ekle(sabitKvar, 1);
+    ekle(kademeKvar, kademeSayisi);
+    return kollar;
+}
+
 } // namespace dengevar

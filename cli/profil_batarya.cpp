@@ -34,6 +34,39 @@ Json aylarJson(const std::vector<BataryaAyi> &aylar)
     return liste;
 }
 
+// Where each month's capacitive energy after compensation falls, kVArh.
+Json kaynakJson(const std::vector<BataryaAyi> &aylar)
+{
+    Json liste = Json::array();
+    for (const BataryaAyi &a : aylar) {
+        Json j;
+        j["ay"] = a.ay.metin();
+        j["kapasitif_kvarh"] = a.sonra.kapasitif;
+        j["saat_kvarh"] = a.kaynak.saat;
+        j["gun_kvarh"] = a.kaynak.gun;
+        j["sabit_kondansator_kvarh"] = a.kaynak.sabitKondansator;
+        liste.push_back(std::move(j));
+    }
+    return liste;
+}
+
+// The relay's counts of a simulation.
+void sayimlariEkle(Json &j, const BataryaSonucu &sonuc)
+{
+    j["anahtarlama_sayisi"] = sonuc.anahtarlamaSayisi;
+    j["tam_batarya_araligi"] = sonuc.tamBataryaAraligi;
+    j["sabit_kapasitif_araligi"] = sonuc.sabitKapasitifAraligi;
+}
+
+std::string reaktorMetni(const Reaktor &r)
+{
+    std::string m = "sabit " + formatNumber(r.sabitKvar) + " kVAr";
+    if (r.kademeSayisi > 0)
+        m += ", " + std::to_string(r.kademeSayisi) + " × " + formatNumber(r.kademeKvar) +
+             " kVAr kademe";
+    return m;
+}
+
 std::string rol(int roleIndex)
 {
     return std::to_string(Roleler.at(static_cast<std::size_t>(roleIndex)));
@@ -85,6 +118,9 @@ ProfilBataryaMetinleri metinler(const Secenekler &s)
     al("--sema", m.sema);
     al("--birim", m.birim);
     al("--pay", m.pay);
+    al("--reaktor-sabit", m.reaktorSabit);
+    al("--reaktor-kademe", m.reaktorKademe);
+    al("--reaktor-adet", m.reaktorAdet);
     return m;
 }
 
@@ -97,6 +133,8 @@ int reddet(const ProfilDegerleri &degerler, bool deneme, Json *json, std::ostrea
         red = degerler.hatalar.front();
     else if (deneme && !degerler.bataryaHatasi.empty())
         red = degerler.bataryaHatasi;
+    else if (deneme && !degerler.reaktorHatasi.empty())
+        red = degerler.reaktorHatasi;
     if (red.empty())
         return 0;
     hata << "dengevar-hesap profil: " << red << '\n';
@@ -123,6 +161,18 @@ std::string kullanimHatasi(const Secenekler &s, const std::optional<double> &kur
         return "--fiyat-listesi --reaktif-birim-fiyat ile kullanılır";
     if (birimFiyat && !role && !oner)
         return "--reaktif-birim-fiyat yalnız --role ya da --oner ile kullanılır";
+    const bool reaktor = s.degerler.count("--reaktor-sabit") || s.degerler.count("--reaktor-kademe");
+    if (s.degerler.count("--reaktor-adet") && !s.degerler.count("--reaktor-kademe"))
+        return "--reaktor-adet yalnız --reaktor-kademe ile kullanılır";
+    if (reaktor && !role)
+        return "--reaktor-sabit ve --reaktor-kademe yalnız --role ile kullanılır";
+    if (s.bayraklar.count("--reaktor-oner")) {
+        if (!role && !oner)
+            return "--reaktor-oner --role ya da --oner ile kullanılır: reaktör bir bataryanın "
+                   "yanına aranır";
+        if (!kuruluGucKva)
+            return "--reaktor-oner için --kurulu-guc-kva gerekli: sınırlar kurulu güce göredir";
+    }
     return {};
 }
 
@@ -139,8 +189,9 @@ const std::set<std::string> &ProfilBataryaDegerli()
 {
     // The money of a bank comes with the bank.
     static const std::set<std::string> adlar = [] {
-        std::set<std::string> a = {"--hedef-cos", "--sabit", "--role",
-                                   "--sema",      "--birim", "--pay"};
+        std::set<std::string> a = {"--hedef-cos",     "--sabit",          "--role",
+                                   "--sema",          "--birim",          "--pay",
+                                   "--reaktor-sabit", "--reaktor-kademe", "--reaktor-adet"};
         a.insert(ProfilParaDegerli().begin(), ProfilParaDegerli().end());
         return a;
     }();
@@ -149,7 +200,7 @@ const std::set<std::string> &ProfilBataryaDegerli()
 
 const std::set<std::string> &ProfilBataryaBayraklari()
 {
-    static const std::set<std::string> adlar = {"--oner"};
+    static const std::set<std::string> adlar = {"--oner", "--reaktor-oner"};
     return adlar;
 }
 
@@ -172,6 +223,7 @@ int ProfilBataryasi(const Secenekler &secenekler, const profil::ProfilOkumasi &o
     ProfilIsiCiktisi istek;
     istek.deneme = role;
     istek.oner = oner;
+    istek.reaktorOner = secenekler.bayraklar.count("--reaktor-oner") > 0;
     // The values first: a refused one is said whatever the price list holds.
     if (const int kod = reddet(degerler, role, json, hata); kod != 0)
         return kod;
@@ -198,6 +250,91 @@ int ProfilBataryasi(const Secenekler &secenekler, const profil::ProfilOkumasi &o
     return 0;
 }
 
+namespace {
+
+// The reactor given beside the bank on trial (key `reaktor`, shaped as
+// `batarya`), the capacitive sources of what is on trial (`kapasitif_kaynak`)
+// and the reactor search (`reaktor_onerisi`).
+void reaktoruYaz(const ProfilOkunan &okunan, const ProfilDegerleri &degerler,
+                 const ProfilIsiCiktisi &istek, const std::optional<BataryaDenemesi> &banka,
+                 const AramaSonucu *oneri, Json *json, std::ostream &cikti)
+{
+    const std::optional<BataryaDenemesi> r =
+        istek.deneme ? ReaktoruDene(okunan, degerler) : std::nullopt;
+    if (r) {
+        const std::optional<ProfilParasi> p = DenemeParasi(*r, degerler, istek.fiyatlar);
+        if (json) {
+            Json j;
+            j["sabit_kvar"] = r->reaktor.sabitKvar;
+            j["kademe_kvar"] = r->reaktor.kademeSayisi > 0 ? r->reaktor.kademeKvar : 0.0;
+            j["kademe_adet"] = r->reaktor.kademeSayisi;
+            sayimlariEkle(j, r->sonuc);
+            j["reaktor_araligi"] = r->sonuc.reaktorAraligi;
+            j["aylar"] = aylarJson(r->sonuc.aylar);
+            if (p)
+                BataryaParasiniEkle(j, *p);
+            (*json)["reaktor"] = std::move(j);
+        } else {
+            cikti << "\nReaktör: " << reaktorMetni(r->reaktor) << " (bataryanın yanında)\n"
+                  << "Anahtarlama: " << r->sonuc.anahtarlamaSayisi
+                  << ", reaktör kademesinin devrede olduğu aralık: " << r->sonuc.reaktorAraligi
+                  << "\nAylar (önce → sonra):\n"
+                  << ayMetinleri(r->sonuc.aylar);
+            if (p)
+                cikti << BataryaParasiMetni(*p);
+        }
+    }
+    const BataryaDenemesi *denenen = r ? &*r : banka ? &*banka : nullptr;
+    if (denenen && json)
+        (*json)["kapasitif_kaynak"] = kaynakJson(denenen->sonuc.aylar);
+
+    if (!istek.reaktorOner)
+        return;
+    const std::optional<ReaktorAramaAyarlari> a = ReaktorAramaAyarlariniKur(degerler, oneri);
+    Json j = Json::object();
+    std::string metin = "\nEn küçük reaktör";
+    if (!a) {
+        j["yok"] = ReaktorAramaYokMetni;
+        metin += ": " + std::string(ReaktorAramaYokMetni) + "\n";
+    } else {
+        const ReaktorAramaSonucu s = ReaktorleriAra(okunan, *a);
+        metin += " (batarya: " + BataryaMetni(a->batarya) + "):\n";
+        if (!s.hata.empty()) {
+            j["yok"] = s.hata;
+            metin += "  " + s.hata + "\n";
+        } else {
+            for (const auto &[ad, baslik, o] :
+                 {std::tuple{"sabit", "Sabit reaktör", &s.sabit},
+                  std::tuple{"kademe_1", "Tek kademe", &s.kademe1},
+                  std::tuple{"kademe_2", "İki eşit kademe", &s.kademe2}}) {
+                Json k;
+                if (o->reaktor) {
+                    const double kvar =
+                        o->reaktor->kademeSayisi > 0 ? o->reaktor->kademeKvar : o->reaktor->sabitKvar;
+                    k["kvar"] = kvar;
+                    k["aylar"] = aylarJson(o->sonuc->aylar);
+                    metin += std::string("  ") + baslik + ": " + formatNumber(kvar) + " kVAr\n";
+                } else {
+                    k["yok"] = o->yokMetni;
+                    metin += std::string("  ") + baslik + ": yok. " + o->yokMetni + "\n";
+                }
+                j[ad] = std::move(k);
+            }
+            if (s.sabitKondansatorYeter) {
+                j["sabit_kondansator_yeter"] = *s.sabitKondansatorYeter;
+                metin += "  Reaktör yerine sabit kondansatörü " +
+                         formatNumber(*s.sabitKondansatorYeter) + " kVAr'a indirmek de yeter.\n";
+            }
+        }
+    }
+    if (json)
+        (*json)["reaktor_onerisi"] = std::move(j);
+    else
+        cikti << metin;
+}
+
+} // namespace
+
 void ProfilIsiniYaz(const ProfilOkunan &okunan, const ProfilDegerleri &degerler,
                     const ProfilIsiCiktisi &istek, nlohmann::ordered_json *json,
                     std::ostream &cikti)
@@ -221,9 +358,7 @@ void ProfilIsiniYaz(const ProfilOkunan &okunan, const ProfilDegerleri &degerler,
             j["toplam_kvar"] = b.toplamKvar();
             j["sabit_kvar"] = b.sabitKvar;
             j["hedef_cos"] = d->hedefCos;
-            j["anahtarlama_sayisi"] = sonuc.anahtarlamaSayisi;
-            j["tam_batarya_araligi"] = sonuc.tamBataryaAraligi;
-            j["sabit_kapasitif_araligi"] = sonuc.sabitKapasitifAraligi;
+            sayimlariEkle(j, sonuc);
             j["aylar"] = aylarJson(sonuc.aylar);
             if (p)
                 BataryaParasiniEkle(j, *p);
@@ -241,6 +376,7 @@ void ProfilIsiniYaz(const ProfilOkunan &okunan, const ProfilDegerleri &degerler,
                 cikti << BataryaParasiMetni(*p);
         }
     }
+    std::optional<AramaSonucu> oneriSonucu;
     const std::optional<AramaAyarlari> a = istek.oner ? AramaAyarlariniKur(degerler) : std::nullopt;
     if (a) {
         const AramaSonucu arama = OnerileriAra(okunan, *a);
@@ -278,7 +414,10 @@ void ProfilIsiniYaz(const ProfilOkunan &okunan, const ProfilDegerleri &degerler,
             (*json)["oneri"] = std::move(oneri);
         else
             cikti << metin;
+        if (istek.reaktorOner)
+            oneriSonucu = std::move(arama);
     }
+    reaktoruYaz(okunan, degerler, istek, d, oneriSonucu ? &*oneriSonucu : nullptr, json, cikti);
 }
 
 } // namespace dengevar::cli

@@ -37,10 +37,12 @@ struct ProfilIsiCiktisi
 {
     bool deneme = false;
     bool oner = false;
+    bool reaktorOner = false; // the smallest reactors beside the bank on trial or the first proposed
     const FiyatListesi *fiyatlar = nullptr; // prices the panels
 };
 
-// Writes the job's bank and proposals (JSON keys `batarya` and `oneri`, or
+// Writes the job's bank and proposals (JSON keys `batarya` and `oneri`; with
+// a reactor `reaktor`, `kapasitif_kaynak` and, asked, `reaktor_onerisi`; or
 // the plain summary) from the profile read and the section's values: each
 // when asked and its values allow it (a bank given and sound; an installed
 // power for the search). Refused values are the caller's to tell.

@@ -51,6 +51,8 @@ std::string kullanim()
            "            [--sayfa AD] [--kurulu-guc-kva K] [--json]\n"
            "Batarya: [--hedef-cos X] [--sabit KVAR] [--role N --sema K --birim KVAR]\n"
            "         [--oner [--pay ORAN]]\n"
+           "Reaktör: [--reaktor-sabit KVAR] [--reaktor-kademe KVAR [--reaktor-adet 1|2]]\n"
+           "         (--role ile) [--reaktor-oner] (--role ya da --oner ile)\n"
            "Para: [--reaktif-birim-fiyat TL [--fiyat-listesi F]] (--role ya da --oner ile)\n"
            "\n"
            "Sayacın yük profilini (CSV, .xlsx, .xls ya da HTML tablosu) okur; aralıkları,\n"
@@ -65,6 +67,10 @@ std::string kullanim()
            "batarya bölümde yoksa tesisin hesabındaki 5 kademeli rölenin bataryası denenir,\n"
            "kurulu güç varsa en küçük uygun batarya aranır; birim fiyat varsa para eklenir\n"
            "(--fiyat-listesi panoları fiyatlar; verilmezse maliyet eksik yazılır).\n"
+           "--reaktor-sabit ve --reaktor-kademe bataryanın yanına bir şönt reaktör koyar\n"
+           "(sabit kısım hep devrede, kademeler röleyle); --reaktor-oner verilen ya da\n"
+           "önerilen bataryanın yanına kapasitif sınırı tutan en küçük sabit reaktörü,\n"
+           "tek ve iki eşit kademeyi (0,5 kVAr adımla, 100 kVAr'a kadar) arar.\n"
            "Çıkış kodu: 0 okundu, 1 reddedilen dosya ya da değer, 2 kullanım hatası.\n";
 }
 
@@ -172,7 +178,8 @@ int tesisProfili(const std::string &yol, const std::string *listeYolu, bool json
     // The values the window would mark: the rest is written all the same.
     std::vector<std::string> mesajlar = degerler.hatalar;
     for (const std::string *m :
-         {&degerler.kuruluGucHatasi, &degerler.bataryaHatasi, &degerler.birimFiyatHatasi})
+         {&degerler.kuruluGucHatasi, &degerler.bataryaHatasi, &degerler.birimFiyatHatasi,
+          &degerler.reaktorHatasi})
         if (!m->empty())
             mesajlar.push_back(*m);
     for (const std::string &m : mesajlar)

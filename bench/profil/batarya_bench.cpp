@@ -1,7 +1,8 @@
 // The search for the smallest bank of each relay over a year of 15-minute
 // data (35 040 intervals), on one core: a plant where every relay finds its
 // bank, and one where none does (every candidate tried, then tried again for
-// the reason). Also one bank switched with the plot's per-interval output.
+// the reason). Also one bank switched with the plot's per-interval output,
+// and the search for the smallest reactor beside a bank.
 #include "batarya.h"
 
 #include <benchmark/benchmark.h>
@@ -68,6 +69,30 @@ void BM_EnKucukBatarya_Bulunmaz(benchmark::State &state)
     arama(state, 6000);
 }
 BENCHMARK(BM_EnKucukBatarya_Bulunmaz)->Unit(benchmark::kMillisecond);
+
+// The reactor search beside a bank that keeps the inductive bound, on a
+// plant whose fixed capacitor is too large for its quiet hours: every kind
+// finds its size (reactor needed), and on a plant no reactor can help (every
+// size tried, then tried again for the reason; the smaller fixed capacitor too).
+void reaktorAramasi(benchmark::State &state, double olcek, double sabit, double birim)
+{
+    const Seri s = yil(olcek);
+    const std::vector<AyAraligi> a = aylar(s);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EnKucukReaktoruAra(s, a, {{sabit, 1, 1, birim}, 0.99, 0.9, 400}));
+}
+
+void BM_EnKucukReaktor_Bulunur(benchmark::State &state)
+{
+    reaktorAramasi(state, 300, 60, 20);
+}
+BENCHMARK(BM_EnKucukReaktor_Bulunur)->Unit(benchmark::kMillisecond);
+
+void BM_EnKucukReaktor_Bulunmaz(benchmark::State &state)
+{
+    reaktorAramasi(state, 300, 100, 0.5);
+}
+BENCHMARK(BM_EnKucukReaktor_Bulunmaz)->Unit(benchmark::kMillisecond);
 
 void BM_BataryaSimulasyonu(benchmark::State &state)
 {

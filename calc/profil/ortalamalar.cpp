@@ -2,6 +2,13 @@
 
 namespace dengevar::profil {
 
+SaatVeGun SaatVeHaftaGunu(Dakika t)
+{
+    const GunVeDakika g = GunuVeDakikasi(t);
+    // 1970-01-01 was a Thursday: day 0 is index 3 with Monday first.
+    return {std::size_t(g.dakika / 60), std::size_t(((g.gun + 3) % 7 + 7) % 7)};
+}
+
 ReaktifOrtalamalari ReaktifOrtalamalariniHesapla(const Seri &seri)
 {
     ReaktifOrtalamalari o;
@@ -11,10 +18,7 @@ ReaktifOrtalamalari ReaktifOrtalamalariniHesapla(const Seri &seri)
         if (seri.durum[i] == AralikDurumu::Eksik || seri.uzunlukDk[i] <= 0)
             continue;
         const double q = (seri.enduktif[i] - seri.kapasitif[i]) / (seri.uzunlukDk[i] / 60.0);
-        const GunVeDakika t = GunuVeDakikasi(seri.baslangic[i]);
-        const auto s = std::size_t(t.dakika / 60);
-        // 1970-01-01 was a Thursday: day 0 is index 3 with Monday first.
-        const auto g = std::size_t(((t.gun + 3) % 7 + 7) % 7);
+        const auto [s, g] = SaatVeHaftaGunu(seri.baslangic[i]);
         o.saat[s] += q;
         saatSayisi[s] += 1;
         o.gun[g] += q;

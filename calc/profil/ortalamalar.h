@@ -3,6 +3,7 @@
 #include "seri.h"
 
 #include <array>
+#include <cstddef>
 
 namespace dengevar::profil {
 
@@ -16,5 +17,14 @@ struct ReaktifOrtalamalari
     std::array<double, 7> gun{};
 };
 ReaktifOrtalamalari ReaktifOrtalamalariniHesapla(const Seri &seri);
+
+// The hour of day (0 … 23) and the day of week (0 Monday … 6 Sunday) of a
+// point in time, the indexes of the arrays above.
+struct SaatVeGun
+{
+    std::size_t saat = 0;
+    std::size_t gun = 0;
+};
+SaatVeGun SaatVeHaftaGunu(Dakika t);
 
 } // namespace dengevar::profil

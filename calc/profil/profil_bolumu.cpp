@@ -1,5 +1,7 @@
 #include "profil_bolumu.h"
 
+#include "hata.h"
+#include "sayi_metni.h"
 #include "tesis_dosyasi.h"
 
 #include <array>
@@ -45,6 +47,23 @@ template <typename Bolum> auto metinler(Bolum &b)
     }};
 }
 
+// The reactor's keys, written and read together or not at all.
+template <typename Metinler> auto reaktorMetinleri(Metinler &b)
+{
+    using Alan = decltype(&b.reaktorSabit);
+    struct Metin
+    {
+        const char *anahtar;
+        Alan alan;
+        MetinSuzgeci suzgec;
+    };
+    return std::array<Metin, 3>{{
+        {"reaktor_sabit", &b.reaktorSabit, MetinSuzgeci::Ondalik},
+        {"reaktor_kademe", &b.reaktorKademe, MetinSuzgeci::Ondalik},
+        {"reaktor_adet", &b.reaktorAdet, MetinSuzgeci::TamSayi},
+    }};
+}
+
 std::string tirnakla(const char *metin)
 {
     return std::string("\"") + metin + "\"";
@@ -67,14 +86,62 @@ nlohmann::ordered_json ProfilBolumuYaz(const ProfilBolumu &bolum)
     for (std::size_t i = 11; i < m.size(); ++i)
         j[m[i].anahtar] = *m[i].alan;
     j["reaktif_birim_fiyat"] = bolum.reaktifBirimFiyat;
+    if (bolum.batarya.reaktorVar())
+        for (const auto &m : reaktorMetinleri(bolum.batarya))
+            j[m.anahtar] = *m.alan;
     return j;
+}
+
+ReaktorOkumasi ReaktoruOku(const ProfilBataryaMetinleri &m)
+{
+    ReaktorOkumasi o;
+    const auto sayi = [&o](const std::string &metin, const char *ad, double &deger) {
+        if (metin.empty() || !o.hata.empty())
+            return;
+        try {
+            deger = static_cast<double>(parseNumber(metin));
+        } catch (const Error &) {
+            o.hata = std::string(ad) + " bir sayı olmalı: \"" + metin + "\".";
+        }
+    };
+    double adet = 0;
+    sayi(m.reaktorSabit, "Sabit reaktör gücü", o.reaktor.sabitKvar);
+    sayi(m.reaktorKademe, "Reaktör kademe gücü", o.reaktor.kademeKvar);
+    sayi(m.reaktorAdet, "Reaktör kademe sayısı", adet);
+    if (!o.hata.empty())
+        return o;
+    if (!m.reaktorAdet.empty() && m.reaktorKademe.empty()) {
+        o.hata = "Reaktör kademe sayısı verildi, kademe gücü yok.";
+        return o;
+    }
+    if (m.reaktorAdet.empty()) {
+        adet = m.reaktorKademe.empty() ? 0 : 1;
+    } else if (adet != 1 && adet != 2) {
+        o.hata = "Reaktör kademe sayısı 1 ya da 2 olmalı.";
+        return o;
+    }
+    o.reaktor.kademeSayisi = static_cast<int>(adet);
+    o.hata = ReaktorHatasi(o.reaktor);
+    return o;
 }
 
 ProfilBolumuSonucu ProfilBolumunuOku(const nlohmann::ordered_json &json)
 {
     ProfilBolumuSonucu sonuc;
     try {
-        BolumAnahtarlariniDenetle(json, ProfilBolumuAdi,
+        // The reactor's keys are checked on their own: all three or none.
+        nlohmann::ordered_json temel = json, reaktor = nlohmann::ordered_json::object();
+        ProfilBataryaMetinleri adlar;
+        if (json.is_object())
+            for (const auto &m : reaktorMetinleri(adlar))
+                if (json.contains(m.anahtar)) {
+                    reaktor[m.anahtar] = json.at(m.anahtar);
+                    temel.erase(m.anahtar);
+                }
+        if (!reaktor.empty())
+            BolumAnahtarlariniDenetle(reaktor, ProfilBolumuAdi,
+                                      {"reaktor_sabit", "reaktor_kademe", "reaktor_adet"});
+        BolumAnahtarlariniDenetle(temel, ProfilBolumuAdi,
                                   {"dosya",
                                    "aktif_dosya",
                                    "enduktif_dosya",
@@ -100,6 +167,9 @@ ProfilBolumuSonucu ProfilBolumunuOku(const nlohmann::ordered_json &json)
         ProfilBolumu b;
         for (const auto &m : metinler(b))
             *m.alan = BolumMetni(json, ProfilBolumuAdi, m.anahtar, m.suzgec);
+        if (!reaktor.empty())
+            for (const auto &m : reaktorMetinleri(b.batarya))
+                *m.alan = BolumMetni(json, ProfilBolumuAdi, m.anahtar, m.suzgec);
         const std::optional<DegerTuru> tur =
             DegerTuruOku(BolumMetni(json, ProfilBolumuAdi, "tur", MetinSuzgeci::Herhangi));
         if (!tur)

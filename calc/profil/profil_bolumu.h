@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batarya.h"
 #include "okuma.h"
 
 #include <nlohmann/json.hpp>
@@ -20,7 +21,15 @@ struct ProfilBataryaMetinleri
     std::string sema;  // grouping scheme 1, 2 or 3
     std::string birim; // unit step, kVAr
     std::string pay = "0,9";
+    // The shunt reactor beside the bank: all empty for none.
+    std::string reaktorSabit;  // fixed reactor, kVAr
+    std::string reaktorKademe; // one reactor step, kVAr
+    std::string reaktorAdet;   // reactor steps: 1 or 2 (empty: none)
 
+    bool reaktorVar() const
+    {
+        return !reaktorSabit.empty() || !reaktorKademe.empty() || !reaktorAdet.empty();
+    }
     bool operator==(const ProfilBataryaMetinleri &) const = default;
 };
 
@@ -36,6 +45,16 @@ struct ProfilBolumu
     bool operator==(const ProfilBolumu &) const = default;
 };
 
+// The reactor of the texts: an empty fixed part is 0; a step power without a
+// count is one step; a count without a step power, a text that is no number
+// or a value ReaktorHatasi refuses gives the Turkish reason instead.
+struct ReaktorOkumasi
+{
+    Reaktor reaktor;
+    std::string hata;
+};
+ReaktorOkumasi ReaktoruOku(const ProfilBataryaMetinleri &metinler);
+
 // The plant file's section "profil", every key always written:
 //   {"dosya": "", "aktif_dosya": "", "enduktif_dosya": "", "kapasitif_dosya": "",
 //    "aktif": "", "enduktif": "", "kapasitif": "", "zaman": "", "tarih": "", "saat": "",
@@ -43,6 +62,9 @@ struct ProfilBolumu
 //    "baslangic_zamani": false, "sayfa": "",
 //    "kurulu_guc_kva": "", "hedef_cos": "0,99", "sabit": "", "role": "", "sema": "",
 //    "birim": "", "pay": "0,9", "reaktif_birim_fiyat": ""}
+// and, only when a reactor text is set, all three of
+//   "reaktor_sabit": "", "reaktor_kademe": "", "reaktor_adet": ""
+// so a plant without a reactor keeps the section older files have.
 inline constexpr const char *ProfilBolumuAdi = "profil";
 
 // The section; null when nothing is set (ProfilBolumu{}): such a plant has none.
@@ -55,7 +77,7 @@ struct ProfilBolumuSonucu
 };
 
 // Reads the section as strictly as the plant file's own: an object with
-// exactly the keys above, each of its type; number texts only with digits
+// exactly the keys above (the reactor's three together or none), each of its type; number texts only with digits
 // and the comma, "role" and "sema" digits only. The message names the
 // section and the key. Whether the files exist or the texts compute is not
 // checked here.

@@ -260,6 +260,14 @@ ProfilDegerleri ProfilDegerleriniOku(const ProfilBataryaMetinleri &m,
     d.reaktifBirimFiyat = fiyat.fiyat;
     d.birimFiyatHatasi = fiyat.hata;
 
+    if (m.reaktorVar()) {
+        ReaktorOkumasi r = ReaktoruOku(m);
+        if (r.hata.empty())
+            d.reaktor = r.reaktor;
+        else
+            d.reaktorHatasi = std::move(r.hata);
+    }
+
     if (!d.hatalar.empty() || sayiOku(m.birim).bos)
         return d;
     const SayiOkumasi birim = sayiOku(m.birim);
@@ -304,6 +312,44 @@ std::optional<BataryaDenemesi> BataryayiDene(const ProfilOkunan &okunan,
     return d;
 }
 
+std::optional<BataryaDenemesi> ReaktoruDene(const ProfilOkunan &okunan,
+                                            const ProfilDegerleri &degerler, bool araliklar)
+{
+    if (!degerler.reaktor)
+        return std::nullopt;
+    std::optional<BataryaDenemesi> d = BataryayiDene(okunan, degerler, false);
+    if (!d)
+        return std::nullopt;
+    d->reaktor = *degerler.reaktor;
+    d->sonuc = BataryayiSimuleEt(okunan.seri(), okunan.aylar,
+                                 {d->batarya, d->hedefCos, degerler.kuruluGucKva, d->reaktor},
+                                 araliklar ? &d->araliklar : nullptr);
+    return d;
+}
+
+std::optional<ReaktorAramaAyarlari> ReaktorAramaAyarlariniKur(const ProfilDegerleri &degerler,
+                                                            const AramaSonucu *oneri)
+{
+    if (!degerler.kuruluGucKva || !degerler.degerlerTamam())
+        return std::nullopt;
+    std::optional<Batarya> banka = degerler.batarya;
+    if (!banka && oneri)
+        for (const RoleOnerisi &r : oneri->roleler)
+            if (r.batarya) {
+                banka = r.batarya;
+                break;
+            }
+    if (!banka)
+        return std::nullopt;
+    return ReaktorAramaAyarlari{*banka, degerler.hedefCos, degerler.pay, *degerler.kuruluGucKva};
+}
+
+ReaktorAramaSonucu ReaktorleriAra(const ProfilOkunan &okunan, const ReaktorAramaAyarlari &ayarlar,
+                                  const Ilerleme &ilerleme, int isParcacigi)
+{
+    return EnKucukReaktoruAra(okunan.seri(), okunan.aylar, ayarlar, ilerleme, isParcacigi);
+}
+
 std::optional<AramaAyarlari> AramaAyarlariniKur(const ProfilDegerleri &degerler)
 {
     if (!degerler.kuruluGucKva || !degerler.degerlerTamam())
@@ -328,7 +374,8 @@ std::optional<ProfilParasi> DenemeParasi(const BataryaDenemesi &deneme,
 {
     if (!degerler.reaktifBirimFiyat)
         return std::nullopt;
-    return ProfilParasiHesapla(deneme.sonuc, deneme.batarya, *degerler.reaktifBirimFiyat, fiyatlar);
+    return ProfilParasiHesapla(deneme.sonuc, deneme.batarya, *degerler.reaktifBirimFiyat, fiyatlar,
+                               deneme.reaktor);
 }
 
 std::optional<ProfilParasi> OneriParasi(const RoleOnerisi &oneri, const ProfilDegerleri &degerler,
@@ -359,6 +406,17 @@ ProfilIsi ProfilIsiniYap(const ProfilBolumu &bolum, const std::string &tesisKlas
                 is.oneriParalari.at(static_cast<std::size_t>(r.roleIndex)) =
                     OneriParasi(r, is.degerler, istek.fiyatlar);
         }
+    is.reaktorDenemesi = ReaktoruDene(is.okunan, is.degerler, istek.araliklar);
+    if (is.reaktorDenemesi)
+        is.reaktorParasi = DenemeParasi(*is.reaktorDenemesi, is.degerler, istek.fiyatlar);
+    if (istek.reaktorAra) {
+        const std::optional<ReaktorAramaAyarlari> a =
+            ReaktorAramaAyarlariniKur(is.degerler, is.oneri ? &*is.oneri : nullptr);
+        if (a)
+            is.reaktorOnerisi = ReaktorleriAra(is.okunan, *a);
+        else
+            is.reaktorOnerisiYok = ReaktorAramaYokMetni;
+    }
     return is;
 }
 

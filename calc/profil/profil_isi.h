@@ -92,6 +92,9 @@ struct ProfilDegerleri
     std::string bataryaHatasi; // why a bank given cannot be tried
     std::optional<double> reaktifBirimFiyat;
     std::string birimFiyatHatasi;
+    // The shunt reactor given beside the bank (none: no reactor text set).
+    std::optional<Reaktor> reaktor;
+    std::string reaktorHatasi; // why the reactor's texts make no reactor
 
     bool degerlerTamam() const { return hatalar.empty(); }
 };
@@ -112,10 +115,27 @@ struct BataryaDenemesi
     double hedefCos = VarsayilanHedefCos;
     BataryaSonucu sonuc;
     std::vector<AralikCiktisi> araliklar; // per interval, when asked (the plots)
+    Reaktor reaktor;                      // none for the bank alone
 };
 // None without a bank on trial or with refused values.
 std::optional<BataryaDenemesi>
 BataryayiDene(const ProfilOkunan &okunan, const ProfilDegerleri &degerler, bool araliklar = false);
+
+// The bank on trial with the reactor given beside it; none without both or
+// with refused values.
+std::optional<BataryaDenemesi>
+ReaktoruDene(const ProfilOkunan &okunan, const ProfilDegerleri &degerler, bool araliklar = false);
+
+// The reactor search beside `banka`: the bank on trial when there is one,
+// else the first relay's smallest bank of `oneri`. None without an installed
+// power, with refused values or without a bank (`ReaktorAramaYokMetni`).
+std::optional<ReaktorAramaAyarlari> ReaktorAramaAyarlariniKur(const ProfilDegerleri &degerler,
+                                                            const AramaSonucu *oneri);
+inline constexpr const char *ReaktorAramaYokMetni =
+    "Reaktör önerisi için kurulu güç (kVA) ve bir batarya gerekli: bataryayı girin ya da "
+    "batarya önerisinin bulduğu bir batarya olsun.";
+ReaktorAramaSonucu ReaktorleriAra(const ProfilOkunan &okunan, const ReaktorAramaAyarlari &ayarlar,
+                                  const Ilerleme &ilerleme = {}, int isParcacigi = 1);
 
 // The search's settings; none without an installed power or with refused
 // values (`AramaYokMetni` then says what to give).
@@ -136,6 +156,7 @@ std::optional<ProfilParasi> OneriParasi(const RoleOnerisi &oneri, const ProfilDe
 struct ProfilIsiIstegi
 {
     bool ara = true;                        // search the smallest banks (needs kVA)
+    bool reaktorAra = false;                // search the smallest reactors (needs kVA and a bank)
     bool araliklar = false;                 // keep the bank's per-interval outputs
     const FiyatListesi *fiyatlar = nullptr; // prices the panels
 };
@@ -149,6 +170,10 @@ struct ProfilIsi
     std::optional<ProfilParasi> para; // of the bank on trial
     std::optional<AramaSonucu> oneri;
     std::array<std::optional<ProfilParasi>, RoleSayisi> oneriParalari;
+    std::optional<BataryaDenemesi> reaktorDenemesi; // the bank with the reactor given
+    std::optional<ProfilParasi> reaktorParasi;
+    std::optional<ReaktorAramaSonucu> reaktorOnerisi;
+    std::string reaktorOnerisiYok; // why no reactor search ran when asked
 };
 ProfilIsi ProfilIsiniYap(const ProfilBolumu &bolum, const std::string &tesisKlasoru,
                          const ProfilIsiIstegi &istek);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace dengevar {
 namespace {
 
@@ -67,6 +69,51 @@ TEST(ProfilParasi, IkiAyGeriOdeme)
     EXPECT_DOUBLE_EQ(p.maliyet->toplam, 2547.5);
     ASSERT_TRUE(p.geriOdemeAy);
     EXPECT_DOUBLE_EQ(*p.geriOdemeAy, 2547.5 / 1750);
+}
+
+TEST(ProfilParasi, ReaktorKollariKademeTablosundan)
+{
+    // A fixed reactor of 7,5 kVAr and two steps of 3 kVAr: each branch takes
+    // the parts a capacitor step of its power takes in a drawn bank.
+    const profil::Reaktor reaktor{7.5, 3, 2};
+    const MalzemeListesi m = BataryaMalzemesi(BesKademe, reaktor);
+    const MalzemeListesi yedibucuk = BataryaMalzemesi({0, 0, 0, 7.5});
+    const MalzemeListesi uc = BataryaMalzemesi({0, 0, 0, 3});
+    ASSERT_EQ(m.reaktorKollari.size(), 2u);
+    EXPECT_EQ(m.reaktorKollari[0],
+              (ReaktorKolMalzemesi{"7,5", yedibucuk.sigortalar.at(0).deger,
+                                   yedibucuk.kontaktorler.at(0).deger,
+                                   yedibucuk.kablolar.at(0).deger, 1}));
+    EXPECT_EQ(m.reaktorKollari[1],
+              (ReaktorKolMalzemesi{"3", uc.sigortalar.at(0).deger, uc.kontaktorler.at(0).deger,
+                                   uc.kablolar.at(0).deger, 2}));
+    // The bank's own parts stay as they were; no reactor, no branch.
+    EXPECT_EQ(m.kondansatorler, BataryaMalzemesi(BesKademe).kondansatorler);
+    EXPECT_TRUE(BataryaMalzemesi(BesKademe, {0, 3, 0}).reaktorKollari.empty());
+
+    // Priced as `reaktor` by its kVAr, its fuse, contactor and cable with the
+    // bank's; a price list without reactors names them as unpriced.
+    FiyatListesi fiyatlar = Fiyatlar;
+    fiyatlar.satirlar.push_back({"reaktor", "7,5", 900});
+    fiyatlar.satirlar.push_back({"reaktor", "3", 400});
+    const Maliyet eksik = MaliyetHesapla(m, Fiyatlar);
+    EXPECT_FALSE(eksik.tam());
+    EXPECT_NE(std::find(eksik.eksik.begin(), eksik.eksik.end(), EksikFiyat{"reaktor", "7,5"}),
+              eksik.eksik.end());
+    const Maliyet sadeceBanka = MaliyetHesapla(BataryaMalzemesi(BesKademe), fiyatlar);
+    const Maliyet reaktorlu = MaliyetHesapla(m, fiyatlar);
+    double reaktorler = 0;
+    for (const MaliyetKalemi &k : reaktorlu.kalemler)
+        if (k.kalem == "reaktor")
+            reaktorler += k.tutar.value_or(0);
+    EXPECT_DOUBLE_EQ(reaktorler, 900 + 2 * 400);
+
+    profil::BataryaSonucu s;
+    s.aylar = {ay(1, 0, 800, 0)};
+    const ProfilParasi p = ProfilParasiHesapla(s, BesKademe, 2.5, &fiyatlar, reaktor);
+    ASSERT_TRUE(p.maliyet);
+    EXPECT_DOUBLE_EQ(p.maliyet->toplam, reaktorlu.toplam);
+    EXPECT_GE(p.maliyet->toplam, sadeceBanka.toplam + 900 + 2 * 400);
 }
 
 struct GeriOdemesiz

@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         Ret{"bilinmeyen_kalem",
             {Baslik, {"sigorta", "16A", "12"}, {"kondansatör", "2", "5"}},
             "\"f.csv\", satır 3: bilinmeyen kalem \"kondansatör\" (kondansator, sigorta, "
-            "kontaktor, kablo, kademe_barasi, ana_salter, ana_kablo, bara, role, diger olmalı)"},
+            "kontaktor, kablo, kademe_barasi, ana_salter, ana_kablo, bara, role, reaktor, diger "
+            "olmalı)"},
         Ret{"ayni_kalem_iki_kez",
             {Baslik, {"sigorta", "16A", "12"}, {"kablo", "16A", "1"}, {"sigorta", " 16A ", "13"}},
             "\"f.csv\", satır 4: \"sigorta\" \"16A\" iki kez fiyatlanmış (satır 2 ile aynı)"},

@@ -130,6 +130,16 @@ INSTANTIATE_TEST_SUITE_P(
         Secenek{"hedef_yalniz", {{"--hedef-cos", "0,95"}}, false, 100, 2, ""},
         Secenek{"kademe_100_ustu", ile(ile(Role5, "--sema", "2"), "--birim", "50,5"), false, 100, 1,
                 "Kademe gücü 100 kVAr'ı geçemez: en büyük kademe 101 kVAr."},
+        Secenek{"reaktor_rolesiz", {{"--reaktor-sabit", "5"}}, false, 100, 2, ""},
+        Secenek{"reaktor_adet_kademesiz", ile(Role5, "--reaktor-adet", "2"), false, 100, 2, ""},
+        Secenek{"reaktor_sabit_yarimin_kati_degil", ile(Role5, "--reaktor-sabit", "1,2"), false,
+                100, 1, "Sabit reaktör gücü 0 ya da 0,5 kVAr'ın katı olmalı: 1,2 kVAr."},
+        Secenek{"reaktor_uc_kademe", ile(ile(Role5, "--reaktor-kademe", "5"), "--reaktor-adet", "3"),
+                false, 100, 1, "Reaktör kademe sayısı 1 ya da 2 olmalı."},
+        Secenek{"reaktor_kademe_harf", ile(Role5, "--reaktor-kademe", "beş"), false, 100, 1,
+                "Reaktör kademe gücü bir sayı olmalı: \"beş\"."},
+        Secenek{"reaktor_tamam", ile(ile(Role5, "--reaktor-kademe", "5"), "--reaktor-adet", "2"),
+                false, 100, 0, ""},
         Secenek{"kademe_tam_100", ile(ile(Role5, "--sema", "2"), "--birim", "50"), false, 100, 0,
                 ""},
         Secenek{"birim_standart_degil", ile(Role5, "--birim", "10,25"), false, 100, 1,
@@ -197,12 +207,94 @@ TEST(ProfilBataryaJson, BataryaAnahtarlari)
     std::vector<std::string> anahtarlar;
     for (const auto &[k, v] : c.json.items())
         anahtarlar.push_back(k);
-    EXPECT_EQ(anahtarlar, (std::vector<std::string>{"aralik_dk", "hata", "batarya"}));
+    EXPECT_EQ(anahtarlar,
+              (std::vector<std::string>{"aralik_dk", "hata", "batarya", "kapasitif_kaynak"}));
     std::vector<std::string> ayAnahtarlari;
     for (const auto &[k, v] : c.json["batarya"]["aylar"][0].items())
         ayAnahtarlari.push_back(k);
     EXPECT_EQ(ayAnahtarlari.front(), "ay");
     EXPECT_EQ(ayAnahtarlari.back(), "once_faturalanan_kapasitif_kvarh");
+}
+
+TEST(ProfilBataryaJson, ReaktorVeKapasitifKaynak)
+{
+    // The bank above with a fixed reactor of 1 kVAr: by day N = 40 + 1 − 5 =
+    // 36 takes 4 units and leaves −4; at night Q' = 2 + 1 − 5 = −2 and
+    // 0 + 1 − 5 = −4: 1 + 0,5 + 1 = 2,5 kVArh capacitive, all at hour 0 of a
+    // Saturday and all the fixed capacitor's (the plant alone is not capacitive).
+    const Cagri c = cagir(
+        secenekler(ile(ile(ile(Role5, "--sabit", "5"), "--hedef-cos", "1"), "--reaktor-sabit", "1")),
+        100);
+    ASSERT_EQ(c.kod, 0) << c.hata;
+    std::vector<std::string> anahtarlar;
+    for (const auto &[k, v] : c.json.items())
+        anahtarlar.push_back(k);
+    EXPECT_EQ(anahtarlar, (std::vector<std::string>{"aralik_dk", "hata", "batarya", "reaktor",
+                                                    "kapasitif_kaynak"}));
+    const Json &r = c.json["reaktor"];
+    EXPECT_EQ(r["sabit_kvar"], 1.0);
+    EXPECT_EQ(r["kademe_adet"], 0);
+    EXPECT_EQ(r["reaktor_araligi"], 0);
+    EXPECT_EQ(r["aylar"][0]["kapasitif_kvarh"], 2.5);
+    EXPECT_EQ(r["aylar"][0]["enduktif_kvarh"], 0.0);
+    // The bank alone left 2 kVArh capacitive.
+    EXPECT_EQ(c.json["batarya"]["aylar"][0]["kapasitif_kvarh"], 2.0);
+    const Json &k = c.json["kapasitif_kaynak"].at(0);
+    EXPECT_EQ(k["ay"], "2025-03");
+    ASSERT_EQ(k["saat_kvarh"].size(), 24u);
+    ASSERT_EQ(k["gun_kvarh"].size(), 7u);
+    EXPECT_EQ(k["saat_kvarh"][0], 2.5);
+    EXPECT_EQ(k["gun_kvarh"][5], 2.5);
+    EXPECT_EQ(k["sabit_kondansator_kvarh"], 2.5);
+
+    // One reactor step of 5 kVAr takes the night: 2 and 0 kVAr left.
+    const Cagri kademe = cagir(
+        secenekler(ile(ile(ile(Role5, "--sabit", "5"), "--hedef-cos", "1"), "--reaktor-kademe", "5")),
+        100);
+    ASSERT_EQ(kademe.kod, 0) << kademe.hata;
+    EXPECT_EQ(kademe.json["reaktor"]["kademe_kvar"], 5.0);
+    EXPECT_EQ(kademe.json["reaktor"]["kademe_adet"], 1);
+    EXPECT_EQ(kademe.json["reaktor"]["reaktor_araligi"], 2);
+    EXPECT_EQ(kademe.json["reaktor"]["aylar"][0]["kapasitif_kvarh"], 0.0);
+    EXPECT_EQ(kademe.json["reaktor"]["anahtarlama_sayisi"], 3 + 1);
+}
+
+TEST(ProfilBataryaJson, ReaktorOnerisi)
+{
+    Secenekler s = secenekler(ile(ile(Role5, "--sabit", "5"), "--hedef-cos", "1"));
+    s.bayraklar.insert("--reaktor-oner");
+    const Cagri c = cagir(s, 100);
+    ASSERT_EQ(c.kod, 0) << c.hata;
+    ASSERT_TRUE(c.json.contains("reaktor_onerisi"));
+    const Json &o = c.json["reaktor_onerisi"];
+    // 13,3 % capacitive before a reactor (limit 15 % × 0,9 = 13,5 %) and
+    // 4,2 % inductive: the bank alone keeps both.
+    for (const char *ad : {"sabit", "kademe_1", "kademe_2"}) {
+        ASSERT_TRUE(o.contains(ad)) << ad;
+        EXPECT_TRUE(o[ad].contains("yok")) << o.dump(1);
+    }
+    EXPECT_EQ(o["sabit"]["yok"],
+              "Batarya reaktörsüz de her ay iki sınırın altında kalıyor: reaktör gerekmez.");
+
+    // F = 10: the night leaves 8 and 10 kVAr, 4,5 kVArh (15 %): a reactor is needed.
+    Secenekler f10 = secenekler(ile(ile(Role5, "--sabit", "10"), "--hedef-cos", "1"));
+    f10.bayraklar.insert("--reaktor-oner");
+    const Cagri c10 = cagir(f10, 100);
+    ASSERT_EQ(c10.kod, 0) << c10.hata;
+    const Json &o10 = c10.json["reaktor_onerisi"];
+    for (const char *ad : {"sabit", "kademe_1", "kademe_2"}) {
+        ASSERT_TRUE(o10[ad].contains("kvar")) << o10.dump(1);
+        EXPECT_TRUE(o10[ad]["aylar"].is_array());
+    }
+    EXPECT_TRUE(o10.contains("sabit_kondansator_yeter"));
+
+    // Without a bank given or proposed the search has nothing to stand beside.
+    Secenekler bankasiz;
+    bankasiz.bayraklar.insert("--reaktor-oner");
+    EXPECT_EQ(cagir(bankasiz, 100).kod, 2);
+    Secenekler kvasiz = secenekler(Role5);
+    kvasiz.bayraklar.insert("--reaktor-oner");
+    EXPECT_EQ(cagir(kvasiz, std::nullopt).kod, 2);
 }
 
 TEST(ProfilBataryaJson, Oneri)

@@ -343,6 +343,24 @@ Pencereler::Pencereler()
 
     Form1->dosyaBagla(Dosya.get());
     TForm2 *form2 = Form2.get();
+    // The reactor the profile names: from the window once built, else from the kept section.
+    form2->setReaktorKaynagi([arac = FrmProfil.get(), dosya]() -> std::vector<ReaktorKolMalzemesi> {
+        const TesisDosyasi kayit = dosya->kayit();
+        Json bolum;
+        if (const auto *pencere = static_cast<const TFrmProfil *>(arac->pencere()))
+            bolum = pencere->bolum();
+        else if (const Json *b = kayit.bolum(profil::ProfilBolumuAdi))
+            bolum = *b;
+        if (bolum.is_null())
+            return {};
+        const auto okunan = profil::ProfilBolumunuOku(bolum).bolum;
+        if (!okunan)
+            return {};
+        const profil::ReaktorOkumasi r = profil::ReaktoruOku(okunan->batarya);
+        if (!r.hata.empty())
+            return {};
+        return ReaktorKollari(r.reaktor.sabitKvar, r.reaktor.kademeKvar, r.reaktor.kademeSayisi);
+    });
     Dosya->setCizimCizici([form2](int role, QPainter &p, const QRectF &alan) {
         return form2->cizimiCiz(role, p, alan);
     });

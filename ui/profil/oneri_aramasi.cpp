@@ -22,14 +22,13 @@ void OneriAramasi::durdur()
     m_calisiyor = false;
 }
 
-void OneriAramasi::baslat(std::shared_ptr<const Seri> seri, std::vector<AyAraligi> aylar,
-                          const AramaAyarlari &ayarlar)
+template <typename Ara, typename Bildir> void OneriAramasi::calistir(Ara ara, Bildir bildir)
 {
     durdur();
     auto iptal = std::make_shared<std::atomic<bool>>(false);
     m_iptal = iptal;
     m_calisiyor = true;
-    m_is = std::thread([this, iptal, seri = std::move(seri), aylar = std::move(aylar), ayarlar] {
+    m_is = std::thread([this, iptal, ara = std::move(ara), bildir = std::move(bildir)] {
         int sonYuzde = -1;
         const Ilerleme ilerleme = [&](double oran) {
             const int yuzde = int(oran * 100);
@@ -45,18 +44,38 @@ void OneriAramasi::baslat(std::shared_ptr<const Seri> seri, std::vector<AyAralig
             }
             return !iptal->load();
         };
-        AramaSonucu sonuc = EnKucukBataryayiAra(*seri, aylar, ayarlar, ilerleme);
+        auto sonuc = ara(ilerleme);
         if (iptal->load() || sonuc.iptal)
             return;
         // Delivered on the window's thread; a search cancelled meanwhile stays silent.
         QMetaObject::invokeMethod(
             this,
-            [this, iptal, sonuc = std::move(sonuc)] {
+            [this, iptal, bildir, sonuc = std::move(sonuc)] {
                 if (iptal->load())
                     return;
                 m_calisiyor = false;
-                Q_EMIT bitti(sonuc);
+                bildir(sonuc);
             },
             Qt::QueuedConnection);
     });
+}
+
+void OneriAramasi::baslat(std::shared_ptr<const Seri> seri, std::vector<AyAraligi> aylar,
+                          const AramaAyarlari &ayarlar)
+{
+    calistir(
+        [seri = std::move(seri), aylar = std::move(aylar), ayarlar](const Ilerleme &ilerleme) {
+            return EnKucukBataryayiAra(*seri, aylar, ayarlar, ilerleme);
+        },
+        [this](const AramaSonucu &sonuc) { Q_EMIT bitti(sonuc); });
+}
+
+void OneriAramasi::baslat(std::shared_ptr<const Seri> seri, std::vector<AyAraligi> aylar,
+                          const ReaktorAramaAyarlari &ayarlar)
+{
+    calistir(
+        [seri = std::move(seri), aylar = std::move(aylar), ayarlar](const Ilerleme &ilerleme) {
+            return EnKucukReaktoruAra(*seri, aylar, ayarlar, ilerleme);
+        },
+        [this](const ReaktorAramaSonucu &sonuc) { Q_EMIT reaktorBitti(sonuc); });
 }

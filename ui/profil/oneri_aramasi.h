@@ -9,9 +9,10 @@
 #include <thread>
 #include <vector>
 
-// The search for the smallest bank, run away from the window's thread so the
-// window answers while it runs. A new start cancels the one running; only
-// the last started search reports.
+// The search for the smallest bank, or for the smallest reactor beside a
+// bank, run away from the window's thread so the window answers while it
+// runs. A new start cancels the one running; only the last started search
+// reports, by the signal of its kind.
 class OneriAramasi : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,9 @@ public:
     void baslat(std::shared_ptr<const dengevar::profil::Seri> seri,
                 std::vector<dengevar::profil::AyAraligi> aylar,
                 const dengevar::profil::AramaAyarlari &ayarlar);
+    void baslat(std::shared_ptr<const dengevar::profil::Seri> seri,
+                std::vector<dengevar::profil::AyAraligi> aylar,
+                const dengevar::profil::ReaktorAramaAyarlari &ayarlar);
     // Stops the running search; it reports nothing.
     void durdur();
     bool calisiyor() const { return m_calisiyor; }
@@ -30,8 +34,13 @@ public:
 Q_SIGNALS:
     void ilerledi(int yuzde);
     void bitti(const dengevar::profil::AramaSonucu &sonuc);
+    void reaktorBitti(const dengevar::profil::ReaktorAramaSonucu &sonuc);
 
 private:
+    // Runs `ara(ilerleme)` on the search thread and hands its result to
+    // `bildir` on the window's thread, unless cancelled meanwhile.
+    template <typename Ara, typename Bildir> void calistir(Ara ara, Bildir bildir);
+
     std::thread m_is;
     std::shared_ptr<std::atomic<bool>> m_iptal;
     bool m_calisiyor = false;

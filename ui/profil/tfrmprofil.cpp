@@ -269,6 +269,9 @@ ProfilBataryaMetinleri TFrmProfil::bataryaMetinleri() const
     m.birim = metin(ui.EditBirim);
     m.role = std::to_string(Roleler[std::size_t(ui.ComboRole->currentIndex())]);
     m.sema = std::to_string(ui.ComboSema->currentIndex() + 1);
+    m.reaktorSabit = m_reaktorSabit;
+    m.reaktorKademe = m_reaktorKademe;
+    m.reaktorAdet = m_reaktorAdet;
     return m;
 }
 
@@ -551,6 +554,9 @@ nlohmann::ordered_json TFrmProfil::bolum() const
             b.batarya.sema = m.sema;
         }
     }
+    b.batarya.reaktorSabit = m.reaktorSabit;
+    b.batarya.reaktorKademe = m.reaktorKademe;
+    b.batarya.reaktorAdet = m.reaktorAdet;
     b.reaktifBirimFiyat = ss(ui.EditReaktifFiyat->text().trimmed());
     return ProfilBolumuYaz(b);
 }
@@ -589,6 +595,9 @@ bool TFrmProfil::bolumuYukle(const nlohmann::ordered_json &bolum)
     m_yaziyor = false;
     kaynakKipi();
     m_anaPencereden = b.batarya.birim.empty();
+    m_reaktorSabit = b.batarya.reaktorSabit;
+    m_reaktorKademe = b.batarya.reaktorKademe;
+    m_reaktorAdet = b.batarya.reaktorAdet;
     m_ayarlar = b.ayarlar;
 
     m_okunan = ProfilOkunan{};

@@ -127,4 +127,7 @@ private:
     std::optional<dengevar::profil::AramaSonucu> m_oneri;
     bool m_yaziyor = false;      // the fields are set by the program
     bool m_anaPencereden = true; // the bank follows the main window until typed
+    // The reactor's texts of the section opened (no fields of their own yet):
+    // kept so that saving writes them back and the job sees them.
+    std::string m_reaktorSabit, m_reaktorKademe, m_reaktorAdet;
 };

@@ -55,7 +55,24 @@ void kondansator(QPainter &p, int x, int ustY, int altY)
     p.drawLine(x, altY, x, altY + 8);
 }
 
-void kademeKolu(QPainter &p, int x)
+// A reactor: a coil of four turns on the lead, unlike a capacitor's plates.
+void reaktor(QPainter &p, int x, int ustY, int altY)
+{
+    const qreal tur = (altY - ustY) / 4.0;
+    QPainterPath bobin(QPointF(x, ustY));
+    for (int i = 0; i < 4; ++i)
+        bobin.arcTo(QRectF(x - tur / 2 - 4, ustY + i * tur, tur + 8, tur), 90, -180);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen kalin = p.pen();
+    kalin.setWidth(2);
+    p.setPen(kalin);
+    p.drawPath(bobin);
+    p.restore();
+    p.drawLine(x, altY, x, altY + 8);
+}
+
+void kademeKolu(QPainter &p, int x, bool reaktorKolu = false)
 {
     const QPen duz = p.pen();
     p.drawLine(x, 114, x, 147);
@@ -75,11 +92,36 @@ void kademeKolu(QPainter &p, int x)
     p.drawLine(QPointF(x + 18, 212), QPointF(x + 18, 216));
     p.setPen(duz);
     p.drawRect(x + 18, 216, 17, 16);
+    if (reaktorKolu) {
+        p.drawLine(x, 229, x, 298);
+        reaktor(p, x, 298, 326);
+        return;
+    }
     p.drawLine(x, 229, x, 314);
     kondansator(p, x, 314, 326);
 }
 
-void roleResmi(QPainter &p, int role, int baraUzantisi)
+// The reactor branches right of the relay's steps on the same busbar, each
+// with its ratings written beside it: fuse, contactor, cable, power.
+void reaktorKollariniCiz(QPainter &p, int role, const std::vector<ReaktorKolMalzemesi> &kollar)
+{
+    int i = role;
+    for (const ReaktorKolMalzemesi &k : kollar)
+        for (int n = 0; n < k.adet; ++n) {
+            const int x = TTekHatResmi::kolX(++i);
+            kademeKolu(p, x, true);
+            const auto yaz = [&p, x](int y, const std::string &metin) {
+                p.drawText(QRect(x + 4, y, 50, 12), Qt::AlignLeft | Qt::AlignVCenter,
+                           QString::fromStdString(metin));
+            };
+            yaz(118, k.sigorta);
+            yaz(234, k.kontaktor);
+            yaz(258, k.kablo);
+            yaz(282, k.reaktor + " kVAr");
+        }
+}
+
+void roleResmi(QPainter &p, int role, int baraUzantisi, int reaktorKolu)
 {
     // supply busbar and main breaker with its trip
     p.fillRect(18, 108, 61, 6, Qt::black);
@@ -100,7 +142,8 @@ void roleResmi(QPainter &p, int role, int baraUzantisi)
     // main cable up to the compensation busbar
     p.drawLine(50, 221, 139, 221);
     p.drawLine(139, 221, 139, 114);
-    const int baraSonu = std::max(TTekHatResmi::baraSonu(role), baraUzantisi);
+    const int baraSonu = std::max({TTekHatResmi::baraSonu(role), baraUzantisi,
+                                   TTekHatResmi::baraSonu(role) + 55 * reaktorKolu});
     p.fillRect(119, TTekHatResmi::BaraUstu, baraSonu - 119 + 1, TTekHatResmi::BaraKalinligi,
                Qt::black);
     // relay and power-factor meter
@@ -164,8 +207,19 @@ void TTekHatResmi::setRole(int role)
     update();
 }
 
-QSize TTekHatResmi::resimBoyutu(int role)
+int TTekHatResmi::ReaktorKolSayisi(const std::vector<ReaktorKolMalzemesi> &kollar)
 {
+    int n = 0;
+    for (const ReaktorKolMalzemesi &k : kollar)
+        n += std::max(k.adet, 0);
+    return n;
+}
+
+QSize TTekHatResmi::resimBoyutu(int role, int reaktorKolu)
+{
+    if (role != 0 && reaktorKolu > 0)
+        return resimBoyutu(role) + QSize(55 * reaktorKolu, 0);
+
     switch (role) {
     case 5:
         return {459, 344};
@@ -202,7 +256,16 @@ void TTekHatResmi::setBaraUzantisi(int x)
     update();
 }
 
-void TTekHatResmi::ResmiCiz(QPainter &p, int role, int baraUzantisi)
+void TTekHatResmi::setReaktorKollari(const std::vector<ReaktorKolMalzemesi> &kollar)
+{
+    if (kollar == m_reaktorKollari)
+        return;
+    m_reaktorKollari = kollar;
+    update();
+}
+
+void TTekHatResmi::ResmiCiz(QPainter &p, int role, int baraUzantisi,
+                            const std::vector<ReaktorKolMalzemesi> &reaktorlar)
 {
     p.save();
     QPen kalem(Qt::black);
@@ -213,8 +276,10 @@ void TTekHatResmi::ResmiCiz(QPainter &p, int role, int baraUzantisi)
     p.setFont(resimYazisi());
     if (role == 0)
         sabitKolResmi(p);
-    else
-        roleResmi(p, role, baraUzantisi);
+    else {
+        roleResmi(p, role, baraUzantisi, ReaktorKolSayisi(reaktorlar));
+        reaktorKollariniCiz(p, role, reaktorlar);
+    }
     p.restore();
 }
 
@@ -222,7 +287,7 @@ void TTekHatResmi::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setClipRect(rect());
-    ResmiCiz(p, m_role, m_baraUzantisi);
+    ResmiCiz(p, m_role, m_baraUzantisi, m_reaktorKollari);
 }
 
 } // namespace dengevar

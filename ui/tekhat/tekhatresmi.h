@@ -1,6 +1,10 @@
 #pragma once
 
+#include "malzeme.h"
+
 #include <QWidget>
+
+#include <vector>
 
 class QPainter;
 
@@ -21,8 +25,11 @@ public:
     int role() const { return m_role; }
     void setRole(int role);
 
-    // Size of the picture itself (it may be larger than the control).
-    static QSize resimBoyutu(int role);
+    // Size of the picture itself (it may be larger than the control), with
+    // `reaktorKolu` reactor branches right of a relay's steps.
+    static QSize resimBoyutu(int role, int reaktorKolu = 0);
+    // How many branches the reactor's parts draw (each of `adet`).
+    static int ReaktorKolSayisi(const std::vector<ReaktorKolMalzemesi> &kollar);
     // x of branch i (1-based) in picture pixels.
     static int kolX(int i) { return 180 + 55 * (i - 1); }
     // Right end of the compensation busbar for a relay.
@@ -39,11 +46,17 @@ public:
     void setBaraUzantisi(int x);
     int baraUzantisi() const { return m_baraUzantisi; }
 
+    // The shunt reactor's branches the plant's profile names, drawn on the
+    // relay's busbar after its steps with a reactor's coil; empty: none.
+    void setReaktorKollari(const std::vector<ReaktorKolMalzemesi> &kollar);
+    const std::vector<ReaktorKolMalzemesi> &reaktorKollari() const { return m_reaktorKollari; }
+
     // The drawing, on any painter, in picture pixels.
     // `baraUzantisi` as above. The fixed branch (relay 0) starts with its own
     // piece of busbar at SabitBaraUstu, where the relay picture's busbar lies
     // seen from the branch's panel (16 pixels lower in the diagram panel).
-    static void ResmiCiz(QPainter &p, int role, int baraUzantisi = 0);
+    static void ResmiCiz(QPainter &p, int role, int baraUzantisi = 0,
+                         const std::vector<ReaktorKolMalzemesi> &reaktorlar = {});
     static constexpr int SabitBaraUstu = BaraUstu - 16;
 
 protected:
@@ -52,6 +65,7 @@ protected:
 private:
     int m_role = 5;
     int m_baraUzantisi = 0;
+    std::vector<ReaktorKolMalzemesi> m_reaktorKollari;
 };
 
 } // namespace dengevar

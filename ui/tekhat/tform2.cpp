@@ -333,7 +333,25 @@ void TForm2::Button1Click()
                           : cikti.role == 7 ? 560
                           : cikti.role == 8 ? 620
                                             : 835;
-    ui.Panel3->move(panel3Sol, ui.Panel3->y());
+    // The plant profile's reactor hangs after the steps; the fixed branch moves right of it.
+    const std::vector<ReaktorKolMalzemesi> kollar =
+        m_reaktorKaynagi ? m_reaktorKaynagi() : std::vector<ReaktorKolMalzemesi>{};
+    const int reaktorKolu = TTekHatResmi::ReaktorKolSayisi(kollar);
+    for (TTekHatResmi *resim : {ui.ImageR5, ui.ImageR7, ui.ImageR8, ui.ImageR12}) {
+        resim->setReaktorKollari(kollar);
+        const int genislik = TTekHatResmi::resimBoyutu(resim->role(), reaktorKolu).width();
+        if (resim->width() < genislik)
+            resim->resize(genislik, resim->height());
+    }
+    ui.Panel3->move(panel3Sol + 55 * reaktorKolu, ui.Panel3->y());
+    const int sag = ui.Panel3->geometry().right() + 8;
+    if (ui.Panel2->width() < sag)
+        ui.Panel2->resize(sag, ui.Panel2->height());
+}
+
+void TForm2::setReaktorKaynagi(std::function<std::vector<ReaktorKolMalzemesi>()> kaynak)
+{
+    m_reaktorKaynagi = std::move(kaynak);
 }
 
 void TForm2::roleSecildi(int role)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "malzeme.h"
 #include "yazdir.h"
 
 #include <QDialog>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -49,6 +51,10 @@ public:
     // The part of the diagram panel (its coordinates) that cizimiCiz paints.
     QRect cizimAlani() const;
 
+    // The branches of the shunt reactor the plant's load profile names,
+    // asked at every sizing; unset or empty: no reactor is drawn.
+    void setReaktorKaynagi(std::function<std::vector<dengevar::ReaktorKolMalzemesi>()> kaynak);
+
 public Q_SLOTS:
     void FormActivate();
     void FormDeactivate();
@@ -86,6 +92,7 @@ private:
     Ui::TForm2 &ui;
     dengevar::AnaPencereVerisi *m_ana;
     std::function<bool(QPrinter *)> m_yazdirmaPenceresi;
+    std::function<std::vector<dengevar::ReaktorKolMalzemesi>()> m_reaktorKaynagi;
     dengevar::BaskiOlcegi m_olcek = dengevar::BaskiOlcegi::Orantili;
     bool m_boyutlandirmaHatasi = false;
     bool m_buyutuldu = false; // maximized at its first showing

@@ -2,6 +2,7 @@
 // small profiles worked by hand, the search for the smallest bank against
 // trying every bank, and what must hold for any profile.
 #include "batarya.h"
+#include "ornek_seri.h"
 
 #include "hesap.h"
 #include "kayitlar.h"
@@ -16,49 +17,6 @@
 
 namespace dengevar::profil {
 namespace {
-
-constexpr Dakika Ocak2025 = 20'089 * 1440LL; // 2025-01-01 00:00
-
-struct Girdi
-{
-    double aktif = 0; // kWh of the interval
-    double enduktif = 0;
-    double kapasitif = 0;
-    AralikDurumu durum = AralikDurumu::Var;
-    int uzunlukDk = 15;
-};
-
-// A 15-minute series from `bas`, the intervals laid end to end.
-Seri seriYap(const std::vector<Girdi> &girdiler, Dakika bas = Ocak2025)
-{
-    Seri s;
-    s.aralikDk = 15;
-    for (const Girdi &g : girdiler) {
-        s.baslangic.push_back(bas);
-        s.uzunlukDk.push_back(g.uzunlukDk);
-        s.aktif.push_back(g.aktif);
-        s.enduktif.push_back(g.enduktif);
-        s.kapasitif.push_back(g.kapasitif);
-        s.durum.push_back(g.durum);
-        bas += g.uzunlukDk;
-    }
-    return s;
-}
-
-// Calendar months by the intervals' starts, as the series' own split does.
-std::vector<AyAraligi> aylar(const Seri &s)
-{
-    std::vector<AyAraligi> liste;
-    for (std::size_t i = 0; i < s.boyut(); ++i) {
-        const std::string zaman = ZamanMetni(s.baslangic[i]);
-        const int yil = std::stoi(zaman.substr(0, 4));
-        const int ay = std::stoi(zaman.substr(5, 2));
-        if (liste.empty() || liste.back().yil != yil || liste.back().ay != ay)
-            liste.push_back({yil, ay, i, i, true});
-        liste.back().son = i + 1;
-    }
-    return liste;
-}
 
 // The rule on values exactly on its thresholds.
 struct Karar
@@ -80,7 +38,7 @@ class RoleKarariTablosu : public ::testing::TestWithParam<Karar>
 TEST_P(RoleKarariTablosu, EnYakinTamSayi)
 {
     const Karar &k = GetParam();
-    EXPECT_EQ(RoleKarari(k.ihtiyac, k.birim, k.birimSayisi), k.m);
+    EXPECT_EQ(RoleKarari(k.ihtiyac, k.birim, k.birimSayisi).m, k.m);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,6 +102,25 @@ TEST_P(ElHesabiTablosu, AralikAralik)
     EXPECT_EQ(sonuc.anahtarlamaSayisi, e.anahtarlama);
     EXPECT_EQ(sonuc.tamBataryaAraligi, e.tamBatarya);
     EXPECT_EQ(sonuc.sabitKapasitifAraligi, e.sabitKapasitif);
+
+    // A reactor with no fixed part and no step on the relay changes nothing,
+    // whatever step power is typed: the rule with K = 0 is the bank's alone.
+    for (const Reaktor r : {Reaktor{0, 7.5, 0}, Reaktor{0, 0.5, 0}}) {
+        std::vector<AralikCiktisi> reaktorlu;
+        const BataryaSonucu ayni =
+            BataryayiSimuleEt(s, a, {e.batarya, e.hedefCos, 100, r}, &reaktorlu);
+        for (std::size_t i = 0; i < cikti.size(); ++i) {
+            EXPECT_EQ(reaktorlu[i].m, cikti[i].m) << i;
+            EXPECT_EQ(reaktorlu[i].k, 0) << i;
+            EXPECT_EQ(reaktorlu[i].qSonraKvar, cikti[i].qSonraKvar) << i;
+        }
+        for (std::size_t k = 0; k < sonuc.aylar.size(); ++k) {
+            EXPECT_EQ(ayni.aylar[k].sonra.enduktif, sonuc.aylar[k].sonra.enduktif) << k;
+            EXPECT_EQ(ayni.aylar[k].sonra.kapasitif, sonuc.aylar[k].sonra.kapasitif) << k;
+        }
+        EXPECT_EQ(ayni.anahtarlamaSayisi, sonuc.anahtarlamaSayisi);
+        EXPECT_EQ(ayni.reaktorAraligi, 0);
+    }
 }
 
 constexpr auto Eksik = AralikDurumu::Eksik;
@@ -487,30 +464,6 @@ TEST(BataryaArama, IptalEdilir)
         EnKucukBataryayiAra(s, aylar(s), {0, 0.99, 0.9, 100}, [&](double) { return ++cagri < 3; });
     EXPECT_TRUE(sonuc.iptal);
     EXPECT_EQ(cagri, 3);
-}
-
-// A few months of a plant's 15-minute data: a working day with a peak, quiet
-// nights and weekends, and a capacitive hour now and then. Each interval has
-// either inductive or capacitive energy, as meters that register net do.
-Seri uretilmis(unsigned tohum, int gun, double olcek, double kapasitifOlasiligi)
-{
-    std::mt19937 rastgele(tohum);
-    std::uniform_real_distribution<double> u(0, 1);
-    std::vector<Girdi> g;
-    for (int i = 0; i < gun * 96; ++i) {
-        const int saat = (i % 96) / 4;
-        const bool hafta = (i / 96) % 7 < 5;
-        const bool mesai = hafta && saat >= 8 && saat < 18;
-        const double p = olcek * (mesai ? 0.6 + 0.4 * u(rastgele) : 0.08 + 0.04 * u(rastgele));
-        const double tan1 = 0.4 + 0.5 * u(rastgele);
-        Girdi x{p / 4, 0, 0};
-        if (!mesai && u(rastgele) < kapasitifOlasiligi)
-            x.kapasitif = p * 0.2 * u(rastgele) / 4;
-        else
-            x.enduktif = p * tan1 / 4;
-        g.push_back(x);
-    }
-    return seriYap(g);
 }
 
 // Every bank the search may try, simulated in full and judged from its months.

@@ -49,6 +49,77 @@ TEST(ProfilBolumu, WrittenSectionReadsBackTheSame)
     EXPECT_EQ(*s.bolum, dolu());
 }
 
+TEST(ProfilBolumu, ReaktorAnahtarlariYalnizReaktorluyken)
+{
+    // With a reactor the three keys follow; the rest is as without one.
+    ProfilBolumu b = dolu();
+    b.batarya.reaktorSabit = "7,5";
+    b.batarya.reaktorKademe = "3";
+    b.batarya.reaktorAdet = "2";
+    const Json j = ProfilBolumuYaz(b);
+    Json beklenen = ProfilBolumuYaz(dolu());
+    beklenen["reaktor_sabit"] = "7,5";
+    beklenen["reaktor_kademe"] = "3";
+    beklenen["reaktor_adet"] = "2";
+    EXPECT_EQ(j.dump(), beklenen.dump());
+    const ProfilBolumuSonucu s = ProfilBolumunuOku(j);
+    ASSERT_TRUE(s.bolum) << s.hata;
+    EXPECT_EQ(*s.bolum, b);
+
+    // A file written before reactors existed still opens, without one.
+    const ProfilBolumuSonucu eski = ProfilBolumunuOku(ProfilBolumuYaz(dolu()));
+    ASSERT_TRUE(eski.bolum) << eski.hata;
+    EXPECT_FALSE(eski.bolum->batarya.reaktorVar());
+
+    Json bozuk = j;
+    bozuk["reaktor_adet"] = "1,5";
+    EXPECT_EQ(ProfilBolumunuOku(bozuk).hata,
+              "\"profil\" bölümündeki \"reaktor_adet\" metni yazılamayacak bir karakter "
+              "içeriyor: ',' (yalnız rakam yazılabilir)");
+}
+
+struct ReaktorMetni
+{
+    const char *ad;
+    std::string sabit, kademe, adet;
+    Reaktor reaktor;
+    std::string hata;
+};
+
+class ReaktorMetniTablosu : public testing::TestWithParam<ReaktorMetni>
+{
+};
+
+TEST_P(ReaktorMetniTablosu, Oku)
+{
+    const ReaktorMetni &d = GetParam();
+    ProfilBataryaMetinleri m;
+    m.reaktorSabit = d.sabit;
+    m.reaktorKademe = d.kademe;
+    m.reaktorAdet = d.adet;
+    const ReaktorOkumasi o = ReaktoruOku(m);
+    EXPECT_EQ(o.hata, d.hata);
+    if (d.hata.empty()) {
+        EXPECT_EQ(o.reaktor, d.reaktor);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Metinler, ReaktorMetniTablosu,
+    testing::Values(
+        ReaktorMetni{"yok", "", "", "", {}, ""},
+        ReaktorMetni{"sabit", "7,5", "", "", {7.5, 0, 0}, ""},
+        ReaktorMetni{"kademe_sayisiz_bir", "", "3", "", {0, 3, 1}, ""},
+        ReaktorMetni{"iki_kademe_sabitli", "2,5", "3", "2", {2.5, 3, 2}, ""},
+        ReaktorMetni{"sayisiz_adet", "", "", "2", {}, "Reaktör kademe sayısı verildi, kademe "
+                                                      "gücü yok."},
+        ReaktorMetni{"uc_adet", "", "3", "3", {}, "Reaktör kademe sayısı 1 ya da 2 olmalı."},
+        ReaktorMetni{"sifir_adet", "", "3", "0", {}, "Reaktör kademe sayısı 1 ya da 2 olmalı."},
+        ReaktorMetni{"sayi_degil", ",", "", "", {}, "Sabit reaktör gücü bir sayı olmalı: \",\"."},
+        ReaktorMetni{"yarimin_kati_degil", "", "3,2", "", {},
+                     "Reaktör kademe gücü 0,5 kVAr'ın katı olmalı: 3,2 kVAr."}),
+    [](const testing::TestParamInfo<ReaktorMetni> &i) { return std::string(i.param.ad); });
+
 struct BozukBolum
 {
     const char *ad;
@@ -89,7 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"profil\" bölümündeki \"dosya\" bir metin (tırnak içinde) olmalı"},
         BozukBolum{"carpan_harf", "carpan", "2x",
                    "\"profil\" bölümündeki \"carpan\" metni yazılamayacak bir karakter "
-                   "içeriyor: 'x' (yalnız rakam ve virgül yazılabilir)"}),
+                   "içeriyor: 'x' (yalnız rakam ve virgül yazılabilir)"},
+        // The reactor's keys come together: one alone is a damaged section.
+        BozukBolum{"reaktor_yalniz_biri", "reaktor_sabit", "5",
+                   "\"profil\" bölümünde \"reaktor_kademe\" eksik"}),
     [](const testing::TestParamInfo<BozukBolum> &i) { return std::string(i.param.ad); });
 
 TEST(ProfilBolumu, NotAnObjectIsRefused)

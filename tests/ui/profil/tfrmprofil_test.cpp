@@ -459,6 +459,19 @@ private Q_SLOTS:
         QCOMPARE(satir(bul<QTableWidget>(g, "TableBatarya"), 1).mid(10),
                  (QStringList{"600,00", "0,00", "600,00"}));
 
+        // A reactor kept in the section survives the window: saving writes it back.
+        nlohmann::ordered_json reaktorlu = bolum;
+        reaktorlu["reaktor_sabit"] = "7,5";
+        reaktorlu["reaktor_kademe"] = "3";
+        reaktorlu["reaktor_adet"] = "2";
+        TFrmProfil h(&ana);
+        QVERIFY(h.bolumuYukle(reaktorlu));
+        const nlohmann::ordered_json geri = h.bolum();
+        QCOMPARE(geri["reaktor_sabit"], "7,5");
+        QCOMPARE(geri["reaktor_kademe"], "3");
+        QCOMPARE(geri["reaktor_adet"], "2");
+        QVERIFY(!g.bolum().contains("reaktor_sabit"));
+
         // On paper, from the window and from the section alone.
         QString hata;
         const std::optional<ProfilPdfVerisi> bolumden =

@@ -1010,6 +1010,53 @@ private:
     std::unique_ptr<QTemporaryDir> m_dizin;
     dengevar::test::AyriKlasorler m_klasorler;
 
+private Q_SLOTS:
+    void reaktorKolu()
+    {
+        // The profile names a fixed reactor of 7,5 kVAr and two steps of 3:
+        // three branches after relay 5's steps, the fixed branch right of them.
+        const std::vector<ReaktorKolMalzemesi> kollar = ReaktorKollari(7.5, 3, 2);
+        SahteAnaPencere ana;
+        ana.trafoSec(true, QStringLiteral("100"));
+        ana.hesapla();
+        TForm2 f(&ana);
+        f.setReaktorKaynagi([&kollar] { return kollar; });
+        KutuKapatici kutular;
+        ac(f, kutular);
+        roleSec(f, 5);
+        auto *resim = bul<TTekHatResmi>(f, QStringLiteral("ImageR5"));
+        QCOMPARE(resim->reaktorKollari(), kollar);
+        QVERIFY(resim->width() >= TTekHatResmi::resimBoyutu(5).width() + 3 * 55);
+        auto *panel3 = bul<QWidget>(f, QStringLiteral("Panel3"));
+        QCOMPARE(panel3->x(), 450 + 3 * 55);
+
+        // A reactor is a coil, not a capacitor's plates: on the row of the
+        // plates a capacitor step is black well right of its line, a reactor
+        // branch is not; the coil itself is drawn on its lead.
+        QImage resmi(TTekHatResmi::resimBoyutu(5, 3), QImage::Format_RGB32);
+        resmi.fill(Qt::white);
+        {
+            QPainter p(&resmi);
+            TTekHatResmi::ResmiCiz(p, 5, 0, kollar);
+        }
+        const auto siyah = [&resmi](int x, int y) { return qGray(resmi.pixel(x, y)) < 128; };
+        QVERIFY(siyah(TTekHatResmi::kolX(1) + 12, 314));
+        for (int i = 6; i <= 8; ++i) {
+            QVERIFY2(!siyah(TTekHatResmi::kolX(i) + 12, 314), qPrintable(QString::number(i)));
+            bool bobin = false;
+            for (int y = 298; y <= 326; ++y)
+                bobin = bobin || siyah(TTekHatResmi::kolX(i) + 5, y);
+            QVERIFY2(bobin, qPrintable(QString::number(i)));
+        }
+
+        // Without a reactor the fixed branch stands where it always did.
+        f.setReaktorKaynagi({});
+        roleSec(f, 7);
+        roleSec(f, 5);
+        QVERIFY(resim->reaktorKollari().empty());
+        QCOMPARE(panel3->x(), 450);
+    }
+
     // The shown relay's panel priced from the kept price list: the total, and
     // the count of unpriced parts; the lines in the tooltip.
     void maliyetEtiketi()
