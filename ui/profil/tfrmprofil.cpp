@@ -109,9 +109,8 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     connect(ui.BtnAnaPencere, &QPushButton::clicked, this, &TFrmProfil::BtnAnaPencereClick);
     connect(ui.BtnSifirla, &QPushButton::clicked, this, &TFrmProfil::BtnSifirlaClick);
     connect(ui.BtnKapat, &QPushButton::clicked, this, &QDialog::accept);
-    for (QLineEdit *alan :
-         {ui.EditDosya, ui.EditAktifDosya, ui.EditEnduktifDosya, ui.EditKapasitifDosya})
-        connect(alan, &QLineEdit::textEdited, this, &TFrmProfil::girdiDegisti);
+    // The source fields are only what the next import reads: the plant
+    // changes when a profile is taken, never on typing or a refused file.
     connect(ui.EditKuruluGuc, &QLineEdit::textEdited, this, [this] {
         aylariGoster();
         bataryayiHesapla();
@@ -175,13 +174,11 @@ void TFrmProfil::kaynakKipi()
 void TFrmProfil::RBtnTekDosyaClick()
 {
     kaynakKipi();
-    Q_EMIT girdiDegisti();
 }
 
 void TFrmProfil::RBtnUcDosyaClick()
 {
     kaynakKipi();
-    Q_EMIT girdiDegisti();
 }
 
 QString TFrmProfil::dosyaSec(QLineEdit *alan, const QString &baslik)
@@ -189,33 +186,43 @@ QString TFrmProfil::dosyaSec(QLineEdit *alan, const QString &baslik)
     QString klasor = QFileInfo(alan->text()).absolutePath();
     if (alan->text().isEmpty() && m_tesisYolu && !m_tesisYolu().isEmpty())
         klasor = QFileInfo(m_tesisYolu()).absolutePath();
-    const QString yol = m_acmaPenceresi(this, baslik, klasor, DosyaSuzgeci);
-    if (!yol.isEmpty()) {
-        alan->setText(QDir::toNativeSeparators(yol));
-        Q_EMIT girdiDegisti();
-    }
-    return yol;
+    return m_acmaPenceresi(this, baslik, klasor, DosyaSuzgeci);
 }
 
 void TFrmProfil::BtnDosyaClick()
 {
-    if (!dosyaSec(ui.EditDosya, QStringLiteral("Yük Profili Dosyası")).isEmpty())
-        BtnAktarClick();
+    const QString yol = dosyaSec(ui.EditDosya, QStringLiteral("Yük Profili Dosyası"));
+    if (yol.isEmpty())
+        return;
+    // The field shows the file only once it is taken: a refused or
+    // cancelled one leaves the field as it was.
+    ProfilKaynagi k;
+    k.dosya = ss(QDir::fromNativeSeparators(yol));
+    if (iceAktar(k))
+        ui.EditDosya->setText(QDir::toNativeSeparators(yol));
 }
 
 void TFrmProfil::BtnAktifDosyaClick()
 {
-    dosyaSec(ui.EditAktifDosya, QStringLiteral("Aktif Enerji Dosyası"));
+    if (const QString yol = dosyaSec(ui.EditAktifDosya, QStringLiteral("Aktif Enerji Dosyası"));
+        !yol.isEmpty())
+        ui.EditAktifDosya->setText(QDir::toNativeSeparators(yol));
 }
 
 void TFrmProfil::BtnEnduktifDosyaClick()
 {
-    dosyaSec(ui.EditEnduktifDosya, QStringLiteral("Endüktif Enerji Dosyası"));
+    if (const QString yol =
+            dosyaSec(ui.EditEnduktifDosya, QStringLiteral("Endüktif Enerji Dosyası"));
+        !yol.isEmpty())
+        ui.EditEnduktifDosya->setText(QDir::toNativeSeparators(yol));
 }
 
 void TFrmProfil::BtnKapasitifDosyaClick()
 {
-    dosyaSec(ui.EditKapasitifDosya, QStringLiteral("Kapasitif Enerji Dosyası"));
+    if (const QString yol =
+            dosyaSec(ui.EditKapasitifDosya, QStringLiteral("Kapasitif Enerji Dosyası"));
+        !yol.isEmpty())
+        ui.EditKapasitifDosya->setText(QDir::toNativeSeparators(yol));
 }
 
 ProfilKaynagi TFrmProfil::kaynak() const
@@ -245,15 +252,19 @@ void TFrmProfil::durumYaz(const QString &metin, bool hata)
 
 void TFrmProfil::BtnAktarClick()
 {
-    const ProfilKaynagi k = kaynak();
+    iceAktar(kaynak());
+}
+
+bool TFrmProfil::iceAktar(const ProfilKaynagi &k)
+{
     if (k.ucDosya() &&
         (k.aktifDosya.empty() || k.enduktifDosya.empty() || k.kapasitifDosya.empty())) {
         durumYaz(QStringLiteral("Aktif, endüktif ve kapasitif dosyalarının üçünü de seçin."), true);
-        return;
+        return false;
     }
     if (!k.ucDosya() && k.dosya.empty()) {
         durumYaz(QStringLiteral("Yük profili dosyasını seçin."), true);
-        return;
+        return false;
     }
     // Built at its first use: start-up does not pay for it.
     if (!m_aktar)
@@ -261,15 +272,17 @@ void TFrmProfil::BtnAktarClick()
     QString hata;
     if (!m_aktar->kaynagiAc(k, m_ayarlar, &hata)) {
         durumYaz(hata, true);
-        return;
+        return false;
     }
     if (m_aktar->exec() != QDialog::Accepted || !m_aktar->okuma().tamam())
-        return;
+        return false;
+    m_kaynak = k;
     m_ayarlar = m_aktar->ayarlar();
     m_okuma = std::make_unique<ProfilOkumasi>(m_aktar->okuma());
     durumYaz(QString(), false);
     profiliGoster();
     Q_EMIT girdiDegisti();
+    return true;
 }
 
 std::optional<double> TFrmProfil::kuruluGuc() const
@@ -578,7 +591,7 @@ std::optional<ProfilPdfVerisi> TFrmProfil::pdfVerisi() const
     if (!m_seri)
         return std::nullopt;
     ProfilPdfVerisi v;
-    const ProfilKaynagi k = kaynak();
+    const ProfilKaynagi &k = m_kaynak;
     v.kaynak = k.ucDosya() ? QStringLiteral("%1, %2, %3")
                                  .arg(QFileInfo(qs(k.aktifDosya)).fileName(),
                                       QFileInfo(qs(k.enduktifDosya)).fileName(),
@@ -612,8 +625,8 @@ nlohmann::ordered_json TFrmProfil::bolum() const
     ProfilBolumu b;
     // A source beside the plant file travels with it: kept by its name only.
     const QString klasor = tesisKlasoru();
-    const auto yol = [&klasor](const QLineEdit *alan) {
-        const QString metin = QDir::fromNativeSeparators(alan->text().trimmed());
+    const auto yol = [&klasor](const std::string &kaynak) {
+        const QString metin = qs(kaynak);
         if (metin.isEmpty())
             return std::string();
         const QFileInfo bilgi(metin);
@@ -621,13 +634,11 @@ nlohmann::ordered_json TFrmProfil::bolum() const
             return ss(bilgi.fileName());
         return ss(metin);
     };
-    if (ui.RBtnUcDosya->isChecked()) {
-        b.kaynak.aktifDosya = yol(ui.EditAktifDosya);
-        b.kaynak.enduktifDosya = yol(ui.EditEnduktifDosya);
-        b.kaynak.kapasitifDosya = yol(ui.EditKapasitifDosya);
-    } else {
-        b.kaynak.dosya = yol(ui.EditDosya);
-    }
+    // The source taken (imported or loaded), not what the fields hold now.
+    b.kaynak.dosya = yol(m_kaynak.dosya);
+    b.kaynak.aktifDosya = yol(m_kaynak.aktifDosya);
+    b.kaynak.enduktifDosya = yol(m_kaynak.enduktifDosya);
+    b.kaynak.kapasitifDosya = yol(m_kaynak.kapasitifDosya);
     b.ayarlar = m_ayarlar;
     b.batarya.kuruluGucKva = ss(ui.EditKuruluGuc->text().trimmed());
     b.batarya.hedefCos = ss(ui.EditHedefCos->text().trimmed());
@@ -683,6 +694,7 @@ bool TFrmProfil::bolumuYukle(const nlohmann::ordered_json &bolum)
     kaynakKipi();
     m_anaPencereden = b.batarya.birim.empty();
     m_ayarlar = b.ayarlar;
+    m_kaynak = {};
 
     m_okuma.reset();
     m_seri.reset();
@@ -703,6 +715,7 @@ bool TFrmProfil::bolumuYukle(const nlohmann::ordered_json &bolum)
     // The source is read again; one that is gone is said here, once, and
     // the section stays to be saved back as it was.
     const ProfilKaynagi k = kaynak();
+    m_kaynak = k;
     for (const std::string &dosya : {k.dosya, k.aktifDosya, k.enduktifDosya, k.kapasitifDosya}) {
         if (!dosya.empty() && !QFileInfo::exists(qs(dosya))) {
             durumYaz(QStringLiteral("Yük profili dosyası bulunamadı: \"%1\". Dosyayı yeniden seçip "

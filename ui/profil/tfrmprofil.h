@@ -92,6 +92,7 @@ protected:
 private:
     dengevar::profil::ProfilKaynagi kaynak() const;
     QString dosyaSec(QLineEdit *alan, const QString &baslik);
+    bool iceAktar(const dengevar::profil::ProfilKaynagi &k);
     void kaynakKipi();
     void profiliGoster();
     void aylariGoster();
@@ -114,6 +115,8 @@ private:
     DosyaPenceresi m_acmaPenceresi;
     std::function<QString()> m_tesisYolu;
 
+    // The source of the profile taken, which the plant file keeps.
+    dengevar::profil::ProfilKaynagi m_kaynak;
     dengevar::profil::OkumaAyarlari m_ayarlar;
     std::shared_ptr<const dengevar::profil::Seri> m_seri;
     std::unique_ptr<dengevar::profil::ProfilOkumasi> m_okuma;

@@ -711,6 +711,52 @@ private Q_SLOTS:
         }
     }
 
+    // A file chosen with "..." that is refused, or read and then left with
+    // "Vazgeç", changes nothing: the fields, the profile shown, the modified
+    // mark and the plant file saved again byte for byte.
+    void vazgecilenIceAktarma_data()
+    {
+        QTest::addColumn<QByteArray>("icerik");
+        QTest::newRow("a file the reader refuses") << QByteArray("\x00\x01\x02 not a table\r\n");
+        QTest::newRow("a profile read, then Vazgeç")
+            << profilCsv(QStringLiteral("Tarih;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                         false);
+    }
+    void vazgecilenIceAktarma()
+    {
+        QFETCH(QByteArray, icerik);
+        QTemporaryDir klasor;
+        const QString csv = dosyaYaz(
+            klasor, QStringLiteral("profil.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        const QString baska = dosyaYaz(klasor, QStringLiteral("baska.csv"), icerik);
+        const QString tesis = klasor.filePath(QStringLiteral("fabrika.dengevar"));
+        Duzen d;
+        QCOMPARE(iceAktar(d.profil, csv), QString());
+        d.kaydetmeYolu = tesis;
+        QVERIFY(d.dosya.FarkliKaydetClick());
+        const auto oku = [&tesis] {
+            QFile f(tesis);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray once = oku();
+        QVERIFY(!once.isEmpty());
+
+        d.profil.setAcmaPenceresi(
+            [&](QWidget *, const QString &, const QString &, const QString &) { return baska; });
+        QTimer::singleShot(0, &d.profil, [&] {
+            if (TFrmProfilAktar *a = d.profil.aktarmaPenceresi(); a && a->isVisible())
+                bul<QPushButton>(*a, "BtnVazgec")->click();
+        });
+        QTest::mouseClick(bul<QPushButton>(d.profil, "BtnDosya"), Qt::LeftButton);
+        QCOMPARE(bul<QLineEdit>(d.profil, "EditDosya")->text(), QDir::toNativeSeparators(csv));
+        QCOMPARE(metin(d.profil, "LblAralikSayisi"), QStringLiteral("192"));
+        QVERIFY(!d.dosya.degisti());
+        QVERIFY(d.dosya.KaydetClick());
+        QCOMPARE(oku(), once);
+    }
+
     void anaPencereninBataryasi()
     {
         SahteAnaPencere ana;
