@@ -78,7 +78,7 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     // Messages change as the user types: at a fixed height they move no
     // chart, whose relayout over a year of points would be felt at each key.
     for (QLabel *l : {ui.LblDurum, ui.LblBataryaDurum, ui.LblOneriBaslik}) {
-        l->setFixedHeight(l->fontMetrics().lineSpacing() * (l == ui.LblOneriBaslik ? 1 : 3) + 4);
+        l->setFixedHeight(l->fontMetrics().lineSpacing() * (l == ui.LblBataryaDurum ? 3 : 2) + 4);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     QSizePolicy cubuk = ui.ProgressArama->sizePolicy();
@@ -88,9 +88,11 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     ui.EditHedefCos->setText(qs(formatNumber(VarsayilanHedefCos)));
     ui.EditPay->setText(qs(formatNumber(VarsayilanPay)));
     ui.EditSabit->setPlaceholderText(QStringLiteral("0"));
-    // The money's lines at a fixed height too: typing a price moves no chart.
+    // The money's lines beside the bank's fields, at a fixed height too:
+    // typing a price moves no chart.
     ui.LblPara->setFixedHeight(ui.LblPara->fontMetrics().lineSpacing() * 4 + 4);
-    ui.LblPara->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui.TabloBolucu->setStretchFactor(0, 3);
+    ui.TabloBolucu->setStretchFactor(1, 2);
     for (QTableWidget *t : {ui.TableAylar, ui.TableBatarya, ui.TableOneri})
         TabloyuDuzenle(t);
     ui.GrafikGuc->setRubberBand(QChartView::HorizontalRubberBand);

@@ -40,6 +40,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -755,6 +756,42 @@ private Q_SLOTS:
         QVERIFY(!d.dosya.degisti());
         QVERIFY(d.dosya.KaydetClick());
         QCOMPARE(oku(), once);
+    }
+
+    // The window opens whole on a laptop's screen (1280 × 800, 1366 × 768 less
+    // a title bar and a task bar) with a profile, a bank and its proposals
+    // shown, and its tables and plots grow with it.
+    void ekranaSigar()
+    {
+        const QString yol = dosyaYaz(
+            m_klasor, QStringLiteral("sigar.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QCOMPARE(iceAktar(f, yol), QString());
+        bankaGir(f);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.aramaSuruyor(), 20000);
+        f.show();
+        const QSize enAz = f.minimumSizeHint().expandedTo(f.minimumSize());
+        QVERIFY2(enAz.width() <= 1280 && enAz.height() <= 768 - 70,
+                 qPrintable(QStringLiteral("%1 × %2").arg(enAz.width()).arg(enAz.height())));
+        QVERIFY2(f.width() <= 1280 && f.height() <= 768 - 70,
+                 qPrintable(QStringLiteral("%1 × %2").arg(f.width()).arg(f.height())));
+        auto *sekmeler = bul<QTabWidget>(f, "Sekmeler");
+        for (const char *ad : {"TableAylar", "GrafikGuc", "TableBatarya", "GrafikBatarya"}) {
+            QWidget *w = bul<QWidget>(f, ad);
+            for (QWidget *s = w; s; s = s->parentWidget())
+                if (sekmeler->indexOf(s) >= 0)
+                    sekmeler->setCurrentWidget(s);
+            f.resize(1280, enAz.height());
+            QCoreApplication::processEvents();
+            const int kucuk = w->height();
+            f.resize(1280, enAz.height() + 150);
+            QCoreApplication::processEvents();
+            QVERIFY2(w->height() > kucuk + 40,
+                     qPrintable(QStringLiteral("%1: %2 → %3").arg(ad).arg(kucuk).arg(w->height())));
+        }
     }
 
     void anaPencereninBataryasi()
