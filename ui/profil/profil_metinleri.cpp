@@ -15,9 +15,22 @@ namespace dengevar::profil {
 
 namespace {
 
+// Every figure of a column with the same decimals, so that they line up.
+QString sabitOndalik(double deger, int ondalik)
+{
+    if (std::round(deger * std::pow(10.0, ondalik)) == 0)
+        deger = 0; // no "-0,0"
+    return QString::number(deger, 'f', ondalik).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 QString oranMetni(const std::optional<double> &oran)
 {
-    return oran ? QStringLiteral("%") + Yuvarlak(*oran, 2) : QStringLiteral("-");
+    return oran ? QStringLiteral("%") + sabitOndalik(*oran, 2) : QStringLiteral("-");
+}
+
+QString tamMetni(bool tam)
+{
+    return tam ? QStringLiteral("tam") : QStringLiteral("eksik");
 }
 
 std::optional<QColor> hukumRengi(const std::optional<bool> &asildi)
@@ -43,6 +56,15 @@ QString Yuvarlak(double deger, int ondalik)
     if (r == 0)
         r = 0; // no "-0"
     return qs(formatNumber(r));
+}
+
+QString AyAdi(const AyAraligi &ay)
+{
+    static const char *const adlar[] = {"Ocak",  "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
+                                        "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
+    if (ay.ay < 1 || ay.ay > 12)
+        return qs(ay.metin());
+    return QStringLiteral("%1 %2").arg(QString::fromUtf8(adlar[ay.ay - 1])).arg(ay.yil);
 }
 
 QString ZamanGoster(Dakika t)
@@ -111,11 +133,11 @@ std::vector<AyHucresi> AySatiri(const AyOzeti &ay)
     const auto sinir = [](const std::optional<double> &s) {
         return s ? QStringLiteral("%") + qs(formatNumber(*s)) : QStringLiteral("-");
     };
-    return {{qs(ay.aralik.metin()), std::nullopt},
-            {ay.tam ? QStringLiteral("evet") : QStringLiteral("eksik"), std::nullopt},
-            {Yuvarlak(ay.aktif, 1), std::nullopt},
-            {Yuvarlak(ay.enduktif, 1), std::nullopt},
-            {Yuvarlak(ay.kapasitif, 1), std::nullopt},
+    return {{AyAdi(ay.aralik), std::nullopt},
+            {tamMetni(ay.tam), std::nullopt},
+            {sabitOndalik(ay.aktif, 1), std::nullopt},
+            {sabitOndalik(ay.enduktif, 1), std::nullopt},
+            {sabitOndalik(ay.kapasitif, 1), std::nullopt},
             {oranMetni(ay.enduktifOran), hukumRengi(ay.enduktifAsildi)},
             {sinir(ay.enduktifSinir), std::nullopt},
             {oranMetni(ay.kapasitifOran), hukumRengi(ay.kapasitifAsildi)},
@@ -145,10 +167,10 @@ std::vector<AyHucresi> BataryaSatiri(const BataryaAyi &ay)
     const auto fatura = [](const AyOzeti &d) {
         if (!d.faturalananEnduktif || !d.faturalananKapasitif)
             return QStringLiteral("-");
-        return Yuvarlak(*d.faturalananEnduktif + *d.faturalananKapasitif, 1);
+        return sabitOndalik(*d.faturalananEnduktif + *d.faturalananKapasitif, 1);
     };
-    return {{qs(ay.ay.metin()), std::nullopt},
-            {ay.ay.tam ? QStringLiteral("evet") : QStringLiteral("eksik"), std::nullopt},
+    return {{AyAdi(ay.ay), std::nullopt},
+            {tamMetni(ay.ay.tam), std::nullopt},
             {oranMetni(ay.once.enduktifOran), hukumRengi(ay.once.enduktifAsildi)},
             {oranMetni(ay.sonra.enduktifOran), hukumRengi(ay.sonra.enduktifAsildi)},
             {sinir(ay.sonra.enduktifSinir), std::nullopt},

@@ -27,6 +27,8 @@ void HataRengiVer(QLabel *etiket);
 
 // A figure for the eye: rounded to `ondalik` decimals, decimal comma.
 QString Yuvarlak(double deger, int ondalik);
+// "Mart 2025"
+QString AyAdi(const AyAraligi &ay);
 // "01.08.2025 00:15"
 QString ZamanGoster(Dakika t);
 // "endeks", "tüketim", "güç"

@@ -13,6 +13,7 @@
 #include "profil_pdf.h"
 #include "rezonans.h"
 #include "tablo.h"
+#include "tablo_aktarimi.h"
 #include "tfrmprofilaktar.h"
 #include "uygulama.h"
 
@@ -95,6 +96,12 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     ui.TabloBolucu->setStretchFactor(1, 2);
     for (QTableWidget *t : {ui.TableAylar, ui.TableBatarya, ui.TableOneri})
         TabloyuDuzenle(t);
+    TabloyaAktarmaEkle(ui.TableAylar, QStringLiteral("Aylar"));
+    TabloyaAktarmaEkle(ui.TableBatarya, QStringLiteral("Aylar, bataryadan önce ve sonra"));
+    TabloyaAktarmaEkle(ui.TableOneri, QStringLiteral("En küçük uygun batarya"));
+    // The month stays in view beside the figures scrolled to.
+    IlkSutunuSabitle(ui.TableAylar);
+    IlkSutunuSabitle(ui.TableBatarya);
     ui.GrafikGuc->setRubberBand(QChartView::HorizontalRubberBand);
     ui.GrafikBatarya->setRubberBand(QChartView::HorizontalRubberBand);
     for (QChartView *g : {ui.GrafikGuc, ui.GrafikSaat, ui.GrafikGun, ui.GrafikBatarya})

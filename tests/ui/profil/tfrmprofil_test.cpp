@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -281,11 +282,11 @@ private Q_SLOTS:
         // No limits without the installed power; with it, each ratio in its verdict's colour.
         QTableWidget *aylar = bul<QTableWidget>(f, "TableAylar");
         QCOMPARE(aylar->rowCount(), 2);
-        QCOMPARE(satir(aylar, 0), (QStringList{"2025-07", "eksik", "768", "240", "96", "%31,25",
-                                               "-", "%12,5", "-"}));
+        QCOMPARE(satir(aylar, 0), (QStringList{"Temmuz 2025", "eksik", "768,0", "240,0", "96,0",
+                                               "%31,25", "-", "%12,50", "-"}));
         yaz(f, "EditKuruluGuc", QStringLiteral("100"));
-        QCOMPARE(satir(aylar, 1), (QStringList{"2025-08", "eksik", "768", "240", "96", "%31,25",
-                                               "%20", "%12,5", "%15"}));
+        QCOMPARE(satir(aylar, 1), (QStringList{"Ağustos 2025", "eksik", "768,0", "240,0", "96,0",
+                                               "%31,25", "%20", "%12,50", "%15"}));
         QCOMPARE(renk(aylar, 1, 5), SinirAsildiRengi);
         QCOMPARE(renk(aylar, 1, 7), SinirIcindeRengi);
     }
@@ -314,7 +315,8 @@ private Q_SLOTS:
         QCOMPARE(iceAktar(f, QString()), QString());
         QCOMPARE(metin(f, "LblAralikSayisi"), QStringLiteral("192"));
         QCOMPARE(satir(bul<QTableWidget>(f, "TableAylar"), 0).mid(0, 8),
-                 (QStringList{"2025-07", "eksik", "768", "240", "96", "%31,25", "-", "%12,5"}));
+                 (QStringList{"Temmuz 2025", "eksik", "768,0", "240,0", "96,0", "%31,25", "-",
+                              "%12,50"}));
     }
 
     void batarya()
@@ -334,8 +336,8 @@ private Q_SLOTS:
         QTableWidget *t = bul<QTableWidget>(f, "TableBatarya");
         QCOMPARE(t->rowCount(), 2);
         const QStringList ay = satir(t, 0);
-        QCOMPARE(ay.mid(0, 8), (QStringList{"2025-07", "eksik", "%31,25", "%7,81", "%20", "%12,5",
-                                            "%12,5", "%15"}));
+        QCOMPARE(ay.mid(0, 8), (QStringList{"Temmuz 2025", "eksik", "%31,25", "%7,81", "%20", "%12,50",
+                                            "%12,50", "%15"}));
         QCOMPARE(renk(t, 0, 2), SinirAsildiRengi);
         QCOMPARE(renk(t, 0, 3), SinirIcindeRengi);
         QVERIFY2(metin(f, "LblBataryaDurum")
@@ -380,7 +382,7 @@ private Q_SLOTS:
         QVERIFY(pdfMetni.okundu);
         const QString tum = pdfMetni.satirlar.join(QLatin1Char('\n'));
         for (const QString &beklenen :
-             {QStringLiteral("Yük Profili"), QStringLiteral("2025-08 eksik %31,25 %7,81 %20"),
+             {QStringLiteral("Yük Profili"), QStringLiteral("Ağustos 2025 eksik %31,25 %7,81 %20"),
               QStringLiteral("5 kademe: ") + OneriMetni(beklenen.roleler[0])})
             QVERIFY2(tum.contains(beklenen), qPrintable(beklenen + QStringLiteral(" / ") + tum));
 
@@ -425,7 +427,7 @@ private Q_SLOTS:
         bankaGir(f);
         QTableWidget *t = bul<QTableWidget>(f, "TableBatarya");
         QCOMPARE(t->columnCount(), 10);
-        QCOMPARE(satir(t, 0).mid(8), (QStringList{"240", "0"}));
+        QCOMPARE(satir(t, 0).mid(8), (QStringList{"240,0", "0,0"}));
         QCOMPARE(metin(f, "LblPara"), QString());
 
         QSignalSpy degisti(&f, &TFrmProfil::girdiDegisti);
@@ -475,7 +477,8 @@ private Q_SLOTS:
             }
             const QString tum = pdfMetniniOku(pdf).satirlar.join(QLatin1Char('\n'));
             for (const QString &beklenen :
-                 {QStringLiteral("Tasarruf TL"), QStringLiteral("240 0 600,00 0,00 600,00"),
+                 {QStringLiteral("Tasarruf TL"), QStringLiteral("%12,50 %15 240,0"),
+                  QStringLiteral("Temmuz 2025 0,0 600,00 0,00 600,00"),
                   QStringLiteral("Geri ödeme: 10 ay"), QStringLiteral("5 kademe: Şema")})
                 QVERIFY2(tum.contains(beklenen),
                          qPrintable(beklenen + QStringLiteral(" / ") + tum));
@@ -526,6 +529,7 @@ private Q_SLOTS:
         QFETCH(QString, baslik);
         QFETCH(int, tablo);
         QFETCH(QString, ilkKelime);
+
         const QString pdf = m_klasor.filePath(QStringLiteral("uzun.pdf"));
         if (!QFile::exists(pdf)) {
             QPdfWriter yazici(pdf);
@@ -557,8 +561,8 @@ private Q_SLOTS:
                      qPrintable(QString::number(bas.kutu.bottom())));
             return;
         }
-        // The months of both tables in the order on paper.
-        static const QRegularExpression ayKelimesi(QStringLiteral("^20\\d\\d-\\d\\d$"));
+        // The months ("Ocak 2017") of both tables in the order on paper, by their years.
+        static const QRegularExpression ayKelimesi(QStringLiteral("^20\\d\\d$"));
         std::vector<konum::PdfKelimesi> aylar;
         for (const konum::PdfKelimesi &w : k)
             if (ayKelimesi.match(w.metin).hasMatch())
@@ -566,11 +570,16 @@ private Q_SLOTS:
         std::stable_sort(aylar.begin(), aylar.end(), [](const auto &x, const auto &y) {
             return std::pair(x.sayfa, x.kutu.top()) < std::pair(y.sayfa, y.kutu.top());
         });
-        QCOMPARE(int(aylar.size()), 200);
-        const std::vector<konum::PdfKelimesi> bu(aylar.begin() + 100 * tablo,
-                                                 aylar.begin() + 100 * (tablo + 1));
-        QCOMPARE(bu.front().metin, QStringLiteral("2017-01"));
-        QCOMPARE(bu.back().metin, QStringLiteral("2025-04"));
+        // The table's months: the first hundred below its heading.
+        const auto altinda = std::find_if(aylar.begin(), aylar.end(), [&bas](const auto &w) {
+            return std::pair(w.sayfa, w.kutu.top()) > std::pair(bas.sayfa, bas.kutu.top());
+        });
+        QVERIFY(aylar.end() - altinda >= 100);
+        const std::vector<konum::PdfKelimesi> bu(altinda, altinda + 100);
+        // At a type size that reads on paper: 8 pt or more.
+        QVERIFY2(bu.front().kutu.height() >= 8, qPrintable(QString::number(bu.front().kutu.height())));
+        QCOMPARE(bu.front().metin, QStringLiteral("2017"));
+        QCOMPARE(bu.back().metin, QStringLiteral("2025"));
         // The heading on the page of the first month, above it.
         QCOMPARE(bu.front().sayfa, bas.sayfa);
         QVERIFY(bas.kutu.top() < bu.front().kutu.top());
@@ -792,6 +801,30 @@ private Q_SLOTS:
             QVERIFY2(w->height() > kucuk + 40,
                      qPrintable(QStringLiteral("%1: %2 → %3").arg(ad).arg(kucuk).arg(w->height())));
         }
+    }
+
+    // Selected cells and Ctrl+C: tab-separated with their headers, as a
+    // spreadsheet pastes a table; cells inside the rectangle left out stay empty.
+    void secimiKopyala()
+    {
+        const QString yol = dosyaYaz(
+            m_klasor, QStringLiteral("kopya.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QCOMPARE(iceAktar(f, yol), QString());
+        yaz(f, "EditKuruluGuc", QStringLiteral("100"));
+        QTableWidget *t = bul<QTableWidget>(f, "TableAylar");
+        t->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 2), true);
+        t->setRangeSelected(QTableWidgetSelectionRange(1, 5, 1, 5), true);
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("Ay\tTam\tAktif (kWh)\tEndüktif (kVArh)\tKapasitif (kVArh)\t"
+                                "Endüktif oran\n"
+                                "Temmuz 2025\teksik\t768,0\t\t\t\n"
+                                "Ağustos 2025\teksik\t768,0\t\t\t%31,25\n"));
     }
 
     void anaPencereninBataryasi()
