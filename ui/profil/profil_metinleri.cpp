@@ -158,8 +158,17 @@ QStringList BataryaBasliklari()
             QStringLiteral("Faturalanan sonra (kVArh)")};
 }
 
-std::vector<AyHucresi> BataryaSatiri(const BataryaAyi &ay)
+std::vector<AyHucresi> BataryaSatiri(const BataryaAyi &ay, double pay)
 {
+    // After the bank, a ratio within its limit but above the bound the search
+    // used (limit × pay) is marked apart: the search would not take it.
+    const auto sonraRengi = [pay](const std::optional<double> &oran,
+                                  const std::optional<double> &sinir,
+                                  const std::optional<bool> &asildi) {
+        if (asildi && !*asildi && oran && sinir && *oran > *sinir * pay)
+            return std::optional<QColor>(SinirPayiRengi);
+        return hukumRengi(asildi);
+    };
     const auto sinir = [](const std::optional<double> &s) {
         return s ? QStringLiteral("%") + qs(formatNumber(*s)) : QStringLiteral("-");
     };
@@ -172,10 +181,12 @@ std::vector<AyHucresi> BataryaSatiri(const BataryaAyi &ay)
     return {{AyAdi(ay.ay), std::nullopt},
             {tamMetni(ay.ay.tam), std::nullopt},
             {oranMetni(ay.once.enduktifOran), hukumRengi(ay.once.enduktifAsildi)},
-            {oranMetni(ay.sonra.enduktifOran), hukumRengi(ay.sonra.enduktifAsildi)},
+            {oranMetni(ay.sonra.enduktifOran),
+             sonraRengi(ay.sonra.enduktifOran, ay.sonra.enduktifSinir, ay.sonra.enduktifAsildi)},
             {sinir(ay.sonra.enduktifSinir), std::nullopt},
             {oranMetni(ay.once.kapasitifOran), hukumRengi(ay.once.kapasitifAsildi)},
-            {oranMetni(ay.sonra.kapasitifOran), hukumRengi(ay.sonra.kapasitifAsildi)},
+            {oranMetni(ay.sonra.kapasitifOran),
+             sonraRengi(ay.sonra.kapasitifOran, ay.sonra.kapasitifSinir, ay.sonra.kapasitifAsildi)},
             {sinir(ay.sonra.kapasitifSinir), std::nullopt},
             {fatura(ay.once), std::nullopt},
             {fatura(ay.sonra), std::nullopt}};
@@ -214,14 +225,14 @@ void AylariDoldur(QTableWidget *tablo, const std::vector<AyOzeti> &aylar)
 }
 
 void BataryaAylariniDoldur(QTableWidget *tablo, const std::vector<BataryaAyi> &aylar,
-                           const ProfilParasi *para)
+                           const ProfilParasi *para, double pay)
 {
     std::vector<std::vector<AyHucresi>> satirlar;
     QStringList basliklar = BataryaBasliklari();
     if (para)
         basliklar << ParaBasliklari();
     for (std::size_t i = 0; i < aylar.size(); ++i) {
-        satirlar.push_back(BataryaSatiri(aylar[i]));
+        satirlar.push_back(BataryaSatiri(aylar[i], pay));
         if (para && i < para->aylar.size())
             for (AyHucresi &h : ParaSatiri(para->aylar[i]))
                 satirlar.back().push_back(std::move(h));
@@ -301,10 +312,16 @@ QString BataryaMetni(const Batarya &b)
              qs(formatNumber(b.toplamKvar())), qs(formatNumber(b.sabitKvar)));
 }
 
-QString OneriMetni(const RoleOnerisi &oneri)
+QString PayMetni(double pay)
+{
+    return QStringLiteral("pay %1: her ay oranlar sınır × %1 içinde").arg(qs(formatNumber(pay)));
+}
+
+QString OneriMetni(const RoleOnerisi &oneri, std::optional<double> pay)
 {
     if (!oneri.batarya)
-        return qs(oneri.yokMetni);
+        return pay ? qs(oneri.yokMetni) + QStringLiteral(" (%1)").arg(PayMetni(*pay))
+                   : qs(oneri.yokMetni);
     const Batarya &b = *oneri.batarya;
     return QStringLiteral("Şema %1, birim %2 kVAr, toplam %3 kVAr")
         .arg(b.sema + 1)

@@ -26,6 +26,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 #include <cstdlib>
 
@@ -153,6 +154,10 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     });
     connect(m_arama, &OneriAramasi::ilerledi, ui.ProgressArama, &QProgressBar::setValue);
     connect(m_arama, &OneriAramasi::bitti, this, &TFrmProfil::oneriyiGoster);
+    // A proposal double-clicked is tried as if typed.
+    ui.TableOneri->setToolTip(QStringLiteral("Bir satıra çift tıklayın: o batarya denenir."));
+    connect(ui.TableOneri, &QTableWidget::cellDoubleClicked, this,
+            [this](int satir) { oneriyiUygula(satir); });
 }
 
 bool TFrmProfil::aramaSuruyor() const
@@ -428,6 +433,8 @@ void TFrmProfil::bataryayiHesapla()
     m_batarya.reset();
     m_bataryaSonucu.reset();
     m_araliklar.clear();
+    // The proposals stay when only the bank on trial changed.
+    std::optional<AramaSonucu> oncekiOneri = std::move(m_oneri);
     m_oneri.reset();
     m_arama->durdur();
     ui.ProgressArama->setVisible(false);
@@ -505,12 +512,23 @@ void TFrmProfil::bataryayiHesapla()
             QStringLiteral("En küçük uygun batarya: kurulu gücü (kVA) girin."));
         return;
     }
-    ui.LblOneriBaslik->setText(QStringLiteral("En küçük uygun batarya"));
+    ui.LblOneriBaslik->setText(QStringLiteral("En küçük uygun batarya (%1)").arg(PayMetni(*pay)));
     AramaAyarlari a;
     a.sabitKvar = *sabit;
     a.hedefCos = *hedef;
     a.pay = *pay;
     a.kuruluGucKva = *kva;
+    if (oncekiOneri && !oncekiOneri->iptal && m_aramaAyarlari &&
+        std::tie(m_aramaAyarlari->sabitKvar, m_aramaAyarlari->hedefCos, m_aramaAyarlari->pay,
+                 m_aramaAyarlari->kuruluGucKva) ==
+            std::tie(a.sabitKvar, a.hedefCos, a.pay, a.kuruluGucKva) &&
+        m_aramaSerisi == m_seri) {
+        m_oneri = std::move(oncekiOneri);
+        oneriTablosu();
+        return;
+    }
+    m_aramaAyarlari = a;
+    m_aramaSerisi = m_seri;
     ui.ProgressArama->setValue(0);
     ui.ProgressArama->setVisible(true);
     m_arama->baslat(m_seri, m_aylar, a);
@@ -541,7 +559,8 @@ void TFrmProfil::paraGoster()
             satirlar << QStringLiteral("Fiyat listesi okunamadı: ") + listeHatasi;
     }
     if (m_bataryaSonucu)
-        BataryaAylariniDoldur(ui.TableBatarya, m_bataryaSonucu->aylar, para ? &*para : nullptr);
+        BataryaAylariniDoldur(ui.TableBatarya, m_bataryaSonucu->aylar, para ? &*para : nullptr,
+                              sayiOku(ui.EditPay).value_or(VarsayilanPay));
     if (!hata.isEmpty()) {
         ui.LblPara->setText(hata);
         HataRengiVer(ui.LblPara);
@@ -550,6 +569,23 @@ void TFrmProfil::paraGoster()
         ui.LblPara->setPalette(QPalette());
     }
     oneriTablosu();
+}
+
+void TFrmProfil::oneriyiUygula(int satir)
+{
+    if (!m_oneri || satir < 0 || std::size_t(satir) >= m_oneri->roleler.size() ||
+        !m_oneri->roleler[std::size_t(satir)].batarya)
+        return;
+    const Batarya b = *m_oneri->roleler[std::size_t(satir)].batarya;
+    m_yaziyor = true;
+    ui.ComboRole->setCurrentIndex(b.roleIndex);
+    ui.ComboSema->setCurrentIndex(b.sema);
+    ui.EditBirim->setText(qs(formatNumber(b.birimKvar)));
+    ui.EditSabit->setText(qs(formatNumber(b.sabitKvar)));
+    m_yaziyor = false;
+    m_anaPencereden = false;
+    ui.Sekmeler->setCurrentWidget(ui.TabBatarya);
+    bataryaDegisti();
 }
 
 void TFrmProfil::oneriTablosu()
@@ -571,7 +607,8 @@ void TFrmProfil::oneriTablosu()
     for (const RoleOnerisi &r : m_oneri->roleler) {
         satirlar.push_back(
             {{QStringLiteral("%1 kademe").arg(Roleler[std::size_t(r.roleIndex)]), std::nullopt},
-             {OneriMetni(r), r.batarya ? std::nullopt : std::optional<QColor>(SinirAsildiRengi)}});
+             {OneriMetni(r, sayiOku(ui.EditPay).value_or(VarsayilanPay)),
+              r.batarya ? std::nullopt : std::optional<QColor>(SinirAsildiRengi)}});
         nedenler.emplace_back();
         if (!fiyat)
             continue;

@@ -101,6 +101,7 @@ private:
     void oneriyiGoster(const dengevar::profil::AramaSonucu &sonuc);
     void paraGoster();
     void oneriTablosu();
+    void oneriyiUygula(int satir);
     void durumYaz(const QString &metin, bool hata);
     std::optional<double> kuruluGuc() const;
     bool anaPenceredenAl(int roleIndex);
@@ -126,6 +127,10 @@ private:
     std::optional<dengevar::profil::BataryaSonucu> m_bataryaSonucu;
     std::vector<dengevar::profil::AralikCiktisi> m_araliklar;
     std::optional<dengevar::profil::AramaSonucu> m_oneri;
+    // What the last search was started with, so that a bank changed alone
+    // keeps its proposals.
+    std::optional<dengevar::profil::AramaAyarlari> m_aramaAyarlari;
+    std::shared_ptr<const dengevar::profil::Seri> m_aramaSerisi;
     double m_hedefCos = dengevar::profil::VarsayilanHedefCos;
     bool m_yaziyor = false;      // the fields are set by the program
     bool m_anaPencereden = true; // the bank follows the main window until typed

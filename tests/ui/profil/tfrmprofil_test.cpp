@@ -827,6 +827,49 @@ private Q_SLOTS:
                                 "Ağustos 2025\teksik\t768,0\t\t\t%31,25\n"));
     }
 
+    // A smallest bank double-clicked is tried with the same figures as the
+    // same bank typed into the fields; the proposals stay.
+    void oneriyiUygula()
+    {
+        const QString yol = dosyaYaz(
+            m_klasor, QStringLiteral("oneri.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QCOMPARE(iceAktar(f, yol), QString());
+        bankaGir(f);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.aramaSuruyor(), 20000);
+        QTableWidget *oneri = bul<QTableWidget>(f, "TableOneri");
+        const int r = 1; // 7 kademe
+        f.show();
+        bul<QTabWidget>(f, "Sekmeler")->setCurrentIndex(2);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(!satir(oneri, r).at(1).contains(QStringLiteral("sınır")));
+        const QPoint yer = oneri->visualItemRect(oneri->item(r, 1)).center();
+        QTest::mouseClick(oneri->viewport(), Qt::LeftButton, {}, yer);
+        QTest::mouseDClick(oneri->viewport(), Qt::LeftButton, {}, yer);
+        QVERIFY(!f.aramaSuruyor());
+        QCOMPARE(oneri->rowCount(), 4);
+        QCOMPARE(bul<QComboBox>(f, "ComboRole")->currentIndex(), r);
+
+        TFrmProfil g(&ana);
+        QCOMPARE(iceAktar(g, yol), QString());
+        yaz(g, "EditKuruluGuc", QStringLiteral("100"));
+        bul<QComboBox>(g, "ComboRole")->setCurrentIndex(r);
+        bul<QComboBox>(g, "ComboSema")
+            ->setCurrentIndex(bul<QComboBox>(f, "ComboSema")->currentIndex());
+        yaz(g, "EditSabit", bul<QLineEdit>(f, "EditSabit")->text());
+        yaz(g, "EditBirim", bul<QLineEdit>(f, "EditBirim")->text());
+        QTableWidget *a = bul<QTableWidget>(f, "TableBatarya");
+        QTableWidget *b = bul<QTableWidget>(g, "TableBatarya");
+        QCOMPARE(a->rowCount(), 2);
+        for (int i = 0; i < a->rowCount(); ++i)
+            QCOMPARE(satir(a, i), satir(b, i));
+        QCOMPARE(metin(f, "LblBataryaDurum"), metin(g, "LblBataryaDurum"));
+        QCOMPARE(f.bolum(), g.bolum());
+    }
+
     void anaPencereninBataryasi()
     {
         SahteAnaPencere ana;
