@@ -107,6 +107,12 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     ui.GrafikBatarya->setRubberBand(QChartView::HorizontalRubberBand);
     for (QChartView *g : {ui.GrafikGuc, ui.GrafikSaat, ui.GrafikGun, ui.GrafikBatarya})
         g->setRenderHint(QPainter::Antialiasing);
+    // A double click shows the whole period again, as "Yakınlaştırmayı Sıfırla" does.
+    for (QChartView *g : {ui.GrafikGuc, ui.GrafikBatarya}) {
+        g->viewport()->installEventFilter(this);
+        g->setToolTip(QStringLiteral("Yakınlaştırmak için bir alan seçin; çift tıklama tümünü "
+                                     "gösterir."));
+    }
     kaynakKipi();
 
     connect(ui.RBtnTekDosya, &QRadioButton::clicked, this, &TFrmProfil::RBtnTekDosyaClick);
@@ -365,6 +371,17 @@ void TFrmProfil::grafikleriCiz()
     const ReaktifOrtalamalari o = ReaktifOrtalamalariniHesapla(*m_seri);
     grafikKoy(ui.GrafikSaat, SaatGrafigi(o));
     grafikKoy(ui.GrafikGun, GunGrafigi(o));
+}
+
+bool TFrmProfil::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (olay->type() == QEvent::MouseButtonDblClick)
+        for (QChartView *g : {ui.GrafikGuc, ui.GrafikBatarya})
+            if (nesne == g->viewport() && g->chart()) {
+                g->chart()->zoomReset();
+                return true;
+            }
+    return QDialog::eventFilter(nesne, olay);
 }
 
 void TFrmProfil::BtnSifirlaClick()

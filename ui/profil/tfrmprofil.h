@@ -88,6 +88,7 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     dengevar::profil::ProfilKaynagi kaynak() const;
