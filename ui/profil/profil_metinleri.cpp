@@ -2,6 +2,7 @@
 
 #include "hata.h"
 #include "kayitlar.h"
+#include "profil_isi.h"
 #include "tablo.h"
 #include "uygulama.h"
 
@@ -58,21 +59,9 @@ QString Yuvarlak(double deger, int ondalik)
     return qs(formatNumber(r));
 }
 
-QString AyAdi(const AyAraligi &ay)
-{
-    static const char *const adlar[] = {"Ocak",  "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
-                                        "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
-    if (ay.ay < 1 || ay.ay > 12)
-        return qs(ay.metin());
-    return QStringLiteral("%1 %2").arg(QString::fromUtf8(adlar[ay.ay - 1])).arg(ay.yil);
-}
-
 QString ZamanGoster(Dakika t)
 {
-    // ZamanMetni: "YYYY-MM-DDTHH:MM:SS"
-    const QString m = qs(ZamanMetni(t));
-    return m.mid(8, 2) + QLatin1Char('.') + m.mid(5, 2) + QLatin1Char('.') + m.left(4) +
-           QLatin1Char(' ') + m.mid(11, 5);
+    return qs(ZamanGosterimi(t));
 }
 
 QString TurMetni(DegerTuru tur)
@@ -133,7 +122,7 @@ std::vector<AyHucresi> AySatiri(const AyOzeti &ay)
     const auto sinir = [](const std::optional<double> &s) {
         return s ? QStringLiteral("%") + qs(formatNumber(*s)) : QStringLiteral("-");
     };
-    return {{AyAdi(ay.aralik), std::nullopt},
+    return {{qs(AyAdiMetni(ay.aralik.metin())), std::nullopt},
             {tamMetni(ay.tam), std::nullopt},
             {sabitOndalik(ay.aktif, 1), std::nullopt},
             {sabitOndalik(ay.enduktif, 1), std::nullopt},
@@ -178,7 +167,7 @@ std::vector<AyHucresi> BataryaSatiri(const BataryaAyi &ay, double pay)
             return QStringLiteral("-");
         return sabitOndalik(*d.faturalananEnduktif + *d.faturalananKapasitif, 1);
     };
-    return {{AyAdi(ay.ay), std::nullopt},
+    return {{qs(AyAdiMetni(ay.ay.metin())), std::nullopt},
             {tamMetni(ay.ay.tam), std::nullopt},
             {oranMetni(ay.once.enduktifOran), hukumRengi(ay.once.enduktifAsildi)},
             {oranMetni(ay.sonra.enduktifOran),
@@ -252,32 +241,10 @@ std::vector<AyHucresi> ParaSatiri(const AyParasi &ay)
             {qs(TlMetni(ay.tasarrufTl)), std::nullopt}};
 }
 
-std::optional<double> BirimFiyatOku(const QString &metin, QString *hata)
-{
-    const std::string m = ss(metin.trimmed());
-    if (m.empty())
-        return std::nullopt;
-    std::optional<double> fiyat;
-    try {
-        const long double d = parseNumber(m);
-        if (std::isfinite(d))
-            fiyat = double(d);
-    } catch (const ConversionError &) {
-    }
-    if (!fiyat || *fiyat < 0) {
-        if (hata)
-            *hata = QStringLiteral("Reaktif birim fiyatı sıfır ya da pozitif bir sayı olmalı "
-                                   "(TL/kVArh): \"%1\".")
-                        .arg(metin.trimmed());
-        return std::nullopt;
-    }
-    return fiyat;
-}
-
 QString GeriOdemeMetni(const ProfilParasi &para)
 {
     if (para.geriOdemeAy)
-        return QStringLiteral("Geri ödeme: %1 ay").arg(Yuvarlak(*para.geriOdemeAy, 1));
+        return QStringLiteral("Geri ödeme: ") + qs(GeriOdemeMetni(*para.geriOdemeAy));
     return qs(para.geriOdemeYok);
 }
 
@@ -300,16 +267,6 @@ QString MaliyetMetni(const Maliyet &maliyet)
     return QStringLiteral("%1 (eksik: %2 parçanın fiyatı yok)")
         .arg(toplam)
         .arg(maliyet.eksik.size());
-}
-
-QString BataryaMetni(const Batarya &b)
-{
-    static const char *const semalar[] = {"eşit kademeler", "1, 2, 2, …", "1, 2, 4, …"};
-    return QStringLiteral("%1 kademe, şema %2 (%3), birim %4 kVAr, toplam %5 kVAr, sabit %6 kVAr")
-        .arg(Roleler[std::size_t(b.roleIndex)])
-        .arg(b.sema + 1)
-        .arg(QString::fromUtf8(semalar[b.sema]), qs(formatNumber(b.birimKvar)),
-             qs(formatNumber(b.toplamKvar())), qs(formatNumber(b.sabitKvar)));
 }
 
 QString PayMetni(double pay)
