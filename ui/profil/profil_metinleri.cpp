@@ -236,9 +236,9 @@ QStringList ParaBasliklari()
 
 std::vector<AyHucresi> ParaSatiri(const AyParasi &ay)
 {
-    return {{qs(TlMetni(ay.onceTl)), std::nullopt},
-            {qs(TlMetni(ay.sonraTl)), std::nullopt},
-            {qs(TlMetni(ay.tasarrufTl)), std::nullopt}};
+    return {{qs(GrupluTlMetni(ay.onceTl)), std::nullopt},
+            {qs(GrupluTlMetni(ay.sonraTl)), std::nullopt},
+            {qs(GrupluTlMetni(ay.tasarrufTl)), std::nullopt}};
 }
 
 QString GeriOdemeMetni(const ProfilParasi &para)
@@ -250,23 +250,24 @@ QString GeriOdemeMetni(const ProfilParasi &para)
 
 QStringList ParaSatirlari(const ProfilParasi &para)
 {
-    QStringList satirlar{QStringLiteral("Ortalama aylık tasarruf: %1 TL")
-                             .arg(qs(TlMetni(para.ortalamaAylikTasarrufTl)))};
+    QStringList satirlar{QStringLiteral("Ortalama aylık tasarruf: ") +
+                         qs(ParaMetni(para.ortalamaAylikTasarrufTl))};
     if (para.maliyet)
-        satirlar << QStringLiteral("Bataryanın maliyeti: %1 TL").arg(MaliyetMetni(*para.maliyet));
+        satirlar << QStringLiteral("Bataryanın maliyeti: ") + MaliyetMetni(*para.maliyet);
     satirlar << GeriOdemeMetni(para);
     return satirlar;
 }
 
 QString MaliyetMetni(const Maliyet &maliyet)
 {
-    const QString toplam = qs(TlMetni(maliyet.toplam));
     if (maliyet.tam())
-        return toplam;
-    // Never a silent zero: the parts without a price are counted beside it.
-    return QStringLiteral("%1 (eksik: %2 parçanın fiyatı yok)")
-        .arg(toplam)
-        .arg(maliyet.eksik.size());
+        return qs(ParaMetni(maliyet.toplam));
+    // Never a figure that looks whole: what is priced is a lower bound, and
+    // nothing priced is no figure at all.
+    const QString eksik = QStringLiteral("eksik: %1 parçanın fiyatı yok").arg(maliyet.eksik.size());
+    if (maliyet.toplam == 0)
+        return eksik;
+    return QStringLiteral("en az %1 (%2)").arg(qs(ParaMetni(maliyet.toplam)), eksik);
 }
 
 QString PayMetni(double pay)

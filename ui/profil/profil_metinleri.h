@@ -67,7 +67,8 @@ QString GeriOdemeMetni(const ProfilParasi &para);
 // The mean monthly saving, the bank's cost (marked when parts have no
 // price) and the payback, one line each.
 QStringList ParaSatirlari(const ProfilParasi &para);
-// A bank's cost in TL, "(eksik: N)" after it when parts have no price.
+// A bank's cost, "153.180,00 TL"; with parts unpriced "en az 1.200,00 TL
+// (eksik: 5 parçanın fiyatı yok)", or only "eksik: …" when nothing is priced.
 QString MaliyetMetni(const Maliyet &maliyet);
 
 // "Şema 2, birim 2,5 kVAr, toplam 27,5 kVAr", or why there is none.

@@ -243,7 +243,7 @@ void ProfilSayfalariniCiz(PdfSayfasi &s, const ProfilPdfVerisi &v)
                         if (const std::optional<ProfilParasi> para =
                                 paraHesapla(v, *r.sonuc, *r.batarya)) {
                             if (para->maliyet)
-                                satir += QStringLiteral("; maliyet %1 TL")
+                                satir += QStringLiteral("; maliyet %1")
                                              .arg(MaliyetMetni(*para->maliyet));
                             satir += QStringLiteral("; ") + GeriOdemeMetni(*para);
                         }

@@ -26,9 +26,9 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <tuple>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 using namespace dengevar;
 using namespace dengevar::profil;
@@ -515,6 +515,12 @@ void TFrmProfil::paraGoster()
     oneriTablosu();
 }
 
+void TFrmProfil::fiyatlarDegisti()
+{
+    // The money reads the kept list afresh; nothing else depends on prices.
+    paraGoster();
+}
+
 void TFrmProfil::oneriyiUygula(int satir)
 {
     if (!m_oneri || satir < 0 || std::size_t(satir) >= m_oneri->roleler.size() ||
@@ -545,7 +551,7 @@ void TFrmProfil::oneriTablosu()
         liste = FiyatListesiniYukle();
     QStringList basliklar{QStringLiteral("Röle"), QStringLiteral("En küçük uygun batarya")};
     if (fiyat)
-        basliklar << QStringLiteral("Maliyet TL") << QStringLiteral("Geri ödeme (ay)");
+        basliklar << QStringLiteral("Maliyet") << QStringLiteral("Geri ödeme (ay)");
     std::vector<std::vector<AyHucresi>> satirlar;
     std::vector<QString> nedenler;
     for (const RoleOnerisi &r : m_oneri->roleler) {

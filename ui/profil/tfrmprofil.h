@@ -86,6 +86,9 @@ public Q_SLOTS:
     void BtnAktarClick();
     void BtnAnaPencereClick();
     void BtnSifirlaClick();
+    // The kept price list changed ("Fiyat Listesi" saved it): the costs
+    // follow it.
+    void fiyatlarDegisti();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -336,8 +336,8 @@ private Q_SLOTS:
         QTableWidget *t = bul<QTableWidget>(f, "TableBatarya");
         QCOMPARE(t->rowCount(), 2);
         const QStringList ay = satir(t, 0);
-        QCOMPARE(ay.mid(0, 8), (QStringList{"Temmuz 2025", "eksik", "%31,25", "%7,81", "%20", "%12,50",
-                                            "%12,50", "%15"}));
+        QCOMPARE(ay.mid(0, 8), (QStringList{"Temmuz 2025", "eksik", "%31,25", "%7,81", "%20",
+                                            "%12,50", "%12,50", "%15"}));
         QCOMPARE(renk(t, 0, 2), SinirAsildiRengi);
         QCOMPARE(renk(t, 0, 3), SinirIcindeRengi);
         QVERIFY2(metin(f, "LblBataryaDurum")
@@ -441,7 +441,7 @@ private Q_SLOTS:
                      Qt::AlignRight);
         }
         QCOMPARE(metin(f, "LblPara"), QStringLiteral("Ortalama aylık tasarruf: 600,00 TL\n"
-                                                     "Bataryanın maliyeti: 6000,00 TL\n"
+                                                     "Bataryanın maliyeti: 6.000,00 TL\n"
                                                      "Geri ödeme: 10,0 ay"));
 
         // Each smallest bank priced: a cost, and a payback or "—" saying why not.
@@ -484,6 +484,18 @@ private Q_SLOTS:
                          qPrintable(beklenen + QStringLiteral(" / ") + tum));
         }
 
+        // A price changed in the kept list reaches the open window at once,
+        // the proposals' costs too.
+        const QString oneriMaliyeti = oneri->item(0, 2)->text();
+        liste.satirlar.front().birimFiyat = 12000;
+        QVERIFY(FiyatListesiniKaydet(liste));
+        f.fiyatlarDegisti();
+        QCOMPARE(metin(f, "LblPara"), QStringLiteral("Ortalama aylık tasarruf: 600,00 TL\n"
+                                                     "Bataryanın maliyeti: 12.000,00 TL\n"
+                                                     "Geri ödeme: 20,0 ay"));
+        QVERIFY(!oneriMaliyeti.isEmpty());
+        QVERIFY2(oneri->item(0, 2)->text() != oneriMaliyeti, qPrintable(oneriMaliyeti));
+
         // A part without a price: the cost is marked and no payback is given.
         liste.satirlar.pop_back();
         QVERIFY(FiyatListesiniKaydet(liste));
@@ -491,6 +503,15 @@ private Q_SLOTS:
         QVERIFY2(metin(f, "LblPara").contains(QStringLiteral("(eksik: 1 parçanın fiyatı yok)")),
                  qPrintable(metin(f, "LblPara")));
         QVERIFY(!metin(f, "LblPara").contains(QStringLiteral("Geri ödeme:")));
+        // Nothing priced: no figure at all, never "0,00 TL".
+        const std::size_t parca = MaliyetHesapla(BataryaMalzemesi(b), {}).eksik.size();
+        QVERIFY(FiyatListesiniKaydet({{{DigerKalem, "Pano ve işçilik", 0}}}));
+        f.fiyatlarDegisti();
+        QVERIFY2(
+            metin(f, "LblPara")
+                .contains(QStringLiteral("Bataryanın maliyeti: eksik: %1 parçanın fiyatı yok\n")
+                              .arg(parca)),
+            qPrintable(metin(f, "LblPara")));
 
         // A price that is no number or negative: said in the window, no money shown.
         KutuKapatici kutular;
@@ -577,7 +598,8 @@ private Q_SLOTS:
         QVERIFY(aylar.end() - altinda >= 100);
         const std::vector<konum::PdfKelimesi> bu(altinda, altinda + 100);
         // At a type size that reads on paper: 8 pt or more.
-        QVERIFY2(bu.front().kutu.height() >= 8, qPrintable(QString::number(bu.front().kutu.height())));
+        QVERIFY2(bu.front().kutu.height() >= 8,
+                 qPrintable(QString::number(bu.front().kutu.height())));
         QCOMPARE(bu.front().metin, QStringLiteral("2017"));
         QCOMPARE(bu.back().metin, QStringLiteral("2025"));
         // The heading on the page of the first month, above it.
@@ -728,9 +750,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("icerik");
         QTest::newRow("a file the reader refuses") << QByteArray("\x00\x01\x02 not a table\r\n");
-        QTest::newRow("a profile read, then Vazgeç")
-            << profilCsv(QStringLiteral("Tarih;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
-                         false);
+        QTest::newRow("a profile read, then Vazgeç") << profilCsv(
+            QStringLiteral("Tarih;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"), false);
     }
     void vazgecilenIceAktarma()
     {
