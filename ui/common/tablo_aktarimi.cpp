@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QTableView>
@@ -169,7 +170,9 @@ namespace {
 class SabitSutun : public QObject
 {
 public:
-    explicit SabitSutun(QTableView *tablo) : QObject(tablo), m_tablo(tablo), m_sutun(new QTableView(tablo))
+    explicit SabitSutun(QTableView *tablo)
+        : QObject(tablo), m_tablo(tablo), m_sutun(new QTableView(tablo)),
+          m_yatay(tablo->horizontalHeader()), m_dikey(tablo->verticalHeader())
     {
         m_sutun->setModel(tablo->model());
         m_sutun->setSelectionModel(tablo->selectionModel());
@@ -213,6 +216,10 @@ protected:
 private:
     void yerlestir()
     {
+        // A table being destroyed loses its headers and the column before its
+        // model, whose clearing still signals.
+        if (!m_sutun || !m_yatay || !m_dikey)
+            return;
         const int sutunSayisi = m_tablo->model()->columnCount();
         m_sutun->setVisible(sutunSayisi > 1);
         for (int c = 0; c < sutunSayisi; ++c)
@@ -232,7 +239,9 @@ private:
     }
 
     QTableView *m_tablo;
-    QTableView *m_sutun;
+    QPointer<QTableView> m_sutun;
+    QPointer<QHeaderView> m_yatay;
+    QPointer<QHeaderView> m_dikey;
 };
 
 } // namespace

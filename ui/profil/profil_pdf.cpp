@@ -2,6 +2,7 @@
 
 #include "fiyat_deposu.h"
 #include "fiyat_profil.h"
+#include "hukum.h"
 #include "kayitlar.h"
 #include "pdf_sayfasi.h"
 #include "profil_bolumu.h"
@@ -173,6 +174,17 @@ void ProfilSayfalariniCiz(PdfSayfasi &s, const ProfilPdfVerisi &v)
                ? QStringLiteral("Kurulu güç: %1 kVA").arg(qs(formatNumber(*v.kuruluGucKva)))
                : QStringLiteral("Kurulu güç verilmedi: sınırlar gösterilmiyor."),
            10);
+    // The window's verdict, the answer before the figures.
+    {
+        std::optional<ProfilParasi> para;
+        if (v.batarya && v.bataryaSonucu)
+            para = paraHesapla(v, *v.bataryaSonucu, *v.batarya);
+        const ProfilHukmu hukum = ProfilHukmunuVer(
+            v.aylar, v.kuruluGucKva, v.bataryaSonucu ? &v.bataryaSonucu->aylar : nullptr,
+            para ? &*para : nullptr);
+        if (!hukum.metin.empty())
+            s.yazi(qs(hukum.metin), 10, true);
+    }
     std::vector<std::vector<AyHucresi>> aylar;
     for (const AyOzeti &ay : v.aylar)
         aylar.push_back(AySatiri(ay));

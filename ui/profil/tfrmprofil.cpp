@@ -6,6 +6,7 @@
 #include "fiyat_profil.h"
 #include "hata.h"
 #include "hesap.h"
+#include "hukum.h"
 #include "oneri_aramasi.h"
 #include "profil_bolumu.h"
 #include "profil_grafikleri.h"
@@ -63,7 +64,7 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     ui.LblModel->setText(ModelMetni());
     // Messages change as the user types: at a fixed height they move no
     // chart, whose relayout over a year of points would be felt at each key.
-    for (QLabel *l : {ui.LblDurum, ui.LblBataryaDurum, ui.LblOneriBaslik}) {
+    for (QLabel *l : {ui.LblDurum, ui.LblBataryaDurum, ui.LblOneriBaslik, ui.LblHukum}) {
         l->setFixedHeight(l->fontMetrics().lineSpacing() * (l == ui.LblBataryaDurum ? 3 : 2) + 4);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -512,6 +513,17 @@ void TFrmProfil::paraGoster()
         ui.LblPara->setText(satirlar.join(QLatin1Char('\n')));
         ui.LblPara->setPalette(QPalette());
     }
+    // The verdict last: it sums up the months, the bank and its money.
+    const ProfilHukmu hukum =
+        m_okunan.tamam()
+            ? ProfilHukmunuVer(m_ozetler, m_degerler.kuruluGucKva,
+                               m_deneme ? &m_deneme->sonuc.aylar : nullptr, para ? &*para : nullptr)
+            : ProfilHukmu{};
+    ui.LblHukum->setText(qs(hukum.metin));
+    QPalette renk;
+    if (hukum.tutuyor)
+        renk.setColor(QPalette::WindowText, *hukum.tutuyor ? SinirIcindeRengi : SinirAsildiRengi);
+    ui.LblHukum->setPalette(renk);
     oneriTablosu();
 }
 

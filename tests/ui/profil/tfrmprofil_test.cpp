@@ -291,6 +291,64 @@ private Q_SLOTS:
         QCOMPARE(renk(aylar, 1, 7), SinirIcindeRengi);
     }
 
+    // The verdict above the months, for the two-day profile (31,25 % inductive
+    // against 20 % before; 7,81 % after the 5 kVAr bank): the limits broken
+    // month by month, kept after the bank, and the saving at 2,5 TL/kVArh.
+    void hukum_data()
+    {
+        QTest::addColumn<QString>("kva");
+        QTest::addColumn<QString>("birim");
+        QTest::addColumn<QString>("fiyat");
+        QTest::addColumn<QString>("beklenen");
+        QTest::addColumn<int>("renk"); // 0 none, 1 kept, 2 broken
+        const QString once = QStringLiteral("Bataryasız: Temmuz 2025 endüktif, Ağustos 2025 "
+                                            "endüktif sınırı aşıyor.");
+        QTest::newRow("no installed power")
+            << QString() << QString() << QString()
+            << QStringLiteral("Sınırlar için kurulu gücü (kVA) girin.") << 0;
+        QTest::newRow("breaks without a bank")
+            << QStringLiteral("100") << QString() << QString() << once << 2;
+        QTest::newRow("kept with the bank")
+            << QStringLiteral("100") << QStringLiteral("5") << QString()
+            << once + QStringLiteral(" Bataryayla: her ay sınırlar içinde.") << 1;
+        QTest::newRow("with the saving")
+            << QStringLiteral("100") << QStringLiteral("5") << QStringLiteral("2,5")
+            << once + QStringLiteral(" Bataryayla: her ay sınırlar içinde. Ortalama aylık "
+                                     "tasarruf 600,00 TL")
+            << 1;
+        QTest::newRow("a bank too small breaks")
+            << QStringLiteral("100") << QStringLiteral("0,5") << QString()
+            << once + QStringLiteral(" Bataryayla: Temmuz 2025 endüktif, Ağustos 2025 endüktif "
+                                     "sınırı aşıyor.")
+            << 2;
+    }
+    void hukum()
+    {
+        QFETCH(QString, kva);
+        QFETCH(QString, birim);
+        QFETCH(QString, fiyat);
+        QFETCH(QString, beklenen);
+        QFETCH(int, renk);
+        const QString yol = dosyaYaz(
+            m_klasor, QStringLiteral("hukum.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QCOMPARE(iceAktar(f, yol), QString());
+        yaz(f, "EditKuruluGuc", kva);
+        bul<QComboBox>(f, "ComboRole")->setCurrentIndex(0);
+        bul<QComboBox>(f, "ComboSema")->setCurrentIndex(0);
+        yaz(f, "EditBirim", birim);
+        yaz(f, "EditReaktifFiyat", fiyat);
+        const QLabel *l = bul<QLabel>(f, "LblHukum");
+        QVERIFY2(l->text().startsWith(beklenen), qPrintable(l->text()));
+        const QColor beklenenRenk = renk == 1   ? SinirIcindeRengi
+                                    : renk == 2 ? SinirAsildiRengi
+                                                : QPalette().color(QPalette::WindowText);
+        QCOMPARE(l->palette().color(QPalette::WindowText), beklenenRenk);
+    }
+
     void ucDosya()
     {
         // One portal report per register, joined on time: the same months.
