@@ -1,7 +1,11 @@
 #include "hukum.h"
 
 #include "fiyat.h"
+#include "hata.h"
 #include "profil_isi.h"
+#include "sayi_metni.h"
+
+#include <cmath>
 
 namespace dengevar::profil {
 
@@ -78,6 +82,28 @@ ProfilHukmu ProfilHukmunuVer(const std::vector<AyOzeti> &once, std::optional<dou
         h.metin += ".";
     }
     return h;
+}
+
+AnaCosDurumu AnaCosDurumunuVer(const std::string &anaCos2)
+{
+    AnaCosDurumu d;
+    double c = 0;
+    try {
+        c = static_cast<double>(parseNumber(anaCos2));
+    } catch (const ConversionError &) {
+        return d;
+    }
+    if (!(c > 0 && c <= 1))
+        return d;
+    d.metin = "Ana pencerede cos φ2: " + formatNumber(c);
+    if (c < 0.98) {
+        d.uyari = true;
+        const double tan = std::sqrt(1 - c * c) / c;
+        std::string t = formatNumber(std::round(tan * 100) / 100);
+        d.metin += " — bu hedefle %20 endüktif sınır tutulamaz (tan φ " + t + " > 0,20)";
+    }
+    d.metin += ".";
+    return d;
 }
 
 } // namespace dengevar::profil

@@ -29,4 +29,15 @@ ProfilHukmu ProfilHukmunuVer(const std::vector<AyOzeti> &once, std::optional<dou
                              const std::vector<BataryaAyi> *sonra = nullptr,
                              const ProfilParasi *para = nullptr);
 
+// The main window's cos φ2 (its text) beside the bank's target: "Ana
+// pencerede cos φ2: 0,98"; below 0,98 the plant designed to it cannot keep
+// the 20 % inductive limit, and `uyari` says so in `metin` (tan φ above 0,20).
+// Empty for a text that is no cos φ.
+struct AnaCosDurumu
+{
+    std::string metin;
+    bool uyari = false;
+};
+AnaCosDurumu AnaCosDurumunuVer(const std::string &anaCos2);
+
 } // namespace dengevar::profil

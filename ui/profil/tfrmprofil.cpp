@@ -159,8 +159,30 @@ bool TFrmProfil::aramaSuruyor() const
 void TFrmProfil::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (event->spontaneous() || !m_ana)
+        return;
+    const TTesisBilgileri tesis = m_ana->tesisBilgileri();
+    const AnaCosDurumu cos = AnaCosDurumunuVer(tesis.Cos2);
+    ui.LblAnaCos->setText(qs(cos.metin));
+    if (cos.uyari)
+        HataRengiVer(ui.LblAnaCos);
+    else
+        ui.LblAnaCos->setPalette(QPalette());
+    // An installed power not given starts from the transformer's rating.
+    if (ui.EditKuruluGuc->text().trimmed().isEmpty() && tesis.TrafoDurumu == 1) {
+        double trafo = 0;
+        try {
+            trafo = static_cast<double>(parseNumber(tesis.TrafoGucu));
+        } catch (const ConversionError &) {
+        }
+        if (trafo > 0 && std::isfinite(trafo)) {
+            ui.EditKuruluGuc->setText(qs(formatNumber(trafo)));
+            aylariGoster();
+            bataryayiHesapla();
+        }
+    }
     // A bank not typed follows the main window's last complete run.
-    if (!event->spontaneous() && m_anaPencereden)
+    if (m_anaPencereden)
         anaPenceredenAl(ui.ComboRole->currentIndex());
 }
 

@@ -349,6 +349,56 @@ private Q_SLOTS:
         QCOMPARE(l->palette().color(QPalette::WindowText), beklenenRenk);
     }
 
+    // Defaults taken from the main window at opening: the installed power from
+    // the transformer while none is typed; its cos φ2 beside the bank's 0,99,
+    // flagged below 0,98 (tan φ above the 20 % inductive limit).
+    void varsayilanlar_data()
+    {
+        QTest::addColumn<int>("trafoDurumu");
+        QTest::addColumn<QString>("trafoGucu");
+        QTest::addColumn<QString>("cos2");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("kva");
+        QTest::addColumn<QString>("anaCos");
+        QTest::addColumn<bool>("uyari");
+        QTest::newRow("transformer 630 kVA, cos φ2 0,95")
+            << 1 << QStringLiteral("630") << QStringLiteral("0,95") << QString()
+            << QStringLiteral("630")
+            << QStringLiteral("Ana pencerede cos φ2: 0,95 — bu hedefle %20 endüktif sınır "
+                              "tutulamaz (tan φ 0,33 > 0,20).")
+            << true;
+        QTest::newRow("no transformer, cos φ2 0,99")
+            << 0 << QStringLiteral("0") << QStringLiteral("0,99") << QString() << QString()
+            << QStringLiteral("Ana pencerede cos φ2: 0,99.") << false;
+        QTest::newRow("typed power kept, cos φ2 0,98")
+            << 1 << QStringLiteral("630") << QStringLiteral("0,98") << QStringLiteral("100")
+            << QStringLiteral("100") << QStringLiteral("Ana pencerede cos φ2: 0,98.") << false;
+    }
+    void varsayilanlar()
+    {
+        QFETCH(int, trafoDurumu);
+        QFETCH(QString, trafoGucu);
+        QFETCH(QString, cos2);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, kva);
+        QFETCH(QString, anaCos);
+        QFETCH(bool, uyari);
+        SahteAnaPencere ana;
+        TTesisBilgileri tesis;
+        tesis.TrafoDurumu = trafoDurumu;
+        tesis.TrafoGucu = ss(trafoGucu);
+        tesis.Cos2 = ss(cos2);
+        ana.tesisiYaz(tesis);
+        TFrmProfil f(&ana);
+        yaz(f, "EditKuruluGuc", yazilan);
+        f.show();
+        QCOMPARE(bul<QLineEdit>(f, "EditKuruluGuc")->text(), kva);
+        QCOMPARE(bul<QLineEdit>(f, "EditHedefCos")->text(), QStringLiteral("0,99"));
+        const QLabel *l = bul<QLabel>(f, "LblAnaCos");
+        QCOMPARE(l->text(), anaCos);
+        QCOMPARE(l->palette().color(QPalette::WindowText) == SinirAsildiRengi, uyari);
+    }
+
     void ucDosya()
     {
         // One portal report per register, joined on time: the same months.
