@@ -76,8 +76,10 @@ std::string kucukHarf(std::string_view s)
 
 // The names of FiyatKalemleri, in their order.
 constexpr std::array<const char *, FiyatKalemleri.size()> KalemAdlari = {
-    "Kondansatör", "Sigorta",   "Kontaktör", "Kablo", "Kademe barası",
-    "Ana şalter",  "Ana kablo", "Bara",      "Röle",  "Diğer"};
+    "Kondansatör", "Sigorta",   "Kontaktör", "Kablo",   "Kademe barası", "Ana şalter",
+    "Ana kablo",   "Bara",      "Röle",      "Reaktör", "Diğer"};
+// A kind added without its name would read as a null name.
+static_assert(KalemAdlari.back() != nullptr);
 
 } // namespace
 
@@ -354,16 +356,21 @@ std::string TlMetni(double tl)
     return OndalikMetni(tl, 2);
 }
 
-std::string ParaMetni(double tl)
+std::string GrupluTlMetni(double tl)
 {
     std::string s = TlMetni(tl);
     const std::size_t virgul = s.find(',');
     if (virgul == std::string::npos)
-        return s + " TL";
+        return s;
     const std::size_t bas = s[0] == '-' ? 1 : 0;
     for (std::size_t i = virgul; i > bas + 3; i -= 3)
         s.insert(i - 3, 1, '.');
-    return s + " TL";
+    return s;
+}
+
+std::string ParaMetni(double tl)
+{
+    return GrupluTlMetni(tl) + " TL";
 }
 
 } // namespace dengevar

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dengevar {
@@ -242,7 +243,7 @@ TEST(KalemAdi, HerKalemAdiylaGidipGelir)
 {
     const std::vector<std::string> adlar = {"Kondansatör",   "Sigorta",    "Kontaktör", "Kablo",
                                             "Kademe barası", "Ana şalter", "Ana kablo", "Bara",
-                                            "Röle",          "Diğer"};
+                                            "Röle",          "Reaktör",    "Diğer"};
     ASSERT_EQ(adlar.size(), FiyatKalemleri.size());
     for (std::size_t i = 0; i < adlar.size(); ++i) {
         EXPECT_EQ(KalemAdi(FiyatKalemleri[i]), adlar[i]);
@@ -258,6 +259,22 @@ TEST(KalemAdi, HerKalemAdiylaGidipGelir)
     EXPECT_EQ(satirlar.front().rfind("Kondansatör 0,5: 1 × fiyat yok", 0), 0u) << satirlar.front();
     EXPECT_EQ(satirlar.back(),
               "Toplam: 2156,00 TL (eksik; fiyatı olmayan: Kondansatör 0,5, Röle 12)");
+}
+
+// Money for the reader: grouped in threes from the comma, the sign kept apart.
+TEST(ParaMetni, BinlerNoktaylaAyrilir)
+{
+    const std::pair<double, const char *> durumlar[] = {{0, "0,00 TL"},
+                                                        {999.99, "999,99 TL"},
+                                                        {1000, "1.000,00 TL"},
+                                                        {153180, "153.180,00 TL"},
+                                                        {-1234.5, "-1.234,50 TL"},
+                                                        {68398.5530000001, "68.398,55 TL"},
+                                                        {-0.001, "0,00 TL"},
+                                                        {1234567.891, "1.234.567,89 TL"}};
+    for (const auto &[tl, beklenen] : durumlar)
+        EXPECT_EQ(ParaMetni(tl), beklenen) << tl;
+    EXPECT_EQ(GrupluTlMetni(153180), "153.180,00");
 }
 
 } // namespace
