@@ -1,13 +1,21 @@
 #pragma once
 
 #include "seri.h"
-#include "tablo.h"
+#include "tablo/hucre_tablosu.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace dengevar::profil {
+
+// The profile is read from tables of cells; its users name them as its own.
+using tablo::Hucre;
+using tablo::Satir;
+using tablo::Tablo;
+using tablo::TabloOkumasi;
+using tablo::TabloOku;
+using tablo::SayfaAdlari;
 
 // What the register columns hold.
 enum class DegerTuru { Otomatik, Endeks, Tuketim, Guc };

@@ -4,7 +4,7 @@
 // a child process that hands back the table through a pipe: a fault there
 // becomes a refusal, not a crash of the program.
 #include "ic.h"
-#include "tablo.h"
+#include "hucre_tablosu.h"
 
 #include <exception>
 #include <freexl.h>
@@ -20,7 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace dengevar::profil {
+namespace dengevar::tablo {
 
 namespace {
 
@@ -410,4 +410,4 @@ std::vector<std::string> ic::xlsSayfaAdlari(const std::string &baytlar)
     return adlar;
 }
 
-} // namespace dengevar::profil
+} // namespace dengevar::tablo

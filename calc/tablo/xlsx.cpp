@@ -2,7 +2,7 @@
 // through libxml2's reader. Only what a table needs is read: the sheet
 // names, their parts, the shared strings and the cells of one sheet.
 #include "ic.h"
-#include "tablo.h"
+#include "hucre_tablosu.h"
 
 #include <libxml/xmlreader.h>
 #include <zip.h>
@@ -13,7 +13,7 @@
 #include <memory>
 #include <string_view>
 
-namespace dengevar::profil {
+namespace dengevar::tablo {
 
 namespace {
 
@@ -555,4 +555,4 @@ std::vector<std::string> ic::xlsxSayfaAdlari(const std::string &baytlar)
     return adlar;
 }
 
-} // namespace dengevar::profil
+} // namespace dengevar::tablo
