@@ -5,6 +5,7 @@
 #include "okuma/satirlar.h"
 #include "okuma/sayilar.h"
 #include "okuma/sutunlar.h"
+#include "okuma/zamanlar.h"
 
 #include <algorithm>
 #include <map>
@@ -42,7 +43,7 @@ HazirTablo tabloyuHazirla(const Tablo &tablo, std::size_t no, bool uc, const Oku
     const std::vector<int> yazmaclar =
         uc ? std::vector<int>{static_cast<int>(no)} : std::vector<int>{0, 1, 2};
     yazmaclariBul(t, a, yazmaclar);
-    satirlariOku(t, yazmaclar, carpanOku);
+    satirlariOku(t, yazmaclar, carpanOku, a);
     if (a.tur != DegerTuru::Otomatik)
         t.tur = a.tur;
     else if (t.baslikTuru)
@@ -107,9 +108,37 @@ OkumaBilgisi okumaBilgisi(const std::vector<HazirTablo> &hazir, const OkumaAyarl
         const HazirTablo &t = hazir[uc ? static_cast<std::size_t>(y) : 0];
         *sutunlar[y] = baslikMetni(t, t.yazmac[y]);
     }
+    std::vector<std::string> ondaliklar, kaynaklar;
+    for (const HazirTablo &t : hazir) {
+        ondaliklar.push_back(t.ondalik == ',' ? "virgul" : "nokta");
+        kaynaklar.push_back(t.ondalikKaynagi);
+    }
+    std::vector<std::string> dilimler, siralar;
+    for (const HazirTablo &t : hazir) {
+        for (const int d : t.dilimler)
+            dilimler.push_back(dilimYazisi(d));
+        siralar.push_back(t.tarihSirasi);
+    }
+    for (const std::string &d : dilimler)
+        if (o.zamanDilimi.find(d) == std::string::npos)
+            o.zamanDilimi += (o.zamanDilimi.empty() ? "" : ", ") + d;
+    o.tarihSirasi = birlestir(siralar);
+    o.ondalik = birlestir(ondaliklar);
+    o.ondalikKaynagi = birlestir(kaynaklar);
+    // The unit each register was read in; without one in its header, the one the kind implies.
+    std::array<std::string *, 3> birimler = {&o.aktifBirimi, &o.enduktifBirimi, &o.kapasitifBirimi};
+    for (int y = 0; y < 3; ++y) {
+        const HazirTablo &t = hazir[uc ? static_cast<std::size_t>(y) : 0];
+        if (!t.birimAdi[y].empty())
+            *birimler[y] = t.birimAdi[y];
+        else if (tur == DegerTuru::Guc)
+            *birimler[y] = y == 0 ? "kW" : "kVAr";
+        else
+            *birimler[y] = y == 0 ? "kWh" : "kVArh";
+    }
     o.tur = tur;
     o.carpan = carpan;
-    o.baslangicZamani = a.baslangicZamani;
+    o.baslangicZamani = a.baslangicZamani || ilk.zamanBaslangic;
     return o;
 }
 
@@ -117,6 +146,12 @@ ProfilOkumasi oku(const std::vector<Tablo> &tablolar, const OkumaAyarlari &a)
 {
     if (tablolar.size() != 1 && tablolar.size() != 3)
         throw Red("Bir dosya ya da her yazmaç için bir dosya (üç dosya) gerekir.");
+    if (!OndalikAdiGecerli(a.ondalik))
+        throw Red("Ondalık ayırıcı \"virgul\" ya da \"nokta\" olmalı: " + tirnakla(a.ondalik) +
+                  ".");
+    if (!TarihSirasiAdiGecerli(a.tarihSirasi))
+        throw Red("Tarih sırası \"gun-ay\" ya da \"ay-gun\" olmalı: " + tirnakla(a.tarihSirasi) +
+                  ".");
     std::optional<double> kullaniciCarpani;
     if (!a.carpan.empty())
         kullaniciCarpani = carpanMetni(a.carpan);
@@ -139,8 +174,8 @@ ProfilOkumasi oku(const std::vector<Tablo> &tablolar, const OkumaAyarlari &a)
                 k.carpan.fill(*kullaniciCarpani);
 
     // The times are the intervals' ends unless told otherwise.
-    const std::vector<Birlesik> satirlar =
-        satirlariBirlestir(hazir, a.baslangicZamani ? adim : 0);
+    const bool baslangic = a.baslangicZamani || hazir.front().zamanBaslangic;
+    const std::vector<Birlesik> satirlar = satirlariBirlestir(hazir, baslangic ? adim : 0);
 
     ProfilOkumasi sonuc;
     sonuc.seri.aralikDk = adim;
@@ -180,6 +215,16 @@ std::optional<DegerTuru> DegerTuruOku(const std::string &ad)
         if (ad == DegerTuruAdi(t))
             return t;
     return std::nullopt;
+}
+
+bool OndalikAdiGecerli(const std::string &ad)
+{
+    return ad.empty() || ad == "virgul" || ad == "nokta";
+}
+
+bool TarihSirasiAdiGecerli(const std::string &ad)
+{
+    return ad.empty() || ad == "gun-ay" || ad == "ay-gun";
 }
 
 ProfilOkumasi TablolardanOku(const std::vector<Tablo> &tablolar, const OkumaAyarlari &ayarlar)

@@ -1,8 +1,8 @@
 // CSV as spreadsheets and meter portals write it: UTF-8 (with or without a
 // BOM), Windows-1254 or UTF-16 with a BOM, fields split by ',', ';' or a tab,
 // quoted as RFC 4180 says. The cells stay text; what they mean is decided after.
-#include "ic.h"
 #include "hucre_tablosu.h"
+#include "ic.h"
 
 #include <algorithm>
 #include <array>

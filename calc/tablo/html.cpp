@@ -1,8 +1,8 @@
 // HTML tables, as web portals save them (often under an ".xls" name):
 // libxml2's forgiving HTML parser builds the tree, the first table with
 // rows gives the cells.
-#include "ic.h"
 #include "hucre_tablosu.h"
+#include "ic.h"
 
 #include <exception>
 #include <libxml/HTMLparser.h>

@@ -1,7 +1,7 @@
 // A file of any kind: its size checked before reading, its kind told by its
 // first bytes, never by its name (portals save HTML tables as ".xls").
-#include "ic.h"
 #include "hucre_tablosu.h"
+#include "ic.h"
 
 #include <cerrno>
 #include <cstring>

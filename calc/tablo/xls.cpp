@@ -3,8 +3,8 @@
 // past its own buffers on some broken files (found by fuzzing), so it runs in
 // a child process that hands back the table through a pipe: a fault there
 // becomes a refusal, not a crash of the program.
-#include "ic.h"
 #include "hucre_tablosu.h"
+#include "ic.h"
 
 #include <exception>
 #include <freexl.h>

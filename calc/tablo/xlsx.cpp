@@ -1,8 +1,8 @@
 // Office Open XML workbooks: the zip opened by libzip, its parts streamed
 // through libxml2's reader. Only what a table needs is read: the sheet
 // names, their parts, the shared strings and the cells of one sheet.
-#include "ic.h"
 #include "hucre_tablosu.h"
+#include "ic.h"
 
 #include <libxml/xmlreader.h>
 #include <zip.h>

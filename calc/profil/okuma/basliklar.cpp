@@ -91,4 +91,43 @@ bool tekZamanBasligi(const std::string &o)
            o == "load profile date" || o == "datetime" || o == "date time" || o == "timestamp";
 }
 
+int aralikUcu(const std::string &o)
+{
+    for (const char *b : {"baslangic", "baslangic zamani", "baslangic tarihi", "ilk tarih", "start",
+                          "start time", "from"})
+        if (o == b)
+            return 1;
+    for (const char *b :
+         {"bitis", "bitis zamani", "bitis tarihi", "son tarih", "end", "end time", "to"})
+        if (o == b)
+            return 2;
+    return 0;
+}
+
+std::optional<Birim> birimBul(const std::vector<std::string> &sozler)
+{
+    struct Yazim
+    {
+        const char *soz;
+        Birim birim;
+    };
+    static constexpr Yazim Birimler[] = {
+        {"wh", {"Wh", -3, false}},      {"kwh", {"kWh", 0, false}},
+        {"mwh", {"MWh", 3, false}},     {"varh", {"varh", -3, false}},
+        {"kvarh", {"kVArh", 0, false}}, {"mvarh", {"MVArh", 3, false}},
+        {"w", {"W", -3, true}},         {"kw", {"kW", 0, true}},
+        {"mw", {"MW", 3, true}},        {"var", {"var", -3, true}},
+        {"kvar", {"kVAr", 0, true}},    {"mvar", {"MVAr", 3, true}},
+    };
+    std::optional<Birim> bulunan;
+    for (const std::string &s : sozler)
+        for (const Yazim &y : Birimler)
+            if (s == y.soz) {
+                if (bulunan && std::string_view(bulunan->ad) != y.birim.ad)
+                    return std::nullopt;
+                bulunan = y.birim;
+            }
+    return bulunan;
+}
+
 } // namespace dengevar::profil::okuma

@@ -2,6 +2,7 @@
 
 #include "sayac.h"
 #include "sayi_metni.h"
+#include "sayilar.h"
 #include "zamanlar.h"
 
 #include <algorithm>
@@ -67,6 +68,7 @@ void izgarayiDenetle(const HazirTablo &t, int adim, Dakika baslangic)
 std::optional<DegerTuru> degerlerdenTur(const HazirTablo &t, const std::vector<int> &yazmaclar)
 {
     std::optional<DegerTuru> tur;
+    bool kucukBaslayan = false;
     for (const int y : yazmaclar) {
         double ilk = Bos, onceki = Bos;
         long double artis = 0;
@@ -86,10 +88,18 @@ std::optional<DegerTuru> degerlerdenTur(const HazirTablo &t, const std::vector<i
         }
         if (!sifirDisi)
             continue;
-        if (azalir || !(ilk > artis))
+        if (azalir)
             return DegerTuru::Tuketim;
-        tur = DegerTuru::Endeks;
+        // Never decreasing but starting small: a new or replaced meter's
+        // register is an index when another register plainly is one.
+        if (ilk > artis)
+            tur = DegerTuru::Endeks;
+        else
+            kucukBaslayan = true;
     }
+    // A day of readings that never decrease is no consumption; fewer prove nothing.
+    if (kucukBaslayan && (!tur || t.kayitlar.size() < EndeksKaniti))
+        return DegerTuru::Tuketim;
     return tur;
 }
 
@@ -158,6 +168,22 @@ void ekle(Seri &seri, Dakika bas, std::int32_t uzunluk, std::array<double, 3> e,
     seri.durum.push_back(d);
 }
 
+// A value in kWh or kVArh from its unit's power of ten: dividing by 1000
+// keeps "46978" Wh exactly the double of 46,978.
+double birimle(double deger, int us)
+{
+    return us < 0 ? deger / static_cast<double>(onKuvveti(-us))
+                  : deger * static_cast<double>(onKuvveti(us));
+}
+
+// The decimals a scaled value is exact to.
+std::uint8_t birimBasamagi(std::uint8_t basamak, int us)
+{
+    if (basamak == BilinmezBasamak)
+        return basamak;
+    return static_cast<std::uint8_t>(std::clamp(int(basamak) - us, 0, 30));
+}
+
 } // namespace
 
 std::vector<Birlesik> satirlariBirlestir(const std::vector<HazirTablo> &hazir, Dakika kayma)
@@ -179,8 +205,8 @@ std::vector<Birlesik> satirlariBirlestir(const std::vector<HazirTablo> &hazir, D
         for (int y = 0; y < 3; ++y) {
             if (t.yazmac[y] == Yok)
                 continue;
-            satirlar.back().deger[y] = k.deger[y];
-            satirlar.back().basamak[y] = k.basamak[y];
+            satirlar.back().deger[y] = birimle(k.deger[y], t.birimUssu[y]);
+            satirlar.back().basamak[y] = birimBasamagi(k.basamak[y], t.birimUssu[y]);
             satirlar.back().carpan[y] = k.carpan[y];
             satirlar.back().kaynak[y] = {t.no, k.satir, t.yazmac[y]};
         }

@@ -18,9 +18,13 @@ int adimiBul(const std::map<Dakika, std::size_t> &sayilar, const std::string &do
 // Every time on the grid of `adim` minutes through `baslangic`.
 void izgarayiDenetle(const HazirTablo &t, int adim, Dakika baslangic);
 
-// Index: never decreases and the first value is larger than all it grows.
-// A column that fails this cannot be an index, so one such column makes the
-// table consumptions; columns of zeros only tell nothing.
+// Index: never decreases. A column that decreases cannot be an index, so one
+// such column makes the table consumptions. A column whose first value is
+// larger than all it grows is plainly an index and, over at least
+// EndeksKaniti readings, makes the others that never decrease indexes too;
+// otherwise one that starts small makes the table consumptions.
+// Columns of zeros only tell nothing.
+inline constexpr std::size_t EndeksKaniti = 96;
 std::optional<DegerTuru> degerlerdenTur(const HazirTablo &t, const std::vector<int> &yazmaclar);
 
 // Where a value was, for messages.
@@ -48,7 +52,7 @@ std::vector<Birlesik> satirlariBirlestir(const std::vector<HazirTablo> &hazir, D
 // Index rows to energies: the difference across missing rows is one long interval.
 // Returns the multiplier of the first whole row, as shown to the user.
 double endekslerdenSeri(const std::vector<Birlesik> &satirlar, const std::vector<HazirTablo> &hazir,
-                      int adim, ProfilOkumasi &sonuc);
+                        int adim, ProfilOkumasi &sonuc);
 
 // Consumption or power rows on the grid: a missing interval is never a zero.
 void tuketimlerdenSeri(const std::vector<Birlesik> &satirlar, DegerTuru tur, int adim,

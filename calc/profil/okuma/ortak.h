@@ -34,6 +34,15 @@ constexpr std::size_t BaslikArama = 30;
 
 constexpr std::array<const char *, 3> YazmacAdlari = {"Aktif", "Endüktif", "Kapasitif"};
 
+// What gets a file with an unclear decimal mark through, for the messages.
+inline constexpr const char *OndalikYolu =
+    "Ondalık ayırıcıyı seçin: --ondalik virgul ya da --ondalik nokta, ya da İçe Aktar "
+    "penceresinde 'Ondalık ayırıcı'.";
+
+inline constexpr const char *TarihSirasiYolu =
+    "Tarih sırasını seçin: --tarih-sirasi gun-ay ya da --tarih-sirasi ay-gun, ya da İçe Aktar "
+    "penceresinde 'Tarih sırası'.";
+
 std::string tirnakla(const std::string &metin);
 
 // Blanks (and no-break spaces) off both ends.
@@ -67,6 +76,14 @@ struct HazirTablo
     std::optional<DegerTuru> baslikTuru;              // what the headers say the values are
     std::vector<Kayit> kayitlar;
     DegerTuru tur = DegerTuru::Tuketim;
+    std::array<std::string, 3> birimAdi{}; // the unit its header names, empty: none
+    std::array<int, 3> birimUssu{};        // power of ten to kWh, kVArh (kW, kVAr for powers)
+    std::size_t baslangicSutunu = Yok;     // the start column beside an end column
+    bool zamanBaslangic = false;           // the time column holds the intervals' starts
+    std::string tarihSirasi;   // of slashed dates, "gun-ay" or "ay-gun"; empty without them
+    std::vector<int> dilimler; // the offsets the times carried, minutes east of UTC
+    char ondalik = '.';        // the decimal mark of its text cells
+    const char *ondalikKaynagi = "dosyadan"; // "dosyadan", "varsayilan", "kullanici"
 };
 
 // The column's header text, or "3. sütun" without one.

@@ -7,7 +7,9 @@
 
 namespace dengevar::profil::okuma {
 
-// `carpanOku`: the meter's multiplier column is read too.
-void satirlariOku(HazirTablo &t, const std::vector<int> &yazmaclar, bool carpanOku);
+// `carpanOku`: the meter's multiplier column is read too. The decimal mark
+// is decided once for the table before its rows are read.
+void satirlariOku(HazirTablo &t, const std::vector<int> &yazmaclar, bool carpanOku,
+                  const OkumaAyarlari &a);
 
 } // namespace dengevar::profil::okuma

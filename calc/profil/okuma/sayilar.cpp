@@ -1,5 +1,6 @@
 #include "sayilar.h"
 
+#include "basliklar.h"
 #include "ortak.h"
 
 #include <algorithm>
@@ -138,6 +139,33 @@ double carpanMetni(const std::string &metin)
     if (!(*c > 0) || *c > EnBuyukDeger)
         throw Red("Çarpan sıfırdan büyük olmalı: " + tirnakla(metin) + ".");
     return *c;
+}
+
+bool degerYok(std::string_view metin)
+{
+    const std::string_view m = kirp(metin);
+    return m == "-" || m == "\xE2\x80\x93" || m == "\xE2\x80\x94" || m == "N/A" || m == "n/a" ||
+           m == "yok" || m == "Yok" || m == "YOK";
+}
+
+std::optional<char> lehcedenOndalik(const tablo::Tablo &t, std::size_t baslik)
+{
+    if (t.ayirici == ",")
+        return '.';
+    if (t.ayirici == ";" || t.kodlama == "Windows-1254")
+        return ',';
+    if (baslik >= t.satirlar.size())
+        return std::nullopt;
+    for (const tablo::Hucre &h : t.satirlar[baslik].hucreler) {
+        // A Turkish letter (ç ğ ı İ ö ş ü in UTF-8 start with C3, C4 or C5) or word.
+        for (const char c : h.metin)
+            if (c == '\xC3' || c == '\xC4' || c == '\xC5')
+                return ',';
+        if (icerir(sozcukler(h.metin), {"tarih", "saat", "zaman", "tuketim", "endeks", "aktif",
+                                        "enduktif", "kapasitif", "carpan", "deger"}))
+            return ',';
+    }
+    return std::nullopt;
 }
 
 } // namespace dengevar::profil::okuma

@@ -62,7 +62,6 @@ std::size_t adlaBul(const HazirTablo &t, const std::string &ad, const std::strin
     return bulunan;
 }
 
-
 } // namespace
 
 void basligiBul(HazirTablo &t, const OkumaAyarlari &a)
@@ -90,8 +89,9 @@ void basligiBul(HazirTablo &t, const OkumaAyarlari &a)
     for (std::size_t i = 0; i < son; ++i) {
         for (const Hucre &h : satirlar[i].hucreler) {
             const std::string o = olagan(h.metin);
-            const bool uyar = !zamanAdi.empty() ? o == olagan(zamanAdi) && !o.empty()
-                                                : tekZamanBasligi(o) || o == "tarih";
+            const bool uyar = !zamanAdi.empty()
+                                  ? o == olagan(zamanAdi) && !o.empty()
+                                  : tekZamanBasligi(o) || o == "tarih" || aralikUcu(o) == 2;
             if (uyar) {
                 t.baslik = i;
                 return;
@@ -110,6 +110,10 @@ void zamaniBul(HazirTablo &t, const OkumaAyarlari &a)
 {
     if (!a.zaman.empty()) {
         t.zaman = adlaBul(t, a.zaman, "Zaman");
+        // A column whose header says start holds the intervals' starts.
+        t.zamanBaslangic =
+            t.baslik != Yok &&
+            aralikUcu(olagan(hucre(t.tablo->satirlar[t.baslik], t.zaman).metin)) == 1;
         return;
     }
     if (!a.tarih.empty() || !a.saat.empty()) {
@@ -120,12 +124,15 @@ void zamaniBul(HazirTablo &t, const OkumaAyarlari &a)
         return;
     }
     const Satir &b = t.tablo->satirlar[t.baslik];
-    std::size_t tek = Yok, tarih = Yok, saat = Yok;
+    std::size_t tek = Yok, tarih = Yok, saat = Yok, bas = Yok, bit = Yok;
     for (std::size_t i = 0; i < b.hucreler.size(); ++i) {
         const std::string o = olagan(b.hucreler[i].metin);
+        const int uc = aralikUcu(o);
         std::size_t *hedef = tekZamanBasligi(o) ? &tek
                              : o == "tarih"     ? &tarih
                              : o == "saat"      ? &saat
+                             : uc == 1          ? &bas
+                             : uc == 2          ? &bit
                                                 : nullptr;
         if (!hedef)
             continue;
@@ -140,6 +147,10 @@ void zamaniBul(HazirTablo &t, const OkumaAyarlari &a)
     } else if (tarih != Yok && saat != Yok) {
         t.tarih = tarih;
         t.saat = saat;
+    } else if (bit != Yok) {
+        // A start and an end column: the end says which interval it is.
+        t.zaman = bit;
+        t.baslangicSutunu = bas;
     } else if (tarih != Yok) {
         t.zaman = tarih;
     } else {
@@ -149,7 +160,7 @@ void zamaniBul(HazirTablo &t, const OkumaAyarlari &a)
 
 bool zamanSutunu(const HazirTablo &t, std::size_t i)
 {
-    return i == t.zaman || i == t.tarih || i == t.saat;
+    return i == t.zaman || i == t.tarih || i == t.saat || i == t.baslangicSutunu;
 }
 
 // The register columns `yazmaclar` of this table: as named, else by header.
@@ -200,12 +211,17 @@ void yazmaclariBul(HazirTablo &t, const OkumaAyarlari &a, const std::vector<int>
         if (t.yazmac[y] >= sozler.size())
             continue;
         const auto &s = sozler[t.yazmac[y]];
+        const std::optional<Birim> birim = birimBul(s);
+        if (birim) {
+            t.birimAdi[y] = birim->ad;
+            t.birimUssu[y] = birim->us;
+        }
         std::optional<DegerTuru> bu;
         if (icerir(s, {"tuketim"}))
             bu = DegerTuru::Tuketim;
         else if (icerir(s, {"endeks"}))
             bu = DegerTuru::Endeks;
-        else if (icerir(s, {"kw", "kvar"}) && !icerir(s, {"kwh", "kvarh"}))
+        else if (birim && birim->guc)
             bu = DegerTuru::Guc;
         if (bu && tur && *bu != *tur) {
             tur.reset();
@@ -227,6 +243,5 @@ void yazmaclariBul(HazirTablo &t, const OkumaAyarlari &a, const std::vector<int>
         t.carpan = i;
     }
 }
-
 
 } // namespace dengevar::profil::okuma

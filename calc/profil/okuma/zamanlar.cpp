@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 namespace dengevar::profil::okuma {
 
@@ -19,7 +20,6 @@ std::optional<Dakika> gunDakikasi(int yil, int ay, int gun)
         return std::nullopt;
     return static_cast<Dakika>(sys_days{t}.time_since_epoch().count()) * 1440;
 }
-
 
 namespace {
 
@@ -48,7 +48,7 @@ bool atla(std::string_view &s, char c)
 
 } // namespace
 
-std::optional<Dakika> tarihMetni(std::string_view &s)
+std::optional<Dakika> tarihMetni(std::string_view &s, TarihSirasi sira)
 {
     std::string_view iso = s;
     if (const auto y = rakamlar(iso, 4, 4); y && atla(iso, '-')) {
@@ -62,15 +62,57 @@ std::optional<Dakika> tarihMetni(std::string_view &s)
         return gunDakikasi(*y, *a, *g);
     }
     const auto g = rakamlar(s, 1, 2);
-    if (!g || !atla(s, '.'))
+    if (!g || s.empty() || (s.front() != '.' && s.front() != '/'))
         return std::nullopt;
+    const char isaret = s.front();
+    s.remove_prefix(1);
     const auto a = rakamlar(s, 1, 2);
-    if (!a || !atla(s, '.'))
+    if (!a || !atla(s, isaret))
         return std::nullopt;
     const auto y = rakamlar(s, 4, 4);
     if (!y)
         return std::nullopt;
+    if (isaret == '/' && sira == TarihSirasi::AyGun)
+        return gunDakikasi(*y, *g, *a);
     return gunDakikasi(*y, *a, *g);
+}
+
+std::optional<int> dilimAyir(std::string_view &s)
+{
+    if (!s.empty() && (s.back() == 'Z' || s.back() == 'z')) {
+        s.remove_suffix(1);
+        return 0;
+    }
+    const std::size_t yer = s.find_first_of("+-");
+    if (yer == std::string_view::npos)
+        return std::nullopt;
+    std::string_view d = s.substr(yer + 1);
+    const int isaret = s[yer] == '-' ? -1 : 1;
+    const auto sa = rakamlar(d, 2, 2);
+    if (!sa)
+        return DilimBozuk;
+    int dk = 0;
+    if (!d.empty()) {
+        atla(d, ':');
+        const auto m = rakamlar(d, 2, 2);
+        if (!m || !d.empty() || *m > 59)
+            return DilimBozuk;
+        dk = *m;
+    }
+    if (*sa > 14)
+        return DilimBozuk;
+    s = s.substr(0, yer);
+    return isaret * (*sa * 60 + dk);
+}
+
+std::string dilimYazisi(int dakika)
+{
+    if (dakika == 0)
+        return "Z";
+    const int m = dakika < 0 ? -dakika : dakika;
+    char metin[32];
+    std::snprintf(metin, sizeof metin, "%c%02d:%02d", dakika < 0 ? '-' : '+', m / 60, m % 60);
+    return metin;
 }
 
 // "00:15", "0:15:00", "00:15:00.000", "24:00": minutes of the day (1440 for 24:00).
@@ -100,7 +142,6 @@ std::optional<Dakika> saatMetni(std::string_view s)
     return *sa * 60 + *dk;
 }
 
-
 std::optional<Dakika> seriSayi(double gun)
 {
     if (!(gun >= 0 && gun < 2958466))
@@ -112,7 +153,6 @@ std::optional<Dakika> seriSayi(double gun)
     return static_cast<Dakika>(yuvarlak) - Dakika{25569} * 1440;
 }
 
-
 namespace {
 
 // Days from 1899-12-30 to 1904-01-01: a 1904 workbook's serials count from there.
@@ -120,7 +160,7 @@ constexpr double Gun1904 = 1462;
 
 } // namespace
 
-std::optional<Dakika> zamanHucresi(const Hucre &h, bool tarih1904)
+std::optional<Dakika> zamanHucresi(const Hucre &h, bool tarih1904, TarihSirasi sira, int *dilim)
 {
     if (h.sayi) {
         const auto v = hucreSayisi(h.metin);
@@ -132,17 +172,26 @@ std::optional<Dakika> zamanHucresi(const Hucre &h, bool tarih1904)
         return t;
     }
     std::string_view s = kirp(h.metin);
-    const auto gun = tarihMetni(s);
+    const auto gun = tarihMetni(s, sira);
     if (!gun || s.empty() || (s.front() != ' ' && s.front() != 'T'))
         return std::nullopt;
     s.remove_prefix(1);
+    s = kirp(s);
+    const auto fark = dilimAyir(s);
+    if (fark == DilimBozuk)
+        return std::nullopt;
     const auto saat = saatMetni(kirp(s));
     if (!saat)
         return std::nullopt;
-    return *gun + *saat;
+    if (!fark)
+        return *gun + *saat;
+    // Billing months are Türkiye's: a time with an offset is taken to UTC+03:00.
+    if (dilim)
+        *dilim = *fark;
+    return *gun + *saat - *fark + TurkiyeDilimi;
 }
 
-std::optional<Dakika> tarihHucresi(const Hucre &h, bool tarih1904)
+std::optional<Dakika> tarihHucresi(const Hucre &h, bool tarih1904, TarihSirasi sira)
 {
     if (h.sayi) {
         const auto v = hucreSayisi(h.metin);
@@ -154,7 +203,7 @@ std::optional<Dakika> tarihHucresi(const Hucre &h, bool tarih1904)
         return t;
     }
     std::string_view s = kirp(h.metin);
-    const auto gun = tarihMetni(s);
+    const auto gun = tarihMetni(s, sira);
     if (!gun)
         return std::nullopt;
     if (s.empty())
