@@ -50,6 +50,16 @@ std::string tirnakla(const char *metin)
     return std::string("\"") + metin + "\"";
 }
 
+// Reading settings added later than the section: written only when set, so
+// that files written before them, and by programs that know nothing of
+// them, keep their exact keys; read strictly when present.
+template <typename Bolum> auto secenekliMetinler(Bolum &b)
+{
+    using Alan = decltype(&b.ayarlar.ondalik);
+    return std::array<std::pair<const char *, Alan>, 2>{
+        {{"ondalik", &b.ayarlar.ondalik}, {"tarih_sirasi", &b.ayarlar.tarihSirasi}}};
+}
+
 } // namespace
 
 nlohmann::ordered_json ProfilBolumuYaz(const ProfilBolumu &bolum)
@@ -67,6 +77,9 @@ nlohmann::ordered_json ProfilBolumuYaz(const ProfilBolumu &bolum)
     for (std::size_t i = 11; i < m.size(); ++i)
         j[m[i].anahtar] = *m[i].alan;
     j["reaktif_birim_fiyat"] = bolum.reaktifBirimFiyat;
+    for (const auto &[anahtar, alan] : secenekliMetinler(bolum))
+        if (!alan->empty())
+            j[anahtar] = *alan;
     return j;
 }
 
@@ -74,7 +87,20 @@ ProfilBolumuSonucu ProfilBolumunuOku(const nlohmann::ordered_json &json)
 {
     ProfilBolumuSonucu sonuc;
     try {
-        BolumAnahtarlariniDenetle(json, ProfilBolumuAdi,
+        nlohmann::ordered_json zorunlu = json;
+        ProfilBolumu b;
+        for (const auto &[anahtar, alan] : secenekliMetinler(b))
+            if (zorunlu.is_object() && zorunlu.contains(anahtar)) {
+                *alan = BolumMetni(json, ProfilBolumuAdi, anahtar, MetinSuzgeci::Herhangi);
+                zorunlu.erase(anahtar);
+            }
+        if (!OndalikAdiGecerli(b.ayarlar.ondalik))
+            throw BolumHatasi("\"profil\" bölümündeki \"ondalik\" \"virgul\" ya da \"nokta\" "
+                              "olmalı");
+        if (!TarihSirasiAdiGecerli(b.ayarlar.tarihSirasi))
+            throw BolumHatasi("\"profil\" bölümündeki \"tarih_sirasi\" \"gun-ay\" ya da "
+                              "\"ay-gun\" olmalı");
+        BolumAnahtarlariniDenetle(zorunlu, ProfilBolumuAdi,
                                   {"dosya",
                                    "aktif_dosya",
                                    "enduktif_dosya",
@@ -97,7 +123,6 @@ ProfilBolumuSonucu ProfilBolumunuOku(const nlohmann::ordered_json &json)
                                    "birim",
                                    "pay",
                                    "reaktif_birim_fiyat"});
-        ProfilBolumu b;
         for (const auto &m : metinler(b))
             *m.alan = BolumMetni(json, ProfilBolumuAdi, m.anahtar, m.suzgec);
         const std::optional<DegerTuru> tur =

@@ -43,6 +43,8 @@ struct ProfilBolumu
 //    "baslangic_zamani": false, "sayfa": "",
 //    "kurulu_guc_kva": "", "hedef_cos": "0,99", "sabit": "", "role": "", "sema": "",
 //    "birim": "", "pay": "0,9", "reaktif_birim_fiyat": ""}
+// and, only when set, "ondalik": "virgul" | "nokta" and
+// "tarih_sirasi": "gun-ay" | "ay-gun" (files without them read as before).
 inline constexpr const char *ProfilBolumuAdi = "profil";
 
 // The section; null when nothing is set (ProfilBolumu{}): such a plant has none.

@@ -25,7 +25,7 @@ ProfilOkumasi dosyalardanOku(const std::vector<Dosya> &dosyalar, const OkumaAyar
     std::vector<Tablo> tablolar;
     for (const Dosya &d : dosyalar) {
         const TabloOkumasi t = d.baytlar.rfind("<", 0) == 0 ? tablo::HtmlOku(d.ad, d.baytlar)
-                                                             : tablo::CsvOku(d.ad, d.baytlar);
+                                                            : tablo::CsvOku(d.ad, d.baytlar);
         EXPECT_TRUE(t.tamam()) << t.hata;
         tablolar.push_back(t.tablo);
     }
@@ -92,8 +92,9 @@ std::string portalHtml(const char *y1, const char *y2, const char *y3, const cha
     const auto satir = [](const char *z, const char *v) {
         return std::string("<tr><td>") + z + "</td><td>" + v + "</td><td>1000,000</td></tr>";
     };
-    return std::string("<html><head><meta charset=\"utf-8\"></head><body><table>"
-                       "<tr><th>Tarih</th><th>Tüketim (kWh)</th><th>Okunan Endeks (kWh)</th></tr>") +
+    return std::string(
+               "<html><head><meta charset=\"utf-8\"></head><body><table>"
+               "<tr><th>Tarih</th><th>Tüketim (kWh)</th><th>Okunan Endeks (kWh)</th></tr>") +
            satir("31.07.2025 23:45", y1) + satir("01.08.2025 00:00", y2) +
            satir("01.08.2025 00:15", y3) + satir("01.08.2025 00:30", y4) + "</table></body></html>";
 }
@@ -120,17 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // July 46,978 + 12,5 = 59,478; August 100,25 + 7,003 = 107,253 (kWh).
         // Inductive: July 3,125 + 0,375 = 3,5; August 12 + 1,5 = 13,5. Capacitive 0.
-        DisaAktarim{"portal_uc_dosya_csv",
-                    {{"1.8.0.csv", portalRaporu("46,978", "12,500", "100,250", "7,003", "1000,000")},
-                     {"5.8.0.csv", portalRaporu("3,125", "0,375", "12,000", "1,500", "2000,000")},
-                     {"8.8.0.csv", portalRaporu("0,000", "0,000", "0,000", "0,000", "1000,000")}},
-                    {},
-                    {{59.478, 3.5, 0}, {107.253, 13.5, 0}},
-                    "virgul",
-                    "dosyadan",
-                    "kWh",
-                    "",
-                    ""},
+        DisaAktarim{
+            "portal_uc_dosya_csv",
+            {{"1.8.0.csv", portalRaporu("46,978", "12,500", "100,250", "7,003", "1000,000")},
+             {"5.8.0.csv", portalRaporu("3,125", "0,375", "12,000", "1,500", "2000,000")},
+             {"8.8.0.csv", portalRaporu("0,000", "0,000", "0,000", "0,000", "1000,000")}},
+            {},
+            {{59.478, 3.5, 0}, {107.253, 13.5, 0}},
+            "virgul",
+            "dosyadan",
+            "kWh",
+            "",
+            ""},
         DisaAktarim{"portal_uc_dosya_html_xls",
                     {{"1.8.0.xls", portalHtml("46,978", "12,500", "100,250", "7,003")},
                      {"5.8.0.xls", portalHtml("3,125", "0,375", "12,000", "1,500")},
@@ -238,19 +240,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     "ay-gun"},
         // Start and end columns: the end names the interval. July 1 + 2; August 3 + 4.
-        DisaAktarim{"baslangic_bitis",
-                    {{"aralik.csv", "Başlangıç;Bitiş;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)\n"
-                                    "31.07.2025 23:30;31.07.2025 23:45;1;0;0\n"
-                                    "31.07.2025 23:45;01.08.2025 00:00;2;0;0\n"
-                                    "01.08.2025 00:00;01.08.2025 00:15;3;0;0\n"
-                                    "01.08.2025 00:15;01.08.2025 00:30;4;0;0\n"}},
-                    {},
-                    {{3, 0, 0}, {7, 0, 0}},
-                    "virgul",
-                    "varsayilan",
-                    "kWh",
-                    "",
-                    ""},
+        DisaAktarim{
+            "baslangic_bitis",
+            {{"aralik.csv", "Başlangıç;Bitiş;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)\n"
+                            "31.07.2025 23:30;31.07.2025 23:45;1;0;0\n"
+                            "31.07.2025 23:45;01.08.2025 00:00;2;0;0\n"
+                            "01.08.2025 00:00;01.08.2025 00:15;3;0;0\n"
+                            "01.08.2025 00:15;01.08.2025 00:30;4;0;0\n"}},
+            {},
+            {{3, 0, 0}, {7, 0, 0}},
+            "virgul",
+            "varsayilan",
+            "kWh",
+            "",
+            ""},
         // Monthly files joined: the header again; "-" and "yok" are empty cells
         // (intervals missing); a "Genel Toplam" row equal to the sums
         // (1 + 2 + 3 = 6; 0,5) is skipped. July 1 + 2; August 3 (00:30 and 00:45 missing).
