@@ -8,6 +8,7 @@
 #include "profil_grafikleri.h"
 #include "profil_metinleri.h"
 #include "sayi_metni.h"
+#include "uyarilar.h"
 #include "uygulama.h"
 
 #include <QChart>
@@ -132,12 +133,13 @@ std::optional<ProfilPdfVerisi> BolumdenPdfVerisi(const ProfilBolumu &bolum,
                                       QFileInfo(qs(k.enduktifDosya)).fileName(),
                                       QFileInfo(qs(k.kapasitifDosya)).fileName())
                            : QFileInfo(qs(k.dosya)).fileName();
-    v.seri = std::make_shared<const Seri>(std::move(okuma.seri));
-    v.bosluklar = std::move(okuma.bosluklar);
-    const std::vector<AyAraligi> aylar = AylaraBol(*v.seri);
     const std::optional<double> kva = sayi(bolum.batarya.kuruluGucKva, std::nullopt);
     if (kva && *kva > 0)
         v.kuruluGucKva = kva;
+    v.uyarilar = Uyarilar(okuma, v.kuruluGucKva);
+    v.seri = std::make_shared<const Seri>(std::move(okuma.seri));
+    v.bosluklar = std::move(okuma.bosluklar);
+    const std::vector<AyAraligi> aylar = AylaraBol(*v.seri);
     v.aylar = AylariOzetle(*v.seri, aylar, v.kuruluGucKva);
     v.enYuksekKw = EnYuksekKw(*v.seri);
     const std::optional<double> hedef = sayi(bolum.batarya.hedefCos, VarsayilanHedefCos);
@@ -215,6 +217,8 @@ void ProfilSayfalariniCiz(PdfSayfasi &s, const ProfilPdfVerisi &v)
                ? QStringLiteral("Kurulu güç: %1 kVA").arg(qs(formatNumber(*v.kuruluGucKva)))
                : QStringLiteral("Kurulu güç verilmedi: sınırlar gösterilmiyor."),
            10);
+    for (const std::string &u : v.uyarilar)
+        s.yazi(QStringLiteral("Uyarı: ") + qs(u), 10);
     std::vector<std::vector<AyHucresi>> aylar;
     for (const AyOzeti &ay : v.aylar)
         aylar.push_back(AySatiri(ay));

@@ -28,6 +28,7 @@ struct ProfilPdfVerisi
     std::vector<AyOzeti> aylar;
     double enYuksekKw = 0;
     std::optional<double> kuruluGucKva;
+    std::vector<std::string> uyarilar; // profil::Uyarilar, shown under the summary
     double hedefCos = VarsayilanHedefCos;
     double pay = VarsayilanPay;
     std::optional<Batarya> batarya;

@@ -14,6 +14,7 @@
 #include "rezonans.h"
 #include "tablo.h"
 #include "tfrmprofilaktar.h"
+#include "uyarilar.h"
 #include "uygulama.h"
 
 #include <QChart>
@@ -328,6 +329,11 @@ void TFrmProfil::aylariGoster()
     }
     m_ozetler = AylariOzetle(*m_seri, m_aylar, kuruluGuc());
     AylariDoldur(ui.TableAylar, m_ozetler);
+    // The warnings depend on the installed power: shown again whenever it changes.
+    QString okuma = OkumaOzeti(*m_okuma);
+    for (const std::string &u : Uyarilar(*m_okuma, kuruluGuc()))
+        okuma += QStringLiteral("\nUyarı: ") + qs(u);
+    ui.LblOkuma->setText(okuma);
 }
 
 void TFrmProfil::grafikleriCiz()
@@ -589,6 +595,7 @@ std::optional<ProfilPdfVerisi> TFrmProfil::pdfVerisi() const
     v.aylar = m_ozetler;
     v.enYuksekKw = EnYuksekKw(*m_seri);
     v.kuruluGucKva = kuruluGuc();
+    v.uyarilar = Uyarilar(*m_okuma, v.kuruluGucKva);
     v.hedefCos = m_hedefCos;
     v.pay = sayiOku(ui.EditPay).value_or(VarsayilanPay);
     v.batarya = m_batarya;
