@@ -8,7 +8,7 @@ Needs pandas (Debian: apt-get install -y python3-pandas); without it the
 script says so and exits with 0, measuring nothing.
 
     build/dev/bin/dengevar_bench_profil --benchmark_filter=BM_ProfilCsv
-    python3 bench/profil/pandas_karsilastir.py [/tmp/dengevar_bench_profil/yil.csv]
+    /usr/bin/python3 bench/profil/pandas_karsilastir.py [/tmp/dengevar_bench_profil/yil.csv]
 """
 import sys
 import tempfile
@@ -29,8 +29,9 @@ def main() -> int:
         return 0
 
     def is_():
-        d = pd.read_csv(yol, parse_dates=["load_profile_date"],
-                        date_format="%Y-%m-%d %H:%M:%S.%f")
+        d = pd.read_csv(yol)
+        d["load_profile_date"] = pd.to_datetime(d["load_profile_date"],
+                                                format="%Y-%m-%d %H:%M:%S.%f")
         d = d.sort_values("load_profile_date")
         fark = d[["t0", "ri", "rc"]].diff().mul(d["son_carpan_degeri"], axis=0)
         # an interval belongs to the month of its start (its end minus 15 minutes)
@@ -38,14 +39,19 @@ def main() -> int:
         return fark.groupby(ay).sum()
 
     is_()  # warm-up: imports and caches
-    sureler = []
+    # Wall and CPU time, as Google Benchmark reports both ("Time", "CPU"):
+    # on a busy machine only the CPU time compares.
+    sureler, islemci = [], []
     for _ in range(10):
-        bas = time.perf_counter()
+        bas, cpu = time.perf_counter(), time.process_time()
         aylar = is_()
         sureler.append(time.perf_counter() - bas)
+        islemci.append(time.process_time() - cpu)
     sureler.sort()
-    print(f"pandas {pd.__version__}: {len(aylar)} ay, en iyi {sureler[0] * 1000:.1f} ms, "
-          f"ortanca {sureler[len(sureler) // 2] * 1000:.1f} ms")
+    islemci.sort()
+    print(f"pandas {pd.__version__}: {len(aylar)} ay; süre ortanca "
+          f"{sureler[len(sureler) // 2] * 1000:.1f} ms, işlemci ortanca "
+          f"{islemci[len(islemci) // 2] * 1000:.1f} ms (en iyi {islemci[0] * 1000:.1f} ms)")
     return 0
 
 
