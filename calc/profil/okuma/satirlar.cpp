@@ -231,10 +231,13 @@ void satirlariOku(HazirTablo &t, const std::vector<int> &yazmaclar, bool carpanO
         if (std::all_of(s.hucreler.begin(), s.hucreler.end(), bosHucre))
             continue;
         const Hucre &zh = hucre(s, zamanNo);
+        // A time starts with a digit; only other texts can be labels.
+        const std::string_view zm = kirp(zh.metin);
+        const bool etiket = !zh.sayi && !zm.empty() && !rakam(zm.front());
         // The header again further down: monthly files joined into one.
-        if (!baslikZamani.empty() && !zh.sayi && olagan(zh.metin) == baslikZamani)
+        if (etiket && !baslikZamani.empty() && olagan(zm) == baslikZamani)
             continue;
-        if (!zh.sayi && toplamEtiketi(zh)) {
+        if (etiket && toplamEtiketi(zh)) {
             toplamiDenetle(t, i, yazmaclar, toplamlar, ondalik);
             toplamlar = {};
             continue;
