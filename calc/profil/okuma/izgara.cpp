@@ -190,6 +190,11 @@ std::vector<Birlesik> satirlariBirlestir(const std::vector<HazirTablo> &hazir, D
 {
     std::vector<Birlesik> satirlar;
     std::vector<std::pair<Dakika, std::pair<std::size_t, std::size_t>>> sira;
+    std::size_t adet = 0;
+    for (const HazirTablo &t : hazir)
+        adet += t.kayitlar.size();
+    sira.reserve(adet);
+    satirlar.reserve(adet);
     for (const HazirTablo &t : hazir)
         for (std::size_t i = 0; i < t.kayitlar.size(); ++i)
             sira.push_back({t.kayitlar[i].etiket + kayma, {t.no, i}});
