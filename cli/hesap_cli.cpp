@@ -127,6 +127,7 @@ std::string kullanim()
            "  dengevar-hesap --batch < satirlar.tsv\n"
            "  dengevar-hesap sayac --help  (sayaç değerlerinden reaktif enerji sınırları)\n"
            "  dengevar-hesap profil --help  (sayacın yük profili, aylar ve sınırlar)\n"
+           "  dengevar-hesap --dosya fabrika.dengevar profil [--json]  (tesisin yük profili)\n"
            "  dengevar-hesap rezonans --kademeler \"10;20;20;40\" [--sabit KVAR]\n"
            "                 (--trafo-gucu KVA [--uk YUZDE] | --sk-kva KVA)\n"
            "                 [--harmonik-yuk-kva KVA] [--json]\n"
@@ -314,6 +315,12 @@ int Calistir(const std::vector<std::string> &argumanlar, std::istream &girdi, st
         return RezonansKomutu({argumanlar.begin() + 1, argumanlar.end()}, cikti, hataCikti);
     if (!argumanlar.empty() && argumanlar.front() == "profil")
         return ProfilKomutu({argumanlar.begin() + 1, argumanlar.end()}, cikti, hataCikti);
+    // "--dosya TESIS profil ...": the same as "profil --dosya TESIS ...".
+    if (argumanlar.size() >= 3 && argumanlar[0] == "--dosya" && argumanlar[2] == "profil") {
+        std::vector<std::string> profil = {"--dosya", argumanlar[1]};
+        profil.insert(profil.end(), argumanlar.begin() + 3, argumanlar.end());
+        return ProfilKomutu(profil, cikti, hataCikti);
+    }
     const auto kullanimHatasi = [&hataCikti](const std::string &mesaj) {
         hataCikti << "dengevar-hesap: " << mesaj << "\n\n" << kullanim();
         return 2;

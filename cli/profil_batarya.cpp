@@ -6,6 +6,7 @@
 #include "batarya.h"
 #include "hata.h"
 #include "kayitlar.h"
+#include "profil_isi.h"
 #include "sayi_metni.h"
 
 #include <cmath>
@@ -18,28 +19,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using namespace dengevar::profil;
-
-// A value that cannot be used: exit 1 with its message.
-struct Reddedilen
-{
-    std::string mesaj;
-};
-
-double sayiOku(const Secenekler &s, const char *ad, double varsayilan)
-{
-    const auto it = s.degerler.find(ad);
-    if (it == s.degerler.end())
-        return varsayilan;
-    long double deger;
-    try {
-        deger = parseNumber(it->second);
-    } catch (const ConversionError &) {
-        throw Reddedilen{std::string(ad) + " sayı olmalı: '" + it->second + "'."};
-    }
-    if (!std::isfinite(static_cast<double>(deger)))
-        throw Reddedilen{std::string(ad) + " çok büyük: '" + it->second + "'."};
-    return static_cast<double>(deger);
-}
 
 Json aylarJson(const std::vector<BataryaAyi> &aylar)
 {
@@ -91,58 +70,39 @@ std::string ayMetinleri(const std::vector<BataryaAyi> &aylar)
     return m;
 }
 
-std::string bataryaMetni(const Batarya &b)
+// The bank options as the section's texts.
+ProfilBataryaMetinleri metinler(const Secenekler &s)
 {
-    return rol(b.roleIndex) + " kademeli röle, şema " + std::to_string(b.sema + 1) + ", birim " +
-           formatNumber(b.birimKvar) + " kVAr, toplam " + formatNumber(b.toplamKvar()) + " kVAr";
+    ProfilBataryaMetinleri m;
+    const auto al = [&s](const char *ad, std::string &alan) {
+        if (const auto it = s.degerler.find(ad); it != s.degerler.end())
+            alan = it->second;
+    };
+    al("--kurulu-guc-kva", m.kuruluGucKva);
+    al("--hedef-cos", m.hedefCos);
+    al("--sabit", m.sabit);
+    al("--role", m.role);
+    al("--sema", m.sema);
+    al("--birim", m.birim);
+    al("--pay", m.pay);
+    return m;
 }
 
-struct Istek
+// A value the request uses that is refused: its message on `hata` and in
+// the JSON's "hata", and 1; else 0.
+int reddet(const ProfilDegerleri &degerler, bool deneme, Json *json, std::ostream &hata)
 {
-    std::optional<Batarya> batarya; // --role
-    bool oner = false;
-    double sabit = 0;
-    double hedefCos = VarsayilanHedefCos;
-    double pay = VarsayilanPay;
-};
-
-// The relay and scheme as whole numbers from their texts.
-int tamSayi(const Secenekler &s, const char *ad, const std::string &hata)
-{
-    const double d = sayiOku(s, ad, 0);
-    if (d != std::floor(d) || std::fabs(d) > 1000)
-        throw Reddedilen{hata};
-    return static_cast<int>(d);
-}
-
-Istek istegiOku(const Secenekler &s)
-{
-    Istek i;
-    i.oner = s.bayraklar.count("--oner") > 0;
-    i.hedefCos = sayiOku(s, "--hedef-cos", VarsayilanHedefCos);
-    if (std::string h = HedefCosHatasi(i.hedefCos); !h.empty())
-        throw Reddedilen{h};
-    i.sabit = sayiOku(s, "--sabit", 0);
-    if (!(i.sabit >= 0))
-        throw Reddedilen{"Sabit kondansatör gücü negatif olamaz."};
-    i.pay = sayiOku(s, "--pay", VarsayilanPay);
-    if (std::string h = PayHatasi(i.pay); !h.empty())
-        throw Reddedilen{h};
-    if (s.degerler.count("--role")) {
-        Batarya b;
-        b.sabitKvar = i.sabit;
-        const int n = tamSayi(s, "--role", "Röle 5, 7, 8 ya da 12 kademeli olmalı.");
-        b.roleIndex = roleIndeksi(n);
-        const int sema = tamSayi(s, "--sema", "Şema 1, 2 ya da 3 olmalı.");
-        b.sema = sema - 1;
-        if (b.roleIndex < 0)
-            throw Reddedilen{"Röle 5, 7, 8 ya da 12 kademeli olmalı."};
-        b.birimKvar = sayiOku(s, "--birim", 0);
-        if (std::string h = BataryaHatasi(b); !h.empty())
-            throw Reddedilen{h};
-        i.batarya = b;
-    }
-    return i;
+    std::string red;
+    if (!degerler.hatalar.empty())
+        red = degerler.hatalar.front();
+    else if (deneme && !degerler.bataryaHatasi.empty())
+        red = degerler.bataryaHatasi;
+    if (red.empty())
+        return 0;
+    hata << "dengevar-hesap profil: " << red << '\n';
+    if (json)
+        (*json)["hata"] = red;
+    return 1;
 }
 
 // A usage error in the options, or empty.
@@ -201,16 +161,21 @@ int ProfilBataryasi(const Secenekler &secenekler, const profil::ProfilOkumasi &o
         hata << "dengevar-hesap profil: " << h << '\n';
         return 2;
     }
-    Istek istek;
-    try {
-        istek = istegiOku(secenekler);
-    } catch (const Reddedilen &r) {
-        hata << "dengevar-hesap profil: " << r.mesaj << '\n';
-        if (json)
-            (*json)["hata"] = r.mesaj;
-        return 1;
-    }
-    if ((!istek.batarya && !istek.oner) || !okuma.tamam())
+    const auto birimFiyat = secenekler.degerler.find("--reaktif-birim-fiyat");
+    ProfilDegerleri degerler = ProfilDegerleriniOku(
+        metinler(secenekler),
+        birimFiyat == secenekler.degerler.end() ? std::string() : birimFiyat->second);
+    degerler.kuruluGucKva = kuruluGucKva;
+    const bool role = secenekler.degerler.count("--role") > 0;
+    const bool oner = secenekler.bayraklar.count("--oner") > 0;
+    const ProfilOkunan okunan = ProfilOkunani(okuma);
+    ProfilIsiCiktisi istek;
+    istek.deneme = role;
+    istek.oner = oner;
+    // The values first: a refused one is said whatever the price list holds.
+    if (const int kod = reddet(degerler, role, json, hata); kod != 0)
+        return kod;
+    if ((!role && !oner) || !okunan.tamam())
         return 0;
     std::ostringstream paraHatasi;
     int paraKodu = 0;
@@ -228,15 +193,26 @@ int ProfilBataryasi(const Secenekler &secenekler, const profil::ProfilOkumasi &o
         }
         return paraKodu;
     }
-    const auto parasi = [&para](const BataryaSonucu &sonuc, const Batarya &b) {
-        return ProfilParasiHesapla(sonuc, b, para->reaktifBirimFiyatTl, para->fiyatListesi());
-    };
+    istek.fiyatlar = para ? para->fiyatListesi() : nullptr;
+    ProfilIsiniYaz(okunan, degerler, istek, json, cikti);
+    return 0;
+}
 
-    const std::vector<AyAraligi> aylar = AylaraBol(okuma.seri);
-    if (istek.batarya) {
-        const BataryaSonucu sonuc =
-            BataryayiSimuleEt(okuma.seri, aylar, {*istek.batarya, istek.hedefCos, kuruluGucKva});
-        const Batarya &b = *istek.batarya;
+void ProfilIsiniYaz(const ProfilOkunan &okunan, const ProfilDegerleri &degerler,
+                    const ProfilIsiCiktisi &istek, nlohmann::ordered_json *json,
+                    std::ostream &cikti)
+{
+    if (!okunan.tamam())
+        return;
+    const FiyatListesi *fiyatlar = istek.fiyatlar;
+    const bool para = degerler.reaktifBirimFiyat.has_value();
+
+    const std::optional<BataryaDenemesi> d =
+        istek.deneme ? BataryayiDene(okunan, degerler) : std::nullopt;
+    if (d) {
+        const BataryaSonucu &sonuc = d->sonuc;
+        const Batarya &b = d->batarya;
+        const std::optional<ProfilParasi> p = DenemeParasi(*d, degerler, fiyatlar);
         if (json) {
             Json j;
             j["role"] = Roleler.at(static_cast<std::size_t>(b.roleIndex));
@@ -244,34 +220,34 @@ int ProfilBataryasi(const Secenekler &secenekler, const profil::ProfilOkumasi &o
             j["birim_kvar"] = b.birimKvar;
             j["toplam_kvar"] = b.toplamKvar();
             j["sabit_kvar"] = b.sabitKvar;
-            j["hedef_cos"] = istek.hedefCos;
+            j["hedef_cos"] = d->hedefCos;
             j["anahtarlama_sayisi"] = sonuc.anahtarlamaSayisi;
             j["tam_batarya_araligi"] = sonuc.tamBataryaAraligi;
             j["sabit_kapasitif_araligi"] = sonuc.sabitKapasitifAraligi;
             j["aylar"] = aylarJson(sonuc.aylar);
-            if (para)
-                BataryaParasiniEkle(j, parasi(sonuc, b));
+            if (p)
+                BataryaParasiniEkle(j, *p);
             (*json)["batarya"] = std::move(j);
         } else {
-            cikti << "\nBatarya: " << bataryaMetni(b) << ", sabit " << formatNumber(b.sabitKvar)
-                  << " kVAr, hedef cos φ2 " << formatNumber(istek.hedefCos) << "\n"
+            cikti << "\nBatarya: " << BataryaMetni(b) << ", hedef cos φ2 "
+                  << formatNumber(d->hedefCos) << "\n"
                   << "Kademe değişimi: " << sonuc.anahtarlamaSayisi
                   << ", tüm kademelerin devrede olduğu aralık: " << sonuc.tamBataryaAraligi
                   << ", sabit kondansatörün tek başına kapasitif yaptığı aralık: "
                   << sonuc.sabitKapasitifAraligi << "\n"
                   << "Aylar (önce → sonra):\n"
                   << ayMetinleri(sonuc.aylar);
-            if (para)
-                cikti << BataryaParasiMetni(parasi(sonuc, b));
+            if (p)
+                cikti << BataryaParasiMetni(*p);
         }
     }
-    if (istek.oner) {
-        const AramaSonucu arama = EnKucukBataryayiAra(
-            okuma.seri, aylar, {istek.sabit, istek.hedefCos, istek.pay, *kuruluGucKva});
+    const std::optional<AramaAyarlari> a = istek.oner ? AramaAyarlariniKur(degerler) : std::nullopt;
+    if (a) {
+        const AramaSonucu arama = OnerileriAra(okunan, *a);
         Json oneri = Json::object();
-        std::string metin = "\nEn küçük uygun batarya (sınır × " + formatNumber(istek.pay) +
-                            ", sabit " + formatNumber(istek.sabit) + " kVAr, hedef cos φ2 " +
-                            formatNumber(istek.hedefCos) + "):\n";
+        std::string metin = "\nEn küçük uygun batarya (sınır × " + formatNumber(degerler.pay) +
+                            ", sabit " + formatNumber(degerler.sabitKvar) + " kVAr, hedef cos φ2 " +
+                            formatNumber(degerler.hedefCos) + "):\n";
         for (const RoleOnerisi &o : arama.roleler) {
             Json j;
             if (!arama.hata.empty()) {
@@ -282,11 +258,11 @@ int ProfilBataryasi(const Secenekler &secenekler, const profil::ProfilOkumasi &o
                 j["birim_kvar"] = o.batarya->birimKvar;
                 j["toplam_kvar"] = o.batarya->toplamKvar();
                 j["aylar"] = aylarJson(o.sonuc->aylar);
-                metin += "  " + bataryaMetni(*o.batarya) + "\n";
+                metin += "  " + BataryaMetni(*o.batarya) + "\n";
                 if (para) {
-                    const ProfilParasi p = parasi(*o.sonuc, *o.batarya);
-                    BataryaParasiniEkle(j, p);
-                    metin += BataryaParasiMetni(p);
+                    const std::optional<ProfilParasi> p = OneriParasi(o, degerler, fiyatlar);
+                    BataryaParasiniEkle(j, *p);
+                    metin += BataryaParasiMetni(*p);
                 }
             } else {
                 j["yok"] = o.yokMetni;
@@ -303,7 +279,6 @@ int ProfilBataryasi(const Secenekler &secenekler, const profil::ProfilOkumasi &o
         else
             cikti << metin;
     }
-    return 0;
 }
 
 } // namespace dengevar::cli

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "fiyat.h"
 #include "okuma.h"
+#include "profil_isi.h"
 #include "secenekler.h"
 
 #include <nlohmann/json.hpp>
@@ -29,5 +31,21 @@ std::string ProfilBataryaKullanimHatasi(const Secenekler &secenekler);
 int ProfilBataryasi(const Secenekler &secenekler, const profil::ProfilOkumasi &okuma,
                     std::optional<double> kuruluGucKva, nlohmann::ordered_json *json,
                     std::ostream &cikti, std::ostream &hata);
+
+// What to write after the profile: the bank on trial, the smallest banks.
+struct ProfilIsiCiktisi
+{
+    bool deneme = false;
+    bool oner = false;
+    const FiyatListesi *fiyatlar = nullptr; // prices the panels
+};
+
+// Writes the job's bank and proposals (JSON keys `batarya` and `oneri`, or
+// the plain summary) from the profile read and the section's values: each
+// when asked and its values allow it (a bank given and sound; an installed
+// power for the search). Refused values are the caller's to tell.
+void ProfilIsiniYaz(const profil::ProfilOkunan &okunan, const profil::ProfilDegerleri &degerler,
+                    const ProfilIsiCiktisi &istek, nlohmann::ordered_json *json,
+                    std::ostream &cikti);
 
 } // namespace dengevar::cli

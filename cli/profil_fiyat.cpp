@@ -1,6 +1,7 @@
 #include "profil_fiyat.h"
 
 #include "hata.h"
+#include "profil_isi.h"
 #include "sayi_metni.h"
 
 #include <algorithm>
@@ -65,14 +66,10 @@ std::optional<ParaIstegi> ParaIsteginiOku(const Secenekler &s, std::ostream &hat
         kod = 1;
         return std::nullopt;
     };
-    try {
-        istek.reaktifBirimFiyatTl = static_cast<double>(parseNumber(birim->second));
-    } catch (const Error &) {
-        return reddet("--reaktif-birim-fiyat sayı olmalı (TL/kVArh, ondalık virgülle): '" +
-                      birim->second + "'");
-    }
-    if (!std::isfinite(istek.reaktifBirimFiyatTl) || istek.reaktifBirimFiyatTl < 0)
-        return reddet("--reaktif-birim-fiyat negatif olamaz: '" + birim->second + "'");
+    const profil::BirimFiyatOkumasi fiyat = profil::ReaktifBirimFiyatiOku(birim->second);
+    if (!fiyat.fiyat)
+        return reddet(fiyat.hata);
+    istek.reaktifBirimFiyatTl = *fiyat.fiyat;
     if (liste != s.degerler.end()) {
         FiyatListesiOkumasi okunan = FiyatListesiDosyasiniOku(liste->second);
         if (!okunan.tamam())

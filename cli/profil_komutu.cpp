@@ -2,12 +2,15 @@
 
 #include "profil_batarya.h"
 #include "secenekler.h"
-#include "uyarilar.h"
 
 #include "hata.h"
+#include "profil_isi.h"
 #include "sayi_metni.h"
+#include "tesis.h"
+#include "tesis_dosyasi.h"
 
 #include <cmath>
+#include <filesystem>
 #include <ostream>
 
 namespace dengevar::cli {
@@ -20,9 +23,10 @@ using namespace dengevar::profil;
 const std::set<std::string> &profilDegerli()
 {
     static const std::set<std::string> adlar = {
-        "--aktif-dosya", "--enduktif-dosya", "--kapasitif-dosya", "--aktif",       "--enduktif",
-        "--kapasitif",   "--zaman",          "--tarih",           "--saat",        "--carpan",
-        "--sayfa",       "--kurulu-guc-kva", "--ondalik",         "--tarih-sirasi"};
+        "--aktif-dosya", "--enduktif-dosya", "--kapasitif-dosya", "--aktif",
+        "--enduktif",    "--kapasitif",      "--zaman",           "--tarih",
+        "--saat",        "--carpan",         "--sayfa",           "--kurulu-guc-kva",
+        "--dosya",       "--ondalik",        "--tarih-sirasi"};
     return adlar;
 }
 
@@ -39,6 +43,8 @@ std::string kullanim()
            "  dengevar-hesap profil DOSYA [SEÇENEKLER]\n"
            "  dengevar-hesap profil --aktif-dosya F --enduktif-dosya F --kapasitif-dosya F\n"
            "                        [SEÇENEKLER]\n"
+           "  dengevar-hesap profil --dosya TESIS [--fiyat-listesi F] [--json]\n"
+           "  (ya da: dengevar-hesap --dosya TESIS profil [--fiyat-listesi F] [--json])\n"
            "Seçenekler: [--aktif SUTUN] [--enduktif SUTUN] [--kapasitif SUTUN]\n"
            "            [--zaman SUTUN | --tarih SUTUN --saat SUTUN]\n"
            "            [--endeks | --tuketim | --guc] [--carpan N] [--baslangic-zamani]\n"
@@ -57,6 +63,11 @@ std::string kullanim()
            "--ondalik ve --tarih-sirasi seçer.\n"
            "--kurulu-guc-kva sayaç kuralının sınırlarını ekler. Sayılar ondalık virgülle\n"
            "yazılır (0,99).\n"
+           "--dosya kaydedilmiş bir tesis dosyasının yük profili bölümünü, Yük Profili\n"
+           "penceresinin gösterdiği gibi hesaplar: kaynak dosya tesis dosyasına göre bulunur,\n"
+           "batarya bölümde yoksa tesisin hesabındaki 5 kademeli rölenin bataryası denenir,\n"
+           "kurulu güç varsa en küçük uygun batarya aranır; birim fiyat varsa para eklenir\n"
+           "(--fiyat-listesi panoları fiyatlar; verilmezse maliyet eksik yazılır).\n"
            "Çıkış kodu: 0 okundu, 1 reddedilen dosya ya da değer, 2 kullanım hatası.\n";
 }
 
@@ -83,9 +94,7 @@ Json metinYaNull(const std::string &s)
 
 std::string zamanYazisi(Dakika t)
 {
-    std::string s = ZamanMetni(t);
-    s[10] = ' ';
-    return s.substr(0, 16);
+    return ZamanGosterimi(t);
 }
 
 const char *turYazisi(DegerTuru tur)
@@ -108,6 +117,77 @@ std::string oranYazisi(const char *ad, double enerji, const std::optional<double
     if (sinir)
         s += ", sınır %" + formatNumber(*sinir) + ": " + (*asildi ? "AŞILDI" : "aşılmadı");
     return s + ")";
+}
+
+// `profil --dosya TESIS`: the plant file's profile section as the profile
+// window shows it once opened.
+int tesisProfili(const std::string &yol, const std::string *listeYolu, bool json,
+                 std::ostream &cikti, std::ostream &hataCikti)
+{
+    const auto reddet = [&](const std::string &mesaj) {
+        hataCikti << "dengevar-hesap profil: " << mesaj << '\n';
+        if (json) {
+            ProfilOkumasi bos;
+            bos.hata = mesaj;
+            cikti << ProfilJson(bos, {}, {}).dump(-1, ' ', false, Json::error_handler_t::replace)
+                  << '\n';
+        }
+        cikti.flush();
+        return 1;
+    };
+    const TesisDosyasiSonucu tesis = TesisDosyasiniOku(yol);
+    if (!tesis.dosya)
+        return reddet(tesis.hata);
+    const Json *b = tesis.dosya->bolum(ProfilBolumuAdi);
+    // The plant file's reader has refused a damaged section already.
+    const std::optional<ProfilBolumu> okunan = b ? ProfilBolumunuOku(*b).bolum : std::nullopt;
+    if (!okunan)
+        return reddet("\"" + yol + "\" tesis dosyasında yük profili yok.");
+    FiyatListesi liste;
+    if (listeYolu) {
+        FiyatListesiOkumasi l = FiyatListesiDosyasiniOku(*listeYolu);
+        if (!l.tamam())
+            return reddet(l.hata);
+        liste = std::move(l.liste);
+    }
+    // A section that keeps no bank follows the plant's own run, as the window does.
+    const TesisCalismasi calisma = TesisiHesapla(tesis.dosya->tesis);
+    const ProfilBolumu bolum = AnaBataryaIle(
+        *okunan, calisma.durum == Durum::Tamam && calisma.sonuc ? &*calisma.sonuc : nullptr);
+    std::error_code hata;
+    const std::filesystem::path tam = std::filesystem::absolute(yol, hata);
+    const ProfilOkunan profil =
+        ProfiliOku(bolum.kaynak, bolum.ayarlar, hata ? std::string() : tam.parent_path().string());
+    if (!profil.tamam())
+        return reddet(profil.mesaj().empty() ? "\"" + yol + "\" tesis dosyasında yük profili yok."
+                                             : profil.mesaj());
+    const ProfilDegerleri degerler = ProfilDegerleriniOku(bolum.batarya, bolum.reaktifBirimFiyat);
+    const std::vector<AyOzeti> aylar = ProfilAylari(profil, degerler);
+    const std::vector<std::string> uyarilar = ProfilUyarilari(*profil.okuma, degerler);
+    Json j = ProfilJson(*profil.okuma, aylar, uyarilar);
+    if (!json)
+        cikti << ProfilDuzYaz(*profil.okuma, aylar, uyarilar);
+    ProfilIsiCiktisi istek;
+    istek.deneme = true;
+    istek.oner = true;
+    // An empty list when none is given: the window prices with the kept one.
+    istek.fiyatlar = &liste;
+    ProfilIsiniYaz(profil, degerler, istek, json ? &j : nullptr, cikti);
+    // The values the window would mark: the rest is written all the same.
+    std::vector<std::string> mesajlar = degerler.hatalar;
+    for (const std::string *m :
+         {&degerler.kuruluGucHatasi, &degerler.bataryaHatasi, &degerler.birimFiyatHatasi})
+        if (!m->empty())
+            mesajlar.push_back(*m);
+    for (const std::string &m : mesajlar)
+        hataCikti << "dengevar-hesap profil: " << m << '\n';
+    if (json) {
+        if (!mesajlar.empty())
+            j["hata"] = mesajlar.front();
+        cikti << j.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    }
+    cikti.flush();
+    return mesajlar.empty() ? 0 : 1;
 }
 
 } // namespace
@@ -217,11 +297,8 @@ std::string ProfilDuzYaz(const ProfilOkumasi &okuma, const std::vector<AyOzeti> 
     if (okuma.bosluklar.empty()) {
         m += "Boşluk yok.\n";
     } else {
-        std::int64_t toplam = 0;
-        for (const Bosluk &b : okuma.bosluklar)
-            toplam += b.aralik;
         m += "Boşluklar: " + std::to_string(okuma.bosluklar.size()) + " boşluk, " +
-             std::to_string(toplam) + " aralık" +
+             std::to_string(EksikAralikSayisi(okuma.bosluklar)) + " aralık" +
              (o.tur == DegerTuru::Endeks ? " (endeks farkı uzun aralık olarak tutuldu)\n"
                                          : " (eksik: bu aylar tam değil)\n");
         constexpr std::size_t EnCok = 10;
@@ -284,6 +361,21 @@ int ProfilKomutu(const std::vector<std::string> &argumanlar, std::ostream &cikti
     const auto verildi = [&](const char *ad) { return d.count(ad) > 0; };
     const auto bayrak = [&](const char *ad) { return okunan.bayraklar.count(ad) > 0; };
 
+    if (const auto tesis = d.find("--dosya"); tesis != d.end()) {
+        for (const auto &[ad, deger] : d)
+            if (ad != "--dosya" && ad != "--fiyat-listesi")
+                return kullanimHatasi("--dosya ile yalnız --fiyat-listesi ve --json verilebilir: " +
+                                      ad);
+        for (const std::string &ad : okunan.bayraklar)
+            if (ad != "--json")
+                return kullanimHatasi("--dosya ile yalnız --fiyat-listesi ve --json verilebilir: " +
+                                      ad);
+        if (!dosyalar.empty())
+            return kullanimHatasi("--dosya ile profil dosyası verilemez: " + dosyalar.front());
+        const auto liste = d.find("--fiyat-listesi");
+        return tesisProfili(tesis->second, liste == d.end() ? nullptr : &liste->second,
+                            bayrak("--json"), cikti, hataCikti);
+    }
     if (dosyalar.size() > 1)
         return kullanimHatasi("birden çok dosya verildi: " + dosyalar[1]);
     const bool ucDosya =
@@ -344,27 +436,19 @@ int ProfilKomutu(const std::vector<std::string> &argumanlar, std::ostream &cikti
                                         : DegerTuru::Otomatik;
     ayarlar.baslangicZamani = bayrak("--baslangic-zamani");
 
+    ProfilBataryaMetinleri kvaMetni;
+    al("--kurulu-guc-kva", kvaMetni.kuruluGucKva);
+    const ProfilDegerleri kvaDegeri = ProfilDegerleriniOku(kvaMetni, std::string());
+    const std::optional<double> kva = kvaDegeri.kuruluGucKva;
     ProfilOkumasi okuma;
-    std::optional<double> kva;
-    if (const auto it = d.find("--kurulu-guc-kva"); it != d.end()) {
-        try {
-            const long double deger = parseNumber(it->second);
-            if (!(deger > 0) || !std::isfinite(static_cast<double>(deger)))
-                okuma.hata =
-                    "Kurulu güç (kVA) sıfırdan büyük bir sayı olmalı: '" + it->second + "'.";
-            else
-                kva = static_cast<double>(deger);
-        } catch (const ConversionError &) {
-            okuma.hata = "Kurulu güç (kVA) bir sayı değil: '" + it->second + "'.";
-        }
-    }
+    okuma.hata = kvaDegeri.kuruluGucHatasi;
     if (okuma.hata.empty())
         okuma = ProfilOku(kaynak, ayarlar);
 
     std::vector<AyOzeti> aylar;
     if (okuma.tamam())
         aylar = AylariOzetle(okuma.seri, AylaraBol(okuma.seri), kva);
-    const std::vector<std::string> uyarilar = Uyarilar(okuma, kva);
+    const std::vector<std::string> uyarilar = ProfilUyarilari(okuma, kvaDegeri);
     Json j = ProfilJson(okuma, aylar, uyarilar);
     int kod = okuma.tamam() ? 0 : 1;
     if (okuma.tamam()) {

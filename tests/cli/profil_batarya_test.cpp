@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Birim kademe gücü standart bir kondansatör gücü olmalı (0,5 kVAr'ın katı): "
                 "10,25 kVAr."},
         Secenek{"birim_noktali", ile(Role5, "--birim", "10.5"), false, 100, 1,
-                "--birim sayı olmalı: '10.5'."},
+                "Birim kademe gücü bir sayı değil: '10.5'."},
         Secenek{"role_6", ile(Role5, "--role", "6"), false, 100, 1,
                 "Röle 5, 7, 8 ya da 12 kademeli olmalı."},
         Secenek{"sema_4", ile(Role5, "--sema", "4"), false, 100, 1, "Şema 1, 2 ya da 3 olmalı."},
@@ -160,9 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
         Secenek{"fiyat_listesi_birim_fiyatsiz", ile(Role5, "--fiyat-listesi", "f.csv"), false, 100,
                 2, ""},
         Secenek{"birim_fiyat_negatif", ile(Role5, "--reaktif-birim-fiyat", "-1"), false, 100, 1,
-                "--reaktif-birim-fiyat negatif olamaz: '-1'"},
+                "Reaktif birim fiyatı sıfır ya da pozitif bir sayı olmalı (TL/kVArh, ondalık "
+                "virgülle): '-1'."},
         Secenek{"birim_fiyat_noktali", ile(Role5, "--reaktif-birim-fiyat", "2.5"), false, 100, 1,
-                "--reaktif-birim-fiyat sayı olmalı (TL/kVArh, ondalık virgülle): '2.5'"},
+                "Reaktif birim fiyatı sıfır ya da pozitif bir sayı olmalı (TL/kVArh, ondalık "
+                "virgülle): '2.5'."},
         Secenek{"pay_birden_buyuk",
                 {{"--pay", "1,1"}},
                 true,
@@ -242,9 +244,11 @@ TEST(ProfilBataryaDuzMetin, Ozet)
     P p = ile(Role5, "--sabit", "5");
     const Cagri c = cagir(secenekler(ile(p, "--hedef-cos", "1"), true), 100, false);
     ASSERT_EQ(c.kod, 0) << c.hata;
-    EXPECT_NE(c.cikti.find("Batarya: 5 kademeli röle, şema 1, birim 10 kVAr, toplam 50 kVAr, sabit "
-                           "5 kVAr, hedef cos φ2 1\n"),
-              std::string::npos)
+    EXPECT_NE(
+        c.cikti.find(
+            "Batarya: 5 kademe, şema 1 (eşit kademeler), birim 10 kVAr, toplam 50 kVAr, sabit "
+            "5 kVAr, hedef cos φ2 1\n"),
+        std::string::npos)
         << c.cikti;
     EXPECT_NE(c.cikti.find("Kademe değişimi: 3, tüm kademelerin devrede olduğu aralık: 0, sabit "
                            "kondansatörün tek başına kapasitif yaptığı aralık: 2\n"),

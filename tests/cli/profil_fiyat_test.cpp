@@ -49,12 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
         ParaSecenekleri{"birim_fiyat_nokta",
                         {{"--reaktif-birim-fiyat", "2.75"}},
                         1,
-                        "dengevar-hesap profil: --reaktif-birim-fiyat sayı olmalı (TL/kVArh, "
-                        "ondalık virgülle): '2.75'\n"},
+                        "dengevar-hesap profil: Reaktif birim fiyatı sıfır ya da pozitif bir "
+                        "sayı olmalı (TL/kVArh, ondalık virgülle): '2.75'.\n"},
         ParaSecenekleri{"birim_fiyat_negatif",
                         {{"--reaktif-birim-fiyat", "-1"}},
                         1,
-                        "dengevar-hesap profil: --reaktif-birim-fiyat negatif olamaz: '-1'\n"}),
+                        "dengevar-hesap profil: Reaktif birim fiyatı sıfır ya da pozitif bir "
+                        "sayı olmalı (TL/kVArh, ondalık virgülle): '-1'.\n"}),
     [](const auto &bilgi) { return std::string(bilgi.param.ad); });
 
 TEST(ProfilParasi, BankayaAnahtarlarEklenir)

@@ -6,6 +6,7 @@
 #include "malzeme_satirlari.h"
 #include "pdf_sayfasi.h"
 #include "profil_bolumu.h"
+#include "profil_isi.h"
 #include "profil_pdf.h"
 #include "proje_dosyasi.h"
 #include "proje_pdf.h"
@@ -107,16 +108,13 @@ Json profilYollari(Json bolum, const QString &tesisYolu, bool tam)
 {
     if (!bolum.is_object() || tesisYolu.isEmpty())
         return bolum;
-    const QDir klasor = QFileInfo(tesisYolu).absoluteDir();
+    const std::string klasor = ss(QFileInfo(tesisYolu).absolutePath());
     for (const char *anahtar : {"dosya", "aktif_dosya", "enduktif_dosya", "kapasitif_dosya"}) {
         const auto it = bolum.find(anahtar);
-        if (it == bolum.end() || !it->is_string() || it->get<std::string>().empty())
+        if (it == bolum.end() || !it->is_string())
             continue;
-        const QFileInfo bilgi(qs(it->get<std::string>()));
-        if (tam && bilgi.isRelative())
-            *it = ss(QDir::cleanPath(klasor.absoluteFilePath(bilgi.filePath())));
-        else if (!tam && bilgi.isAbsolute() && bilgi.absoluteDir() == klasor)
-            *it = ss(bilgi.fileName());
+        const std::string yol = it->get<std::string>();
+        *it = tam ? profil::TesiseGoreAc(yol, klasor) : profil::TesiseGoreKisalt(yol, klasor);
     }
     return bolum;
 }
@@ -154,28 +152,22 @@ ProjeDosyasi::TeklifHazirlayici teklifHazirlayici(const AnaPencereVerisi &veri,
         if (!b)
             return t;
         const std::optional<profil::ProfilBolumu> bolum = profil::ProfilBolumunuOku(*b).bolum;
-        if (!bolum || bolum->reaktifBirimFiyat.empty())
+        if (!bolum || !profil::ReaktifBirimFiyatiOku(bolum->reaktifBirimFiyat).fiyat)
             return t;
-        double birimFiyat = 0;
-        try {
-            birimFiyat = static_cast<double>(parseNumber(bolum->reaktifBirimFiyat));
-        } catch (const Error &) {
-            return t;
-        }
-        if (!std::isfinite(birimFiyat) || birimFiyat < 0)
-            return t;
+        // Only the bank priced: the search has no part in the offer.
+        profil::ProfilIsiIstegi istek;
+        istek.ara = false;
+        istek.fiyatlar = fiyatlar.satirlar.empty() ? nullptr : &fiyatlar;
         const QString yol = dosya.dosyaYolu();
-        QString profilHatasi;
-        const std::optional<profil::ProfilPdfVerisi> v = profil::BolumdenPdfVerisi(
-            *bolum, yol.isEmpty() ? QString() : QFileInfo(yol).absolutePath(), &profilHatasi);
-        if (!v) {
-            if (!profilHatasi.isEmpty())
-                t.notlar << profilHatasi + QStringLiteral(" Aylık tasarruf teklife yazılmadı.");
+        profil::ProfilIsi is = profil::ProfilIsiniYap(
+            *bolum, yol.isEmpty() ? std::string() : ss(QFileInfo(yol).absolutePath()), istek);
+        if (!is.okunan.tamam()) {
+            if (!is.okunan.mesaj().empty())
+                t.notlar << qs(is.okunan.mesaj()) +
+                                QStringLiteral(" Aylık tasarruf teklife yazılmadı.");
             return t;
         }
-        if (v->batarya && v->bataryaSonucu)
-            t.para = ProfilParasiHesapla(*v->bataryaSonucu, *v->batarya, birimFiyat,
-                                         fiyatlar.satirlar.empty() ? nullptr : &fiyatlar);
+        t.para = std::move(is.para);
         return t;
     };
 }
@@ -305,7 +297,7 @@ Pencereler::Pencereler()
     Dosya->setTeklifHazirlayici(teklifHazirlayici(*Form1, *dosya));
     // The profile's pages: from the window once it is built, else from the
     // kept section as the window would show it after opening.
-    Dosya->setProfilSayfalari([arac = FrmProfil.get(), dosya](PdfSayfasi &s) {
+    Dosya->setProfilSayfalari([arac = FrmProfil.get(), dosya, ana = Form1.get()](PdfSayfasi &s) {
         std::optional<profil::ProfilPdfVerisi> v;
         // The record outlives the section read from it.
         const TesisDosyasi kayit = dosya->kayit();
@@ -314,8 +306,10 @@ Pencereler::Pencereler()
         } else if (const Json *b = kayit.bolum(profil::ProfilBolumuAdi)) {
             if (const auto bolum = profil::ProfilBolumunuOku(*b).bolum) {
                 const QString yol = dosya->dosyaYolu();
+                const THesapSonucu sonuc = ana->hesapSonucu();
                 v = profil::BolumdenPdfVerisi(
-                    *bolum, yol.isEmpty() ? QString() : QFileInfo(yol).absolutePath(), nullptr);
+                    *bolum, yol.isEmpty() ? QString() : QFileInfo(yol).absolutePath(), nullptr,
+                    ana->hesapTamam() ? &sonuc : nullptr);
             }
         }
         if (v)
@@ -357,8 +351,9 @@ int PencereAcmadanPdfYaz(const QString &dosya, const QString &cikti)
         if (const nlohmann::ordered_json *b = okunan.dosya->bolum(profil::ProfilBolumuAdi))
             if (const auto bolum = profil::ProfilBolumunuOku(*b).bolum) {
                 QString hata;
-                profilVerisi =
-                    profil::BolumdenPdfVerisi(*bolum, QFileInfo(dosya).absolutePath(), &hata);
+                profilVerisi = profil::BolumdenPdfVerisi(
+                    *bolum, QFileInfo(dosya).absolutePath(), &hata,
+                    calisma.durum == Durum::Tamam && calisma.sonuc ? &*calisma.sonuc : nullptr);
                 if (!hata.isEmpty())
                     std::fprintf(stderr, "dengevar: %s\n", hata.toLocal8Bit().constData());
             }

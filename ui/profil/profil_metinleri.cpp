@@ -2,6 +2,7 @@
 
 #include "hata.h"
 #include "kayitlar.h"
+#include "profil_isi.h"
 #include "tablo.h"
 #include "uygulama.h"
 
@@ -47,10 +48,7 @@ QString Yuvarlak(double deger, int ondalik)
 
 QString ZamanGoster(Dakika t)
 {
-    // ZamanMetni: "YYYY-MM-DDTHH:MM:SS"
-    const QString m = qs(ZamanMetni(t));
-    return m.mid(8, 2) + QLatin1Char('.') + m.mid(5, 2) + QLatin1Char('.') + m.left(4) +
-           QLatin1Char(' ') + m.mid(11, 5);
+    return qs(ZamanGosterimi(t));
 }
 
 QString TurMetni(DegerTuru tur)
@@ -229,32 +227,10 @@ std::vector<AyHucresi> ParaSatiri(const AyParasi &ay)
             {qs(TlMetni(ay.tasarrufTl)), std::nullopt}};
 }
 
-std::optional<double> BirimFiyatOku(const QString &metin, QString *hata)
-{
-    const std::string m = ss(metin.trimmed());
-    if (m.empty())
-        return std::nullopt;
-    std::optional<double> fiyat;
-    try {
-        const long double d = parseNumber(m);
-        if (std::isfinite(d))
-            fiyat = double(d);
-    } catch (const ConversionError &) {
-    }
-    if (!fiyat || *fiyat < 0) {
-        if (hata)
-            *hata = QStringLiteral("Reaktif birim fiyatı sıfır ya da pozitif bir sayı olmalı "
-                                   "(TL/kVArh): \"%1\".")
-                        .arg(metin.trimmed());
-        return std::nullopt;
-    }
-    return fiyat;
-}
-
 QString GeriOdemeMetni(const ProfilParasi &para)
 {
     if (para.geriOdemeAy)
-        return QStringLiteral("Geri ödeme: %1 ay").arg(Yuvarlak(*para.geriOdemeAy, 1));
+        return QStringLiteral("Geri ödeme: ") + qs(GeriOdemeMetni(*para.geriOdemeAy));
     return qs(para.geriOdemeYok);
 }
 
@@ -277,16 +253,6 @@ QString MaliyetMetni(const Maliyet &maliyet)
     return QStringLiteral("%1 (eksik: %2 parçanın fiyatı yok)")
         .arg(toplam)
         .arg(maliyet.eksik.size());
-}
-
-QString BataryaMetni(const Batarya &b)
-{
-    static const char *const semalar[] = {"eşit kademeler", "1, 2, 2, …", "1, 2, 4, …"};
-    return QStringLiteral("%1 kademe, şema %2 (%3), birim %4 kVAr, toplam %5 kVAr, sabit %6 kVAr")
-        .arg(Roleler[std::size_t(b.roleIndex)])
-        .arg(b.sema + 1)
-        .arg(QString::fromUtf8(semalar[b.sema]), qs(formatNumber(b.birimKvar)),
-             qs(formatNumber(b.toplamKvar())), qs(formatNumber(b.sabitKvar)));
 }
 
 QString OneriMetni(const RoleOnerisi &oneri)

@@ -58,10 +58,7 @@ void BataryaAylariniDoldur(QTableWidget *tablo, const std::vector<BataryaAyi> &a
 QStringList ParaBasliklari();
 std::vector<AyHucresi> ParaSatiri(const AyParasi &ay);
 
-// The reactive unit price as typed (TL/kVArh, decimal comma or point): none
-// when empty; when it is no number or negative, none with the reason in `hata`.
-std::optional<double> BirimFiyatOku(const QString &metin, QString *hata);
-// "Geri ödeme: 12,3 ay", or the reason there is none.
+// "Geri ödeme: 12,3 ay" (always one decimal), or the reason there is none.
 QString GeriOdemeMetni(const ProfilParasi &para);
 // The mean monthly saving, the bank's cost (marked when parts have no
 // price) and the payback, one line each.
@@ -71,7 +68,5 @@ QString MaliyetMetni(const Maliyet &maliyet);
 
 // "Şema 2, birim 2,5 kVAr, toplam 27,5 kVAr", or why there is none.
 QString OneriMetni(const RoleOnerisi &oneri);
-// "5 kademe, şema 2 (1, 2, 2, …), birim 2,5 kVAr, toplam 22,5 kVAr, sabit 6,5 kVAr"
-QString BataryaMetni(const Batarya &batarya);
 
 } // namespace dengevar::profil

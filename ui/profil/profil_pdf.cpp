@@ -6,9 +6,9 @@
 #include "pdf_sayfasi.h"
 #include "profil_bolumu.h"
 #include "profil_grafikleri.h"
+#include "profil_isi.h"
 #include "profil_metinleri.h"
 #include "sayi_metni.h"
-#include "uyarilar.h"
 #include "uygulama.h"
 
 #include <QChart>
@@ -76,19 +76,6 @@ void ayTablosu(PdfSayfasi &s, const QStringList &basliklar,
 
 namespace {
 
-// A number text of the section, or `varsayilan` when empty; none when no number.
-std::optional<double> sayi(const std::string &metin, std::optional<double> varsayilan)
-{
-    if (metin.empty())
-        return varsayilan;
-    try {
-        const long double d = parseNumber(metin);
-        return std::isfinite(d) ? std::optional<double>(double(d)) : std::nullopt;
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
-}
-
 // The money of a bank when a unit price is given.
 std::optional<ProfilParasi> paraHesapla(const ProfilPdfVerisi &v, const BataryaSonucu &sonuc,
                                         const Batarya &batarya)
@@ -102,78 +89,40 @@ std::optional<ProfilParasi> paraHesapla(const ProfilPdfVerisi &v, const BataryaS
 } // namespace
 
 std::optional<ProfilPdfVerisi> BolumdenPdfVerisi(const ProfilBolumu &bolum,
-                                                 const QString &tesisKlasoru, QString *hata)
+                                                 const QString &tesisKlasoru, QString *hata,
+                                                 const THesapSonucu *anaHesap)
 {
-    const auto yol = [&tesisKlasoru](const std::string &metin) {
-        const QString m = qs(metin);
-        if (m.isEmpty() || tesisKlasoru.isEmpty() || QFileInfo(m).isAbsolute())
-            return metin;
-        return ss(QDir(tesisKlasoru).filePath(m));
-    };
-    ProfilKaynagi k;
-    k.dosya = yol(bolum.kaynak.dosya);
-    k.aktifDosya = yol(bolum.kaynak.aktifDosya);
-    k.enduktifDosya = yol(bolum.kaynak.enduktifDosya);
-    k.kapasitifDosya = yol(bolum.kaynak.kapasitifDosya);
-    if (k == ProfilKaynagi{})
+    if (bolum.kaynak == ProfilKaynagi{})
         return std::nullopt;
-    ProfilOkumasi okuma = ProfilOku(k, bolum.ayarlar);
-    if (!okuma.tamam()) {
-        if (hata)
-            *hata = QStringLiteral("Yük profili okunamadı: ") + qs(okuma.hata);
-        return std::nullopt;
-    }
     ProfilPdfVerisi v;
     // A price that is no number or negative shows no money, as in the window.
-    v.reaktifBirimFiyat = BirimFiyatOku(qs(bolum.reaktifBirimFiyat), nullptr);
+    v.reaktifBirimFiyat = ReaktifBirimFiyatiOku(bolum.reaktifBirimFiyat).fiyat;
     if (v.reaktifBirimFiyat)
         v.fiyatlar = FiyatListesiniYukle();
-    v.kaynak = k.ucDosya() ? QStringLiteral("%1, %2, %3")
-                                 .arg(QFileInfo(qs(k.aktifDosya)).fileName(),
-                                      QFileInfo(qs(k.enduktifDosya)).fileName(),
-                                      QFileInfo(qs(k.kapasitifDosya)).fileName())
-                           : QFileInfo(qs(k.dosya)).fileName();
-    const std::optional<double> kva = sayi(bolum.batarya.kuruluGucKva, std::nullopt);
-    if (kva && *kva > 0)
-        v.kuruluGucKva = kva;
-    v.uyarilar = Uyarilar(okuma, v.kuruluGucKva);
-    v.seri = std::make_shared<const Seri>(std::move(okuma.seri));
-    v.bosluklar = std::move(okuma.bosluklar);
-    const std::vector<AyAraligi> aylar = AylaraBol(*v.seri);
-    v.aylar = AylariOzetle(*v.seri, aylar, v.kuruluGucKva);
-    v.enYuksekKw = EnYuksekKw(*v.seri);
-    const std::optional<double> hedef = sayi(bolum.batarya.hedefCos, VarsayilanHedefCos);
-    const std::optional<double> pay = sayi(bolum.batarya.pay, VarsayilanPay);
-    const std::optional<double> sabit = sayi(bolum.batarya.sabit, 0.0);
-    // Texts that do not compute give the profile alone, as the window would.
-    if (!hedef || !HedefCosHatasi(*hedef).empty() || !pay || !PayHatasi(*pay).empty() || !sabit)
-        return v;
-    v.hedefCos = *hedef;
-    v.pay = *pay;
-    const std::optional<double> birim = sayi(bolum.batarya.birim, std::nullopt);
-    if (birim && !bolum.batarya.role.empty() && !bolum.batarya.sema.empty()) {
-        Batarya b;
-        b.sabitKvar = *sabit;
-        b.roleIndex = roleIndeksi(std::atoi(bolum.batarya.role.c_str()));
-        b.sema = std::atoi(bolum.batarya.sema.c_str()) - 1;
-        b.birimKvar = *birim;
-        if (BataryaHatasi(b).empty()) {
-            SimulasyonAyarlari a;
-            a.batarya = b;
-            a.hedefCos = *hedef;
-            a.kuruluGucKva = v.kuruluGucKva;
-            v.batarya = b;
-            v.bataryaSonucu = BataryayiSimuleEt(*v.seri, aylar, a, &v.araliklar);
-        }
+    ProfilIsiIstegi istek;
+    istek.araliklar = true;
+    istek.fiyatlar = v.fiyatlar ? &*v.fiyatlar : nullptr;
+    ProfilIsi is = ProfilIsiniYap(AnaBataryaIle(bolum, anaHesap), ss(tesisKlasoru), istek);
+    if (!is.okunan.tamam()) {
+        if (hata)
+            *hata = qs(is.okunan.mesaj());
+        return std::nullopt;
     }
-    if (v.kuruluGucKva) {
-        AramaAyarlari a;
-        a.sabitKvar = *sabit;
-        a.hedefCos = *hedef;
-        a.pay = *pay;
-        a.kuruluGucKva = *v.kuruluGucKva;
-        v.oneri = EnKucukBataryayiAra(*v.seri, aylar, a);
+    v.kaynak = qs(KaynakAdlari(KaynagiAc(bolum.kaynak, ss(tesisKlasoru))));
+    v.seri = is.okunan.ortakSeri();
+    v.bosluklar = is.okunan.okuma->bosluklar;
+    v.aylar = std::move(is.aylar);
+    v.enYuksekKw = is.enYuksekKw;
+    v.kuruluGucKva = is.degerler.kuruluGucKva;
+    v.uyarilar = std::move(is.uyarilar);
+    v.hedefCos = is.degerler.hedefCos;
+    v.pay = is.degerler.pay;
+    if (is.deneme) {
+        v.batarya = is.deneme->batarya;
+        v.bataryaSonucu = std::move(is.deneme->sonuc);
+        v.araliklar = std::move(is.deneme->araliklar);
     }
+    v.oneri = std::move(is.oneri);
     return v;
 }
 
@@ -199,9 +148,7 @@ void ProfilSayfalariniCiz(PdfSayfasi &s, const ProfilPdfVerisi &v)
     s.yazi(QStringLiteral("Yük Profili"), 14, true);
     s.yazi(QStringLiteral("Kaynak: ") + v.kaynak, 10);
     if (seri.boyut() > 0) {
-        std::int64_t eksik = 0;
-        for (const Bosluk &b : v.bosluklar)
-            eksik += b.aralik;
+        const std::int64_t eksik = EksikAralikSayisi(v.bosluklar);
         s.yazi(
             QStringLiteral("Aralık: %1 dakika; %2 – %3; %4 aralık; %5 boşluk (%6 aralık eksik); "
                            "en yüksek güç %7 kW")
@@ -235,7 +182,7 @@ void ProfilSayfalariniCiz(PdfSayfasi &s, const ProfilPdfVerisi &v)
     if (v.batarya && v.bataryaSonucu) {
         s.yeniSayfa();
         s.yazi(QStringLiteral("Bataryanın profil üzerinde denenmesi"), 14, true);
-        s.yazi(BataryaMetni(*v.batarya) +
+        s.yazi(qs(BataryaMetni(*v.batarya)) +
                    QStringLiteral("; hedef cos φ2 %1").arg(qs(formatNumber(v.hedefCos))),
                10);
         s.yazi(QStringLiteral("Kademe değişimi: %1; bütün kademeler açık: %2 aralık; sabit "

@@ -13,7 +13,8 @@
 
 namespace dengevar {
 class PdfSayfasi;
-}
+struct THesapSonucu;
+} // namespace dengevar
 
 namespace dengevar::profil {
 
@@ -28,7 +29,7 @@ struct ProfilPdfVerisi
     std::vector<AyOzeti> aylar;
     double enYuksekKw = 0;
     std::optional<double> kuruluGucKva;
-    std::vector<std::string> uyarilar; // profil::Uyarilar, shown under the summary
+    std::vector<std::string> uyarilar; // the job's, shown under the summary
     double hedefCos = VarsayilanHedefCos;
     double pay = VarsayilanPay;
     std::optional<Batarya> batarya;
@@ -48,8 +49,11 @@ struct ProfilBolumu;
 // windows. `tesisKlasoru` resolves a source kept relative to the plant file.
 // None when the section names no source or it cannot be read; `hata` says why.
 // With a unit price in the section the banks are priced by the user's kept list.
+// `anaHesap`, a complete run of the plant, gives the bank of a section that
+// keeps none, as the window takes it from the main window.
 std::optional<ProfilPdfVerisi> BolumdenPdfVerisi(const ProfilBolumu &bolum,
-                                                 const QString &tesisKlasoru, QString *hata);
+                                                 const QString &tesisKlasoru, QString *hata,
+                                                 const THesapSonucu *anaHesap = nullptr);
 
 // The model the bank simulation follows, in a few sentences for the window and the PDF.
 QString ModelMetni();

@@ -14,7 +14,6 @@
 #include "rezonans.h"
 #include "tablo.h"
 #include "tfrmprofilaktar.h"
-#include "uyarilar.h"
 #include "uygulama.h"
 
 #include <QChart>
@@ -36,22 +35,6 @@ namespace {
 
 const QString DosyaSuzgeci =
     QStringLiteral("Yük profili (*.csv *.txt *.xlsx *.xls *.htm *.html);;Tüm dosyalar (*)");
-
-// A field's number, or none when empty or no number.
-std::optional<double> sayiOku(const QLineEdit *alan)
-{
-    const std::string metin = ss(alan->text().trimmed());
-    if (metin.empty())
-        return std::nullopt;
-    try {
-        const long double d = parseNumber(metin);
-        if (!std::isfinite(d))
-            return std::nullopt;
-        return double(d);
-    } catch (const ConversionError &) {
-        return std::nullopt;
-    }
-}
 
 void grafikKoy(QChartView *gorunum, QChart *grafik)
 {
@@ -267,26 +250,29 @@ void TFrmProfil::BtnAktarClick()
     if (m_aktar->exec() != QDialog::Accepted || !m_aktar->okuma().tamam())
         return;
     m_ayarlar = m_aktar->ayarlar();
-    m_okuma = std::make_unique<ProfilOkumasi>(m_aktar->okuma());
+    m_okunan = ProfilOkunani(m_aktar->okuma());
     durumYaz(QString(), false);
     profiliGoster();
     Q_EMIT girdiDegisti();
 }
 
-std::optional<double> TFrmProfil::kuruluGuc() const
+ProfilBataryaMetinleri TFrmProfil::bataryaMetinleri() const
 {
-    const std::optional<double> kva = sayiOku(ui.EditKuruluGuc);
-    if (kva && *kva > 0)
-        return kva;
-    return std::nullopt;
+    const auto metin = [](const QLineEdit *alan) { return ss(alan->text().trimmed()); };
+    ProfilBataryaMetinleri m;
+    m.kuruluGucKva = metin(ui.EditKuruluGuc);
+    m.hedefCos = metin(ui.EditHedefCos);
+    m.pay = metin(ui.EditPay);
+    m.sabit = metin(ui.EditSabit);
+    m.birim = metin(ui.EditBirim);
+    m.role = std::to_string(Roleler[std::size_t(ui.ComboRole->currentIndex())]);
+    m.sema = std::to_string(ui.ComboSema->currentIndex() + 1);
+    return m;
 }
 
 void TFrmProfil::profiliGoster()
 {
-    m_seri = std::make_shared<const Seri>(m_okuma->seri);
-    const Seri &seri = *m_seri;
-    m_aylar = AylaraBol(seri);
-    ui.LblOkuma->setText(OkumaOzeti(*m_okuma));
+    const Seri &seri = m_okunan.seri();
     if (seri.boyut() == 0) {
         for (QLabel *l : {ui.LblAralik, ui.LblBaslangic, ui.LblBitis, ui.LblAralikSayisi,
                           ui.LblBosluklar, ui.LblEnYuksek})
@@ -296,15 +282,13 @@ void TFrmProfil::profiliGoster()
         ui.LblBaslangic->setText(ZamanGoster(seri.baslangic.front()));
         ui.LblBitis->setText(ZamanGoster(seri.bitis(seri.boyut() - 1)));
         ui.LblAralikSayisi->setText(QString::number(seri.boyut()));
-        const std::vector<Bosluk> &b = m_okuma->bosluklar;
+        const std::vector<Bosluk> &b = m_okunan.okuma->bosluklar;
         if (b.empty()) {
             ui.LblBosluklar->setText(QStringLiteral("yok"));
         } else {
-            std::int64_t toplam = 0;
-            for (const Bosluk &x : b)
-                toplam += x.aralik;
-            QStringList satirlar{
-                QStringLiteral("%1 boşluk, %2 aralık eksik").arg(b.size()).arg(toplam)};
+            QStringList satirlar{QStringLiteral("%1 boşluk, %2 aralık eksik")
+                                     .arg(b.size())
+                                     .arg(EksikAralikSayisi(b))};
             // The first few; the rest are counted above.
             for (std::size_t i = 0; i < b.size() && i < 5; ++i)
                 satirlar << QStringLiteral("%1 – %2 (%3 aralık)")
@@ -323,25 +307,27 @@ void TFrmProfil::profiliGoster()
 
 void TFrmProfil::aylariGoster()
 {
-    if (!m_seri) {
+    m_degerler = ProfilDegerleriniOku(bataryaMetinleri(), ss(ui.EditReaktifFiyat->text()));
+    if (!m_okunan.tamam()) {
         ui.TableAylar->setRowCount(0);
         return;
     }
-    m_ozetler = AylariOzetle(*m_seri, m_aylar, kuruluGuc());
+    m_ozetler = ProfilAylari(m_okunan, m_degerler);
     AylariDoldur(ui.TableAylar, m_ozetler);
     // The warnings depend on the installed power: shown again whenever it changes.
-    QString okuma = OkumaOzeti(*m_okuma);
-    for (const std::string &u : Uyarilar(*m_okuma, kuruluGuc()))
+    m_uyarilar = ProfilUyarilari(*m_okunan.okuma, m_degerler);
+    QString okuma = OkumaOzeti(*m_okunan.okuma);
+    for (const std::string &u : m_uyarilar)
         okuma += QStringLiteral("\nUyarı: ") + qs(u);
     ui.LblOkuma->setText(okuma);
 }
 
 void TFrmProfil::grafikleriCiz()
 {
-    if (!m_seri)
+    if (!m_okunan.tamam())
         return;
-    grafikKoy(ui.GrafikGuc, GucGrafigi(*m_seri));
-    const ReaktifOrtalamalari o = ReaktifOrtalamalariniHesapla(*m_seri);
+    grafikKoy(ui.GrafikGuc, GucGrafigi(m_okunan.seri()));
+    const ReaktifOrtalamalari o = ReaktifOrtalamalariniHesapla(m_okunan.seri());
     grafikKoy(ui.GrafikSaat, SaatGrafigi(o));
     grafikKoy(ui.GrafikGun, GunGrafigi(o));
 }
@@ -355,37 +341,18 @@ void TFrmProfil::BtnSifirlaClick()
 
 bool TFrmProfil::anaPenceredenAl(int roleIndex)
 {
-    if (!m_ana || !m_ana->hesapTamam() || roleIndex < 0 || roleIndex >= RoleSayisi)
+    if (!m_ana || !m_ana->hesapTamam())
         return false;
-    const THesapSonucu sonuc = m_ana->hesapSonucu();
-    // A relay marked for a step above 100 kVAr has no bank to order.
-    if (sonuc.LblDenetle[std::size_t(roleIndex)] == "0")
+    const std::optional<Batarya> b = AnaHesabinBataryasi(m_ana->hesapSonucu(), roleIndex);
+    if (!b)
         return false;
-    RoleBataryasi rb;
-    try {
-        rb = RoleninBataryasi(sonuc, roleIndex);
-    } catch (const ConversionError &) {
-        return false;
-    }
-    if (rb.kademelerKvar.empty())
-        return false;
-    // The scheme whose multipliers give the run's steps from its first, the unit.
-    const long double birim = rb.kademelerKvar.front();
-    int sema = -1;
-    for (int k = 0; k < SemaSayisi && sema < 0; ++k) {
-        bool uyar = int(rb.kademelerKvar.size()) == Roleler[std::size_t(roleIndex)];
-        for (std::size_t i = 0; uyar && i < rb.kademelerKvar.size(); ++i)
-            uyar = std::fabs(rb.kademelerKvar[i] - birim * Carpan(roleIndex, k, int(i))) < 1e-9L;
-        if (uyar)
-            sema = k;
-    }
-    if (sema < 0)
-        return false;
+    ProfilBataryaMetinleri m;
+    BataryaMetinleriniYaz(*b, m);
     m_yaziyor = true;
-    ui.ComboRole->setCurrentIndex(roleIndex);
-    ui.ComboSema->setCurrentIndex(sema);
-    ui.EditBirim->setText(qs(formatNumber(birim)));
-    ui.EditSabit->setText(qs(formatNumber(rb.sabitKvar)));
+    ui.ComboRole->setCurrentIndex(b->roleIndex);
+    ui.ComboSema->setCurrentIndex(b->sema);
+    ui.EditBirim->setText(qs(m.birim));
+    ui.EditSabit->setText(qs(m.sabit));
     m_yaziyor = false;
     m_anaPencereden = true;
     bataryayiHesapla();
@@ -409,95 +376,54 @@ void TFrmProfil::bataryaDegisti()
 
 void TFrmProfil::bataryayiHesapla()
 {
-    m_batarya.reset();
-    m_bataryaSonucu.reset();
-    m_araliklar.clear();
+    m_deneme.reset();
     m_oneri.reset();
     m_arama->durdur();
     ui.ProgressArama->setVisible(false);
-    if (!m_seri) {
+    m_degerler = ProfilDegerleriniOku(bataryaMetinleri(), ss(ui.EditReaktifFiyat->text()));
+    if (!m_okunan.tamam()) {
         paraGoster();
         return;
     }
 
-    QStringList hatalar;
-    const std::optional<double> hedef =
-        ui.EditHedefCos->text().trimmed().isEmpty() ? VarsayilanHedefCos : sayiOku(ui.EditHedefCos);
-    const std::optional<double> pay =
-        ui.EditPay->text().trimmed().isEmpty() ? VarsayilanPay : sayiOku(ui.EditPay);
-    const std::optional<double> sabit =
-        ui.EditSabit->text().trimmed().isEmpty() ? 0.0 : sayiOku(ui.EditSabit);
-    if (!hedef)
-        hatalar << QStringLiteral("Hedef cos φ2 bir sayı değil.");
-    else if (const std::string h = HedefCosHatasi(*hedef); !h.empty())
-        hatalar << qs(h);
-    if (!pay)
-        hatalar << QStringLiteral("Pay bir sayı değil.");
-    else if (const std::string h = PayHatasi(*pay); !h.empty())
-        hatalar << qs(h);
-    if (!sabit)
-        hatalar << QStringLiteral("Sabit kondansatör gücü bir sayı değil.");
-    m_hedefCos = hedef.value_or(VarsayilanHedefCos);
-
-    // The bank on trial, when its values are given and sound.
-    if (hatalar.isEmpty() && !ui.EditBirim->text().trimmed().isEmpty()) {
-        const std::optional<double> birim = sayiOku(ui.EditBirim);
-        if (!birim) {
-            hatalar << QStringLiteral("Birim kademe gücü bir sayı değil.");
-        } else {
-            Batarya b;
-            b.sabitKvar = *sabit;
-            b.roleIndex = ui.ComboRole->currentIndex();
-            b.sema = ui.ComboSema->currentIndex();
-            b.birimKvar = *birim;
-            if (const std::string h = BataryaHatasi(b); !h.empty()) {
-                hatalar << qs(h);
-            } else {
-                SimulasyonAyarlari a;
-                a.batarya = b;
-                a.hedefCos = *hedef;
-                a.kuruluGucKva = kuruluGuc();
-                m_batarya = b;
-                m_bataryaSonucu = BataryayiSimuleEt(*m_seri, m_aylar, a, &m_araliklar);
-            }
-        }
-    }
-    if (m_bataryaSonucu) {
-        grafikKoy(ui.GrafikBatarya, BataryaGrafigi(*m_seri, m_araliklar, *m_batarya));
-        hatalar << QStringLiteral("%1. Kademe değişimi: %2; bütün kademeler açık: %3 aralık; "
-                                  "sabit kondansatör tek başına kapasitif: %4 aralık.")
-                       .arg(BataryaMetni(*m_batarya))
-                       .arg(m_bataryaSonucu->anahtarlamaSayisi)
-                       .arg(m_bataryaSonucu->tamBataryaAraligi)
-                       .arg(m_bataryaSonucu->sabitKapasitifAraligi);
+    QStringList satirlar;
+    for (const std::string &h : m_degerler.hatalar)
+        satirlar << qs(h);
+    if (!m_degerler.kuruluGucHatasi.empty())
+        satirlar << qs(m_degerler.kuruluGucHatasi);
+    if (m_degerler.degerlerTamam() && !m_degerler.bataryaHatasi.empty())
+        satirlar << qs(m_degerler.bataryaHatasi);
+    m_deneme = BataryayiDene(m_okunan, m_degerler, true);
+    if (m_deneme) {
+        grafikKoy(ui.GrafikBatarya,
+                  BataryaGrafigi(m_okunan.seri(), m_deneme->araliklar, m_deneme->batarya));
+        satirlar << QStringLiteral("%1. Kademe değişimi: %2; bütün kademeler açık: %3 aralık; "
+                                   "sabit kondansatör tek başına kapasitif: %4 aralık.")
+                        .arg(qs(BataryaMetni(m_deneme->batarya)))
+                        .arg(m_deneme->sonuc.anahtarlamaSayisi)
+                        .arg(m_deneme->sonuc.tamBataryaAraligi)
+                        .arg(m_deneme->sonuc.sabitKapasitifAraligi);
         ui.LblBataryaDurum->setPalette(QPalette());
     } else {
         ui.TableBatarya->setRowCount(0);
         grafikKoy(ui.GrafikBatarya, new QChart);
         HataRengiVer(ui.LblBataryaDurum);
     }
-    ui.LblBataryaDurum->setText(hatalar.join(QLatin1Char('\n')));
+    ui.LblBataryaDurum->setText(satirlar.join(QLatin1Char('\n')));
 
     paraGoster();
 
     // The search needs the limits, hence the installed power.
     ui.TableOneri->setRowCount(0);
-    const std::optional<double> kva = kuruluGuc();
-    if (!kva || !hedef || !pay || !sabit || !HedefCosHatasi(*hedef).empty() ||
-        !PayHatasi(*pay).empty()) {
-        ui.LblOneriBaslik->setText(
-            QStringLiteral("En küçük uygun batarya: kurulu gücü (kVA) girin."));
+    const std::optional<AramaAyarlari> a = AramaAyarlariniKur(m_degerler);
+    if (!a) {
+        ui.LblOneriBaslik->setText(QStringLiteral("En küçük uygun batarya: ") + qs(AramaYokMetni));
         return;
     }
     ui.LblOneriBaslik->setText(QStringLiteral("En küçük uygun batarya"));
-    AramaAyarlari a;
-    a.sabitKvar = *sabit;
-    a.hedefCos = *hedef;
-    a.pay = *pay;
-    a.kuruluGucKva = *kva;
     ui.ProgressArama->setValue(0);
     ui.ProgressArama->setVisible(true);
-    m_arama->baslat(m_seri, m_aylar, a);
+    m_arama->baslat(m_okunan.ortakSeri(), m_okunan.aylar, *a);
 }
 
 void TFrmProfil::oneriyiGoster(const AramaSonucu &sonuc)
@@ -512,22 +438,21 @@ void TFrmProfil::oneriyiGoster(const AramaSonucu &sonuc)
 
 void TFrmProfil::paraGoster()
 {
-    QString hata;
-    const std::optional<double> fiyat = BirimFiyatOku(ui.EditReaktifFiyat->text(), &hata);
+    m_degerler = ProfilDegerleriniOku(bataryaMetinleri(), ss(ui.EditReaktifFiyat->text()));
     QStringList satirlar;
     std::optional<ProfilParasi> para;
-    if (fiyat && m_bataryaSonucu) {
+    if (m_degerler.reaktifBirimFiyat && m_deneme) {
         QString listeHatasi;
         const FiyatListesi liste = FiyatListesiniYukle(&listeHatasi);
-        para = ProfilParasiHesapla(*m_bataryaSonucu, *m_batarya, *fiyat, &liste);
+        para = DenemeParasi(*m_deneme, m_degerler, &liste);
         satirlar = ParaSatirlari(*para);
         if (!listeHatasi.isEmpty())
             satirlar << QStringLiteral("Fiyat listesi okunamadı: ") + listeHatasi;
     }
-    if (m_bataryaSonucu)
-        BataryaAylariniDoldur(ui.TableBatarya, m_bataryaSonucu->aylar, para ? &*para : nullptr);
-    if (!hata.isEmpty()) {
-        ui.LblPara->setText(hata);
+    if (m_deneme)
+        BataryaAylariniDoldur(ui.TableBatarya, m_deneme->sonuc.aylar, para ? &*para : nullptr);
+    if (!m_degerler.birimFiyatHatasi.empty()) {
+        ui.LblPara->setText(qs(m_degerler.birimFiyatHatasi));
         HataRengiVer(ui.LblPara);
     } else {
         ui.LblPara->setText(satirlar.join(QLatin1Char('\n')));
@@ -543,7 +468,7 @@ void TFrmProfil::oneriTablosu()
         return;
     }
     // Each smallest bank priced too: a cheap coarse bank beside a dear fine one.
-    const std::optional<double> fiyat = BirimFiyatOku(ui.EditReaktifFiyat->text(), nullptr);
+    const bool fiyat = m_degerler.reaktifBirimFiyat.has_value();
     FiyatListesi liste;
     if (fiyat)
         liste = FiyatListesiniYukle();
@@ -559,19 +484,19 @@ void TFrmProfil::oneriTablosu()
         nedenler.emplace_back();
         if (!fiyat)
             continue;
-        if (!r.batarya || !r.sonuc) {
+        const std::optional<ProfilParasi> para = OneriParasi(r, m_degerler, &liste);
+        if (!para) {
             satirlar.back().push_back({QString(), std::nullopt});
             satirlar.back().push_back({QString(), std::nullopt});
             continue;
         }
-        const ProfilParasi para = ProfilParasiHesapla(*r.sonuc, *r.batarya, *fiyat, &liste);
         satirlar.back().push_back(
-            {para.maliyet ? MaliyetMetni(*para.maliyet) : QString(), std::nullopt});
+            {para->maliyet ? MaliyetMetni(*para->maliyet) : QString(), std::nullopt});
         satirlar.back().push_back(
-            {para.geriOdemeAy ? Yuvarlak(*para.geriOdemeAy, 1) : QStringLiteral("—"),
+            {para->geriOdemeAy ? qs(GeriOdemeMetni(*para->geriOdemeAy)) : QStringLiteral("—"),
              std::nullopt});
-        if (!para.geriOdemeAy)
-            nedenler.back() = qs(para.geriOdemeYok);
+        if (!para->geriOdemeAy)
+            nedenler.back() = qs(para->geriOdemeYok);
     }
     TabloyuDoldur(ui.TableOneri, basliklar, satirlar);
     for (std::size_t r = 0; r < nedenler.size(); ++r)
@@ -581,28 +506,25 @@ void TFrmProfil::oneriTablosu()
 
 std::optional<ProfilPdfVerisi> TFrmProfil::pdfVerisi() const
 {
-    if (!m_seri)
+    if (!m_okunan.tamam())
         return std::nullopt;
     ProfilPdfVerisi v;
-    const ProfilKaynagi k = kaynak();
-    v.kaynak = k.ucDosya() ? QStringLiteral("%1, %2, %3")
-                                 .arg(QFileInfo(qs(k.aktifDosya)).fileName(),
-                                      QFileInfo(qs(k.enduktifDosya)).fileName(),
-                                      QFileInfo(qs(k.kapasitifDosya)).fileName())
-                           : QFileInfo(qs(k.dosya)).fileName();
-    v.seri = m_seri;
-    v.bosluklar = m_okuma->bosluklar;
+    v.kaynak = qs(KaynakAdlari(kaynak()));
+    v.seri = m_okunan.ortakSeri();
+    v.bosluklar = m_okunan.okuma->bosluklar;
     v.aylar = m_ozetler;
-    v.enYuksekKw = EnYuksekKw(*m_seri);
-    v.kuruluGucKva = kuruluGuc();
-    v.uyarilar = Uyarilar(*m_okuma, v.kuruluGucKva);
-    v.hedefCos = m_hedefCos;
-    v.pay = sayiOku(ui.EditPay).value_or(VarsayilanPay);
-    v.batarya = m_batarya;
-    v.bataryaSonucu = m_bataryaSonucu;
-    v.araliklar = m_araliklar;
+    v.enYuksekKw = EnYuksekKw(m_okunan.seri());
+    v.kuruluGucKva = m_degerler.kuruluGucKva;
+    v.uyarilar = m_uyarilar;
+    v.hedefCos = m_degerler.hedefCos;
+    v.pay = m_degerler.pay;
+    if (m_deneme) {
+        v.batarya = m_deneme->batarya;
+        v.bataryaSonucu = m_deneme->sonuc;
+        v.araliklar = m_deneme->araliklar;
+    }
     v.oneri = m_oneri;
-    v.reaktifBirimFiyat = BirimFiyatOku(ui.EditReaktifFiyat->text(), nullptr);
+    v.reaktifBirimFiyat = m_degerler.reaktifBirimFiyat;
     if (v.reaktifBirimFiyat)
         v.fiyatlar = FiyatListesiniYukle();
     return v;
@@ -618,34 +540,19 @@ nlohmann::ordered_json TFrmProfil::bolum() const
 {
     ProfilBolumu b;
     // A source beside the plant file travels with it: kept by its name only.
-    const QString klasor = tesisKlasoru();
-    const auto yol = [&klasor](const QLineEdit *alan) {
-        const QString metin = QDir::fromNativeSeparators(alan->text().trimmed());
-        if (metin.isEmpty())
-            return std::string();
-        const QFileInfo bilgi(metin);
-        if (!klasor.isEmpty() && bilgi.isAbsolute() && bilgi.absolutePath() == klasor)
-            return ss(bilgi.fileName());
-        return ss(metin);
-    };
-    if (ui.RBtnUcDosya->isChecked()) {
-        b.kaynak.aktifDosya = yol(ui.EditAktifDosya);
-        b.kaynak.enduktifDosya = yol(ui.EditEnduktifDosya);
-        b.kaynak.kapasitifDosya = yol(ui.EditKapasitifDosya);
-    } else {
-        b.kaynak.dosya = yol(ui.EditDosya);
-    }
+    b.kaynak = KaynagiKisalt(kaynak(), ss(tesisKlasoru()));
     b.ayarlar = m_ayarlar;
-    b.batarya.kuruluGucKva = ss(ui.EditKuruluGuc->text().trimmed());
-    b.batarya.hedefCos = ss(ui.EditHedefCos->text().trimmed());
-    b.batarya.pay = ss(ui.EditPay->text().trimmed());
+    const ProfilBataryaMetinleri m = bataryaMetinleri();
+    b.batarya.kuruluGucKva = m.kuruluGucKva;
+    b.batarya.hedefCos = m.hedefCos;
+    b.batarya.pay = m.pay;
     // A bank taken from the main window's run is taken again at the next opening.
     if (!m_anaPencereden) {
-        b.batarya.sabit = ss(ui.EditSabit->text().trimmed());
-        b.batarya.birim = ss(ui.EditBirim->text().trimmed());
+        b.batarya.sabit = m.sabit;
+        b.batarya.birim = m.birim;
         if (!b.batarya.birim.empty()) {
-            b.batarya.role = std::to_string(Roleler[std::size_t(ui.ComboRole->currentIndex())]);
-            b.batarya.sema = std::to_string(ui.ComboSema->currentIndex() + 1);
+            b.batarya.role = m.role;
+            b.batarya.sema = m.sema;
         }
     }
     b.reaktifBirimFiyat = ss(ui.EditReaktifFiyat->text().trimmed());
@@ -662,12 +569,9 @@ bool TFrmProfil::bolumuYukle(const nlohmann::ordered_json &bolum)
         b = std::move(*okunan.bolum);
     }
     m_arama->durdur();
-    const QString klasor = tesisKlasoru();
+    const std::string klasor = ss(tesisKlasoru());
     const auto yol = [&klasor](const std::string &metin) {
-        const QString m = qs(metin);
-        if (m.isEmpty() || klasor.isEmpty() || QFileInfo(m).isAbsolute())
-            return QDir::toNativeSeparators(m);
-        return QDir::toNativeSeparators(QDir(klasor).filePath(m));
+        return QDir::toNativeSeparators(qs(TesiseGoreAc(metin, klasor)));
     };
     m_yaziyor = true;
     (b.kaynak.ucDosya() && !b.kaynak.aktifDosya.empty() ? ui.RBtnUcDosya : ui.RBtnTekDosya)
@@ -691,10 +595,9 @@ bool TFrmProfil::bolumuYukle(const nlohmann::ordered_json &bolum)
     m_anaPencereden = b.batarya.birim.empty();
     m_ayarlar = b.ayarlar;
 
-    m_okuma.reset();
-    m_seri.reset();
-    m_aylar.clear();
+    m_okunan = ProfilOkunan{};
     m_ozetler.clear();
+    m_uyarilar.clear();
     for (QLabel *l : {ui.LblAralik, ui.LblBaslangic, ui.LblBitis, ui.LblAralikSayisi,
                       ui.LblBosluklar, ui.LblEnYuksek})
         l->setText(QStringLiteral("-"));
@@ -709,22 +612,18 @@ bool TFrmProfil::bolumuYukle(const nlohmann::ordered_json &bolum)
 
     // The source is read again; one that is gone is said here, once, and
     // the section stays to be saved back as it was.
-    const ProfilKaynagi k = kaynak();
-    for (const std::string &dosya : {k.dosya, k.aktifDosya, k.enduktifDosya, k.kapasitifDosya}) {
-        if (!dosya.empty() && !QFileInfo::exists(qs(dosya))) {
+    ProfilOkunan okunan = ProfiliOku(kaynak(), m_ayarlar, std::string());
+    if (!okunan.tamam()) {
+        if (!okunan.bulunamayanDosya.empty())
             durumYaz(QStringLiteral("Yük profili dosyası bulunamadı: \"%1\". Dosyayı yeniden seçip "
                                     "içe aktarın.")
-                         .arg(QDir::toNativeSeparators(qs(dosya))),
+                         .arg(QDir::toNativeSeparators(qs(okunan.bulunamayanDosya))),
                      true);
-            return true;
-        }
-    }
-    ProfilOkumasi okuma = ProfilOku(k, m_ayarlar);
-    if (!okuma.tamam()) {
-        durumYaz(QStringLiteral("Yük profili okunamadı: ") + qs(okuma.hata), true);
+        else
+            durumYaz(qs(okunan.mesaj()), true);
         return true;
     }
-    m_okuma = std::make_unique<ProfilOkumasi>(std::move(okuma));
+    m_okunan = std::move(okunan);
     profiliGoster();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "aylar.h"
 #include "batarya.h"
 #include "okuma.h"
+#include "profil_isi.h"
 
 #include <QDialog>
 
@@ -53,7 +54,7 @@ public:
     TFrmProfilAktar *aktarmaPenceresi() const { return m_aktar.get(); }
 
     // The profile read, when one is.
-    const dengevar::profil::ProfilOkumasi *okuma() const { return m_okuma.get(); }
+    const dengevar::profil::ProfilOkumasi *okuma() const { return m_okunan.okuma.get(); }
     // The search running (the progress bar is shown).
     bool aramaSuruyor() const;
 
@@ -101,7 +102,7 @@ private:
     void paraGoster();
     void oneriTablosu();
     void durumYaz(const QString &metin, bool hata);
-    std::optional<double> kuruluGuc() const;
+    dengevar::profil::ProfilBataryaMetinleri bataryaMetinleri() const;
     bool anaPenceredenAl(int roleIndex);
     void bataryaDegisti();
     QString tesisKlasoru() const;
@@ -115,15 +116,13 @@ private:
     std::function<QString()> m_tesisYolu;
 
     dengevar::profil::OkumaAyarlari m_ayarlar;
-    std::shared_ptr<const dengevar::profil::Seri> m_seri;
-    std::unique_ptr<dengevar::profil::ProfilOkumasi> m_okuma;
-    std::vector<dengevar::profil::AyAraligi> m_aylar;
+    // The job's stages as last computed: read once, the rest again at each change.
+    dengevar::profil::ProfilOkunan m_okunan;
+    dengevar::profil::ProfilDegerleri m_degerler;
     std::vector<dengevar::profil::AyOzeti> m_ozetler;
-    std::optional<dengevar::profil::Batarya> m_batarya;
-    std::optional<dengevar::profil::BataryaSonucu> m_bataryaSonucu;
-    std::vector<dengevar::profil::AralikCiktisi> m_araliklar;
+    std::vector<std::string> m_uyarilar;
+    std::optional<dengevar::profil::BataryaDenemesi> m_deneme;
     std::optional<dengevar::profil::AramaSonucu> m_oneri;
-    double m_hedefCos = dengevar::profil::VarsayilanHedefCos;
     bool m_yaziyor = false;      // the fields are set by the program
     bool m_anaPencereden = true; // the bank follows the main window until typed
 };

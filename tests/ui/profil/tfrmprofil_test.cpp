@@ -439,7 +439,7 @@ private Q_SLOTS:
         }
         QCOMPARE(metin(f, "LblPara"), QStringLiteral("Ortalama aylık tasarruf: 600,00 TL\n"
                                                      "Bataryanın maliyeti: 6000,00 TL\n"
-                                                     "Geri ödeme: 10 ay"));
+                                                     "Geri ödeme: 10,0 ay"));
 
         // Each smallest bank priced: a cost, and a payback or "—" saying why not.
         QTRY_VERIFY_WITH_TIMEOUT(!f.aramaSuruyor(), 20000);
@@ -475,7 +475,7 @@ private Q_SLOTS:
             const QString tum = pdfMetniniOku(pdf).satirlar.join(QLatin1Char('\n'));
             for (const QString &beklenen :
                  {QStringLiteral("Tasarruf TL"), QStringLiteral("240 0 600,00 0,00 600,00"),
-                  QStringLiteral("Geri ödeme: 10 ay"), QStringLiteral("5 kademe: Şema")})
+                  QStringLiteral("Geri ödeme: 10,0 ay"), QStringLiteral("5 kademe: Şema")})
                 QVERIFY2(tum.contains(beklenen),
                          qPrintable(beklenen + QStringLiteral(" / ") + tum));
         }
