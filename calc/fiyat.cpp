@@ -1,5 +1,7 @@
 #include "fiyat.h"
 
+#include "sayi_metni.h"
+
 #include "tablo/hucre_tablosu.h"
 
 #include <nlohmann/json.hpp>
@@ -320,12 +322,7 @@ std::vector<std::string> MaliyetSatirlari(const Maliyet &m)
 
 std::string TlMetni(double tl)
 {
-    char tampon[64];
-    const auto [p, ec] =
-        std::to_chars(tampon, tampon + sizeof tampon, tl, std::chars_format::fixed, 2);
-    std::string s = ec == std::errc() ? std::string(tampon, p) : std::string("?");
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s == "-0,00" ? "0,00" : s;
+    return OndalikMetni(tl, 2);
 }
 
 std::string ParaMetni(double tl)

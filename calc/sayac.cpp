@@ -106,7 +106,7 @@ SayacSonucu hesapla(const SayacGirdisi &g)
     // period comes from the inductive energy alone.
     const long double tan1 = s.Enduktif / s.Aktif;
     s.Cos1 = s.Aktif / std::hypot(s.Aktif, s.Enduktif);
-    const long double tan2 = std::sqrt(1 - s.HedefCos * s.HedefCos) / s.HedefCos;
+    const long double tan2 = HedefTanjanti(s.HedefCos);
 
     const std::optional<ReaktifSinirlar> sinirlar = TarifeSinirlari(kva);
     s.TarifeDisi = !sinirlar;
@@ -115,11 +115,12 @@ SayacSonucu hesapla(const SayacGirdisi &g)
         const long double kapasitifSinir = sinirlar->kapasitif;
         s.EnduktifSinir = enduktifSinir;
         s.KapasitifSinir = kapasitifSinir;
-        // A ratio equal to the limit is kept; past it the whole energy is billed.
-        s.EnduktifAsildi = s.EnduktifOran > enduktifSinir;
-        s.KapasitifAsildi = s.KapasitifOran > kapasitifSinir;
-        s.FaturalananEnduktif = *s.EnduktifAsildi ? s.Enduktif : 0;
-        s.FaturalananKapasitif = *s.KapasitifAsildi ? s.Kapasitif : 0;
+        const SinirHukmu enduktif = SiniriUygula(s.EnduktifOran, s.Enduktif, enduktifSinir);
+        const SinirHukmu kapasitif = SiniriUygula(s.KapasitifOran, s.Kapasitif, kapasitifSinir);
+        s.EnduktifAsildi = enduktif.asildi;
+        s.KapasitifAsildi = kapasitif.asildi;
+        s.FaturalananEnduktif = enduktif.faturalanan;
+        s.FaturalananKapasitif = kapasitif.faturalanan;
         s.EnduktifSinirCos = SinirCos(enduktifSinir);
         s.HedefUyarisi = std::isfinite(tan2) ? onbesBasamak(tan2 * 100) > enduktifSinir : true;
     }
@@ -289,6 +290,15 @@ SayacBolumuSonucu SayacBolumunuOku(const nlohmann::ordered_json &bolum)
         sonuc.hata = h.what();
     }
     return sonuc;
+}
+
+SinirHukmu SiniriUygula(const std::optional<long double> &oranYuzde, long double reaktif,
+                        long double sinirYuzde)
+{
+    SinirHukmu h;
+    h.asildi = oranYuzde ? *oranYuzde > sinirYuzde : reaktif > 0;
+    h.faturalanan = h.asildi ? reaktif : 0;
+    return h;
 }
 
 long double SinirCos(long double sinirYuzde)

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +108,24 @@ SayacHesabi SayacDegerleriniHesapla(const SayacGirdisi &girdi);
 // Notes a reader of the figures must see: the tariff exemption and the
 // warning about the target.
 std::vector<std::string> SayacNotlari(const SayacSonucu &sonuc);
+
+// tan φ2 of a target power factor in (0, 1]: √(1 − cos²) / cos; one formula
+// for the meter readings (long double) and the profile's relay (double).
+template <typename T> T HedefTanjanti(T hedefCos)
+{
+    return std::sqrt(1 - hedefCos * hedefCos) / hedefCos;
+}
+
+// The meter rule on one register of a period: a ratio above the limit
+// exceeds (equal to it is kept); with no ratio (no active energy) any
+// reactive energy exceeds. An exceeded register is billed whole.
+struct SinirHukmu
+{
+    bool asildi = false;
+    long double faturalanan = 0; // kVArh
+};
+SinirHukmu SiniriUygula(const std::optional<long double> &oranYuzde, long double reaktif,
+                        long double sinirYuzde);
 
 // A limit in % as a power factor: 1 / √(1 + (limit / 100)²).
 long double SinirCos(long double sinirYuzde);

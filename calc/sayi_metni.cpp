@@ -2,8 +2,10 @@
 
 #include "hata.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -251,6 +253,18 @@ long double parseNumber(std::string_view text)
     if (deger == 0)
         deger = 0; // no "-0" from "-0" or an underflow
     return deger;
+}
+
+std::string OndalikMetni(double deger, int ondalik)
+{
+    char tampon[400];
+    const auto [son, ec] =
+        std::to_chars(tampon, tampon + sizeof tampon, deger, std::chars_format::fixed, ondalik);
+    std::string s = ec == std::errc() ? std::string(tampon, son) : std::string("?");
+    std::replace(s.begin(), s.end(), '.', ',');
+    if (s[0] == '-' && s.find_first_not_of("-0,") == std::string::npos)
+        s.erase(0, 1);
+    return s;
 }
 
 } // namespace dengevar

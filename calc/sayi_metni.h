@@ -14,4 +14,8 @@ std::string formatNumber(long double value);
 // sign and exponent). Anything else throws ConversionError.
 long double parseNumber(std::string_view text);
 
+// A figure with a fixed number of decimals and a decimal comma ("10,0",
+// "1234,50"); never "-0" when it rounds to zero.
+std::string OndalikMetni(double deger, int ondalik);
+
 } // namespace dengevar

@@ -4,8 +4,6 @@
 #include "profil_isi.h"
 #include "sayi_metni.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace dengevar::cli {
@@ -101,21 +99,15 @@ std::string BataryaParasiMetni(const ProfilParasi &para)
 {
     std::string s = "Reaktif bedel (önce → sonra, tasarruf):\n";
     for (const AyParasi &a : para.aylar)
-        s += "  " + a.ay + ": " + TlMetni(a.onceTl) + " TL → " + TlMetni(a.sonraTl) + " TL, " +
-             TlMetni(a.tasarrufTl) + " TL\n";
-    s += "Ortalama aylık tasarruf: " + TlMetni(para.ortalamaAylikTasarrufTl) + " TL\n";
+        s += "  " + a.ay + ": " + ParaMetni(a.onceTl) + " → " + ParaMetni(a.sonraTl) + ", " +
+             ParaMetni(a.tasarrufTl) + "\n";
+    s += "Ortalama aylık tasarruf: " + ParaMetni(para.ortalamaAylikTasarrufTl) + "\n";
     if (para.maliyet)
         s += MaliyetOzeti(*para.maliyet);
-    if (para.geriOdemeAy) {
-        char tampon[64];
-        const auto [son, ec] = std::to_chars(tampon, tampon + sizeof tampon, *para.geriOdemeAy,
-                                             std::chars_format::fixed, 1);
-        std::string ay = ec == std::errc() ? std::string(tampon, son) : std::string("?");
-        std::replace(ay.begin(), ay.end(), '.', ',');
-        s += "Geri ödeme süresi: " + ay + " ay\n";
-    } else {
+    if (para.geriOdemeAy)
+        s += "Geri ödeme süresi: " + profil::GeriOdemeMetni(*para.geriOdemeAy) + "\n";
+    else
         s += para.geriOdemeYok + "\n";
-    }
     return s;
 }
 

@@ -39,13 +39,16 @@ AyOzeti AyiDegerlendir(const AyAraligi &ay, double aktif, double enduktif, doubl
         return o;
     o.enduktifSinir = static_cast<double>(sinir->enduktif);
     o.kapasitifSinir = static_cast<double>(sinir->kapasitif);
-    const auto asildi = [](const std::optional<double> &oran, double reaktif, double limit) {
-        return oran ? *oran > limit : reaktif > 0;
+    const auto hukum = [](const std::optional<double> &oran, double reaktif, long double sinir) {
+        return SiniriUygula(oran ? std::optional<long double>(*oran) : std::nullopt, reaktif,
+                            sinir);
     };
-    o.enduktifAsildi = asildi(o.enduktifOran, enduktif, *o.enduktifSinir);
-    o.kapasitifAsildi = asildi(o.kapasitifOran, kapasitif, *o.kapasitifSinir);
-    o.faturalananEnduktif = *o.enduktifAsildi ? enduktif : 0.0;
-    o.faturalananKapasitif = *o.kapasitifAsildi ? kapasitif : 0.0;
+    const SinirHukmu e = hukum(o.enduktifOran, enduktif, sinir->enduktif);
+    const SinirHukmu k = hukum(o.kapasitifOran, kapasitif, sinir->kapasitif);
+    o.enduktifAsildi = e.asildi;
+    o.kapasitifAsildi = k.asildi;
+    o.faturalananEnduktif = static_cast<double>(e.faturalanan);
+    o.faturalananKapasitif = static_cast<double>(k.faturalanan);
     return o;
 }
 

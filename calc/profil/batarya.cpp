@@ -236,7 +236,7 @@ int RoleKarari(double ihtiyacKvar, double birimKvar, int birimSayisi)
 
 double HedefTan(double hedefCos)
 {
-    return std::sqrt(1 - hedefCos * hedefCos) / hedefCos;
+    return HedefTanjanti(hedefCos);
 }
 
 double SinirPayi(double sinirYuzde, double pay)
@@ -292,7 +292,9 @@ BataryaSonucu BataryayiSimuleEt(const Seri &seri, const std::vector<AyAraligi> &
     for (const AyAraligi &ay : aylar) {
         if (ay.ilk != oncekiSon)
             oncekiM = -1;
-        double aktif = 0, ri = 0, rc = 0, enduktif = 0, kapasitif = 0;
+        // The same extended sums as the months table (AylariOzetle): "before"
+        // here and there agree to the last digit.
+        long double aktif = 0, ri = 0, rc = 0, enduktif = 0, kapasitif = 0;
         for (std::size_t i = ay.ilk; i < ay.son && i < seri.boyut(); ++i) {
             if (!var(seri, i)) {
                 oncekiM = -1;
@@ -317,8 +319,10 @@ BataryaSonucu BataryayiSimuleEt(const Seri &seri, const std::vector<AyAraligi> &
                 (*araliklar)[i] = {a.q, q, m, true};
         }
         oncekiSon = ay.son;
-        sonuc.aylar.push_back({ay, degerlendir(ay, aktif, ri, rc, ayarlar.kuruluGucKva),
-                               degerlendir(ay, aktif, enduktif, kapasitif, ayarlar.kuruluGucKva)});
+        const auto d = [](long double x) { return static_cast<double>(x); };
+        sonuc.aylar.push_back(
+            {ay, degerlendir(ay, d(aktif), d(ri), d(rc), ayarlar.kuruluGucKva),
+             degerlendir(ay, d(aktif), d(enduktif), d(kapasitif), ayarlar.kuruluGucKva)});
     }
     return sonuc;
 }

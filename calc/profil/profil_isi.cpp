@@ -374,14 +374,7 @@ ProfilIsi ProfilIsiniYap(const ProfilBolumu &bolum, const std::string &tesisKlas
 
 std::string GeriOdemeMetni(double ay)
 {
-    char tampon[64];
-    const auto [son, ec] =
-        std::to_chars(tampon, tampon + sizeof tampon, ay, std::chars_format::fixed, 1);
-    std::string s = ec == std::errc() ? std::string(tampon, son) : std::string("?");
-    for (char &c : s)
-        if (c == '.')
-            c = ',';
-    return s + " ay";
+    return OndalikMetni(ay, 1) + " ay";
 }
 
 std::string ZamanGosterimi(Dakika t)

@@ -493,7 +493,7 @@ void TFrmProfil::oneriTablosu()
         satirlar.back().push_back(
             {para->maliyet ? MaliyetMetni(*para->maliyet) : QString(), std::nullopt});
         satirlar.back().push_back(
-            {para->geriOdemeAy ? qs(GeriOdemeMetni(*para->geriOdemeAy)) : QStringLiteral("—"),
+            {para->geriOdemeAy ? qs(OndalikMetni(*para->geriOdemeAy, 1)) : QStringLiteral("—"),
              std::nullopt});
         if (!para->geriOdemeAy)
             nedenler.back() = qs(para->geriOdemeYok);
