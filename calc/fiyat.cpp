@@ -2,7 +2,7 @@
 
 #include "sayi_metni.h"
 
-#include "profil/tablo.h"
+#include "tablo/hucre_tablosu.h"
 
 #include <nlohmann/json.hpp>
 
@@ -149,13 +149,13 @@ FiyatListesiOkumasi FiyatSatirlariniDenetle(const std::string &kaynak,
     return sonuc;
 }
 
-FiyatListesiOkumasi FiyatTablosunuOku(const profil::Tablo &tablo)
+FiyatListesiOkumasi FiyatTablosunuOku(const tablo::Tablo &tablo)
 {
     const std::string kaynak = tirnakla(tablo.dosya);
     FiyatListesiOkumasi sonuc;
-    const auto bos = [](const profil::Satir &s) {
+    const auto bos = [](const tablo::Satir &s) {
         return std::all_of(s.hucreler.begin(), s.hucreler.end(),
-                           [](const profil::Hucre &h) { return kirp(h.metin).empty(); });
+                           [](const tablo::Hucre &h) { return kirp(h.metin).empty(); });
     };
     std::size_t r = 0;
     while (r < tablo.satirlar.size() && bos(tablo.satirlar[r]))
@@ -167,7 +167,7 @@ FiyatListesiOkumasi FiyatTablosunuOku(const profil::Tablo &tablo)
     }
     constexpr std::array<const char *, 3> adlar = {"kalem", "deger", "birim_fiyat"};
     std::array<std::optional<std::size_t>, 3> sutun;
-    const profil::Satir &baslik = tablo.satirlar[r];
+    const tablo::Satir &baslik = tablo.satirlar[r];
     for (std::size_t c = 0; c < baslik.hucreler.size(); ++c) {
         const std::string ad = kucukHarf(kirp(baslik.hucreler[c].metin));
         for (std::size_t i = 0; i < adlar.size(); ++i) {
@@ -190,7 +190,7 @@ FiyatListesiOkumasi FiyatTablosunuOku(const profil::Tablo &tablo)
         }
     std::vector<HamFiyatSatiri> ham;
     for (std::size_t s = r + 1; s < tablo.satirlar.size(); ++s) {
-        const profil::Satir &satir = tablo.satirlar[s];
+        const tablo::Satir &satir = tablo.satirlar[s];
         if (bos(satir))
             continue;
         HamFiyatSatiri h;

@@ -10,7 +10,7 @@
 
 namespace dengevar {
 
-namespace profil {
+namespace tablo {
 struct Tablo;
 }
 
@@ -79,7 +79,7 @@ FiyatListesiOkumasi FiyatSatirlariniDenetle(const std::string &kaynak,
 // The meaning of a read table: its first non-blank row is the header naming
 // the columns kalem, deger and birim_fiyat in any order; blank rows are
 // skipped; other columns are ignored.
-FiyatListesiOkumasi FiyatTablosunuOku(const profil::Tablo &tablo);
+FiyatListesiOkumasi FiyatTablosunuOku(const tablo::Tablo &tablo);
 
 // A price list file: CSV (comma with decimal point, or semicolon with
 // decimal comma; UTF-8 or Windows-1254) or .xlsx, told by its content.

@@ -3,7 +3,7 @@
 // what needs no file links no reader.
 #include "fiyat.h"
 
-#include "profil/tablo.h"
+#include "tablo/hucre_tablosu.h"
 
 #include "xlsx_yazimi.h"
 
@@ -11,7 +11,7 @@ namespace dengevar {
 
 FiyatListesiOkumasi FiyatListesiDosyasiniOku(const std::string &yol)
 {
-    const profil::TabloOkumasi okunan = profil::TabloOku(yol);
+    const tablo::TabloOkumasi okunan = tablo::TabloOku(yol);
     if (!okunan.tamam()) {
         FiyatListesiOkumasi sonuc;
         sonuc.hata = okunan.hata;

@@ -26,7 +26,7 @@ const std::set<std::string> &profilDegerli()
         "--aktif-dosya", "--enduktif-dosya", "--kapasitif-dosya", "--aktif",
         "--enduktif",    "--kapasitif",      "--zaman",           "--tarih",
         "--saat",        "--carpan",         "--sayfa",           "--kurulu-guc-kva",
-        "--dosya"};
+        "--dosya",       "--ondalik",        "--tarih-sirasi"};
     return adlar;
 }
 
@@ -48,7 +48,8 @@ std::string kullanim()
            "Seçenekler: [--aktif SUTUN] [--enduktif SUTUN] [--kapasitif SUTUN]\n"
            "            [--zaman SUTUN | --tarih SUTUN --saat SUTUN]\n"
            "            [--endeks | --tuketim | --guc] [--carpan N] [--baslangic-zamani]\n"
-           "            [--sayfa AD] [--kurulu-guc-kva K] [--json]\n"
+           "            [--sayfa AD] [--ondalik virgul|nokta] [--tarih-sirasi gun-ay|ay-gun]\n"
+           "            [--kurulu-guc-kva K] [--json]\n"
            "Batarya: [--hedef-cos X] [--sabit KVAR] [--role N --sema K --birim KVAR]\n"
            "         [--oner [--pay ORAN]]\n"
            "Reaktör: [--reaktor-sabit KVAR] [--reaktor-kademe KVAR [--reaktor-adet 1|2]]\n"
@@ -60,6 +61,8 @@ std::string kullanim()
            "Sütunlar başlıklarından bulunur; SUTUN başlık metni ya da 1'den başlayan sütun\n"
            "numarasıdır. Zamanlar aralık sonudur (--baslangic-zamani: başlangıcıdır).\n"
            "--carpan endekslere uygulanır; verilmezse dosyanın çarpan sütunu, o da yoksa 1.\n"
+           "Ondalık ayırıcı ve eğik çizgili tarihlerin sırası dosyadan anlaşılır; anlaşılmazsa\n"
+           "--ondalik ve --tarih-sirasi seçer.\n"
            "--kurulu-guc-kva sayaç kuralının sınırlarını ekler. Sayılar ondalık virgülle\n"
            "yazılır (0,99).\n"
            "--dosya kaydedilmiş bir tesis dosyasının yük profili bölümünü, Yük Profili\n"
@@ -132,7 +135,7 @@ int tesisProfili(const std::string &yol, const std::string *listeYolu, bool json
         if (json) {
             ProfilOkumasi bos;
             bos.hata = mesaj;
-            cikti << ProfilJson(bos, {}).dump(-1, ' ', false, Json::error_handler_t::replace)
+            cikti << ProfilJson(bos, {}, {}).dump(-1, ' ', false, Json::error_handler_t::replace)
                   << '\n';
         }
         cikti.flush();
@@ -166,9 +169,10 @@ int tesisProfili(const std::string &yol, const std::string *listeYolu, bool json
                                              : profil.mesaj());
     const ProfilDegerleri degerler = ProfilDegerleriniOku(bolum.batarya, bolum.reaktifBirimFiyat);
     const std::vector<AyOzeti> aylar = ProfilAylari(profil, degerler);
-    Json j = ProfilJson(*profil.okuma, aylar);
+    const std::vector<std::string> uyarilar = ProfilUyarilari(*profil.okuma, degerler);
+    Json j = ProfilJson(*profil.okuma, aylar, uyarilar);
     if (!json)
-        cikti << ProfilDuzYaz(*profil.okuma, aylar);
+        cikti << ProfilDuzYaz(*profil.okuma, aylar, uyarilar);
     ProfilIsiCiktisi istek;
     istek.deneme = true;
     istek.oner = true;
@@ -217,12 +221,13 @@ Json AyJson(const AyOzeti &a)
     return m;
 }
 
-Json ProfilJson(const ProfilOkumasi &okuma, const std::vector<AyOzeti> &aylar)
+Json ProfilJson(const ProfilOkumasi &okuma, const std::vector<AyOzeti> &aylar,
+                const std::vector<std::string> &uyarilar)
 {
     Json j;
     if (!okuma.tamam() || okuma.seri.boyut() == 0) {
         for (const char *anahtar : {"aralik_dk", "baslangic", "bitis", "aralik_sayisi", "bosluklar",
-                                    "en_yuksek_kw", "aylar", "okuma"})
+                                    "en_yuksek_kw", "aylar", "okuma", "uyarilar"})
             j[anahtar] = nullptr;
         j["hata"] = okuma.hata;
         return j;
@@ -257,12 +262,21 @@ Json ProfilJson(const ProfilOkumasi &okuma, const std::vector<AyOzeti> &aylar)
     b["tur"] = DegerTuruAdi(o.tur);
     b["carpan"] = o.carpan;
     b["baslangic_zamani"] = o.baslangicZamani;
+    b["ondalik"] = o.ondalik;
+    b["ondalik_kaynagi"] = o.ondalikKaynagi;
+    b["tarih_sirasi"] = metinYaNull(o.tarihSirasi);
+    b["zaman_dilimi"] = metinYaNull(o.zamanDilimi);
+    b["aktif_birimi"] = o.aktifBirimi;
+    b["enduktif_birimi"] = o.enduktifBirimi;
+    b["kapasitif_birimi"] = o.kapasitifBirimi;
     j["okuma"] = std::move(b);
+    j["uyarilar"] = uyarilar;
     j["hata"] = nullptr;
     return j;
 }
 
-std::string ProfilDuzYaz(const ProfilOkumasi &okuma, const std::vector<AyOzeti> &aylar)
+std::string ProfilDuzYaz(const ProfilOkumasi &okuma, const std::vector<AyOzeti> &aylar,
+                         const std::vector<std::string> &uyarilar)
 {
     const Seri &s = okuma.seri;
     const OkumaBilgisi &o = okuma.okuma;
@@ -278,6 +292,15 @@ std::string ProfilDuzYaz(const ProfilOkumasi &okuma, const std::vector<AyOzeti> 
                                 : "zaman \"" + o.zamanSutunu + "\"") +
          ", aktif \"" + o.aktifSutunu + "\", endüktif \"" + o.enduktifSutunu + "\", kapasitif \"" +
          o.kapasitifSutunu + "\"\n";
+    m += "Okuma: ondalık ayırıcı " + std::string(o.ondalik == "virgul" ? "virgül" : o.ondalik) +
+         " (" + o.ondalikKaynagi + "), birimler " + o.aktifBirimi + ", " + o.enduktifBirimi + ", " +
+         o.kapasitifBirimi + (o.tarihSirasi.empty() ? "" : ", tarih sırası " + o.tarihSirasi) +
+         (o.zamanDilimi.empty()
+              ? ""
+              : ", zaman dilimi " + o.zamanDilimi + " (Türkiye saatine çevrildi)") +
+         "\n";
+    for (const std::string &u : uyarilar)
+        m += "Uyarı: " + u + "\n";
     if (okuma.bosluklar.empty()) {
         m += "Boşluk yok.\n";
     } else {
@@ -408,6 +431,12 @@ int ProfilKomutu(const std::vector<std::string> &argumanlar, std::ostream &cikti
     al("--saat", ayarlar.saat);
     al("--carpan", ayarlar.carpan);
     al("--sayfa", ayarlar.sayfa);
+    al("--ondalik", ayarlar.ondalik);
+    al("--tarih-sirasi", ayarlar.tarihSirasi);
+    if (!OndalikAdiGecerli(ayarlar.ondalik))
+        return kullanimHatasi("--ondalik virgul ya da nokta olmalı");
+    if (!TarihSirasiAdiGecerli(ayarlar.tarihSirasi))
+        return kullanimHatasi("--tarih-sirasi gun-ay ya da ay-gun olmalı");
     ayarlar.tur = bayrak("--endeks")    ? DegerTuru::Endeks
                   : bayrak("--tuketim") ? DegerTuru::Tuketim
                   : bayrak("--guc")     ? DegerTuru::Guc
@@ -426,11 +455,12 @@ int ProfilKomutu(const std::vector<std::string> &argumanlar, std::ostream &cikti
     std::vector<AyOzeti> aylar;
     if (okuma.tamam())
         aylar = AylariOzetle(okuma.seri, AylaraBol(okuma.seri), kva);
-    Json j = ProfilJson(okuma, aylar);
+    const std::vector<std::string> uyarilar = ProfilUyarilari(okuma, kvaDegeri);
+    Json j = ProfilJson(okuma, aylar, uyarilar);
     int kod = okuma.tamam() ? 0 : 1;
     if (okuma.tamam()) {
         if (!json)
-            cikti << ProfilDuzYaz(okuma, aylar);
+            cikti << ProfilDuzYaz(okuma, aylar, uyarilar);
         kod = ProfilBataryasi(okunan, okuma, kva, json ? &j : nullptr, cikti, hataCikti);
         if (kod == 2)
             return 2;

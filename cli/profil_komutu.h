@@ -14,9 +14,10 @@ namespace dengevar::cli {
 
 // The profile as the JSON object of `dengevar-hesap profil`, in key order:
 // aralik_dk, baslangic, bitis, aralik_sayisi, bosluklar, en_yuksek_kw, aylar,
-// okuma, hata. A refused file: every key null but "hata".
+// okuma, uyarilar (profil::Uyarilar), hata. A refused file: every key null but "hata".
 nlohmann::ordered_json ProfilJson(const profil::ProfilOkumasi &okuma,
-                                  const std::vector<profil::AyOzeti> &aylar);
+                                  const std::vector<profil::AyOzeti> &aylar,
+                                  const std::vector<std::string> &uyarilar);
 
 // One month as both `aylar` lists write it (the profile's and, with the
 // billed energies after them, the bank's): ay, tam, aktif_kwh,
@@ -28,7 +29,8 @@ nlohmann::ordered_json SayiYaNull(const std::optional<double> &d);
 
 // The readable Turkish summary of a profile read.
 std::string ProfilDuzYaz(const profil::ProfilOkumasi &okuma,
-                         const std::vector<profil::AyOzeti> &aylar);
+                         const std::vector<profil::AyOzeti> &aylar,
+                         const std::vector<std::string> &uyarilar);
 
 // `dengevar-hesap profil ARGÜMANLAR` (the arguments after "profil"). Exit
 // status 0 read, 1 refused file or value, 2 usage error.

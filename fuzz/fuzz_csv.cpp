@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    using namespace dengevar::profil;
+    using namespace dengevar::tablo;
     const TabloOkumasi okuma =
         CsvOku("fuzz.csv", std::string(reinterpret_cast<const char *>(data), size));
     OkumayiDenetle(okuma, "fuzz.csv", "CSV");

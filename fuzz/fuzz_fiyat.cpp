@@ -4,7 +4,7 @@
 // negative or non-finite price and comes back the same through its JSON and
 // both CSV dialects, and its cost of a panel is finite.
 #include "fiyat.h"
-#include "profil/tablo.h"
+#include "tablo/hucre_tablosu.h"
 
 #include <cmath>
 #include <cstdint>
@@ -29,7 +29,7 @@ void denetle(const FiyatListesiOkumasi &o)
     if (!json.tamam() || !(json.liste == o.liste))
         std::abort();
     for (const bool noktaliVirgul : {false, true}) {
-        const profil::TabloOkumasi t = profil::CsvOku("f", FiyatListesiCsv(o.liste, noktaliVirgul));
+        const tablo::TabloOkumasi t = tablo::CsvOku("f", FiyatListesiCsv(o.liste, noktaliVirgul));
         if (!t.tamam() || !(FiyatTablosunuOku(t.tablo).liste == o.liste))
             std::abort();
     }
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *veri, std::size_t boyu
     if (veri[0] & 1) {
         denetle(FiyatListesiJsondanOku("f", metin));
     } else {
-        const profil::TabloOkumasi t = profil::CsvOku("f", metin);
+        const tablo::TabloOkumasi t = tablo::CsvOku("f", metin);
         if (t.tamam())
             denetle(FiyatTablosunuOku(t.tablo));
     }

@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    using namespace dengevar::profil;
+    using namespace dengevar::tablo;
     const std::string baytlar(reinterpret_cast<const char *>(data), size);
 
     const TabloOkumasi okuma = HtmlOku("fuzz.html", baytlar);

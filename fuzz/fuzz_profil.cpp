@@ -1,9 +1,11 @@
 // The meaning of load-profile tables on arbitrary CSV: a series or a Turkish
 // reason, never a crash and never half a series. The first byte picks the
 // settings (value kind, start times, a multiplier, three files split at
-// form feeds); the rest is read by the CSV reader.
+// form feeds, the decimal mark, the date order); the rest is read by the
+// CSV reader.
 #include "aylar.h"
 #include "okuma.h"
+#include "uyarilar.h"
 
 #include <cmath>
 #include <cstdint>
@@ -23,6 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     a.baslangicZamani = secim & 4;
     if (secim & 8)
         a.carpan = "2,5";
+    if (secim & 32)
+        a.ondalik = secim & 64 ? "virgul" : "nokta";
+    else if (secim & 64)
+        a.tarihSirasi = secim & 128 ? "ay-gun" : "gun-ay";
     std::vector<Tablo> tablolar;
     if (secim & 16) {
         std::size_t bas = 0;
@@ -44,6 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const ProfilOkumasi o = TablolardanOku(tablolar, a);
+    // Warnings are texts beside the figures, for any reading.
+    for (const std::string &u : Uyarilar(o, 400.0))
+        if (u.empty())
+            std::abort();
     if (!o.tamam()) {
         if (o.seri.boyut() != 0 || !o.bosluklar.empty())
             std::abort();

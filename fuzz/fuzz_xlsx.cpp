@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    using namespace dengevar::profil;
+    using namespace dengevar::tablo;
     const std::string baytlar(reinterpret_cast<const char *>(data), size);
     std::string sayfa;
     if (size % 2 == 1)

@@ -3,12 +3,12 @@
 // none of them empty, in ascending source lines, and the format it read.
 #pragma once
 
-#include "tablo.h"
+#include "tablo/hucre_tablosu.h"
 
 #include <cstdlib>
 #include <string>
 
-namespace dengevar::profil {
+namespace dengevar::tablo {
 
 inline void OkumayiDenetle(const TabloOkumasi &okuma, const std::string &dosya,
                            const std::string &tur)
@@ -29,4 +29,4 @@ inline void OkumayiDenetle(const TabloOkumasi &okuma, const std::string &dosya,
     }
 }
 
-} // namespace dengevar::profil
+} // namespace dengevar::tablo

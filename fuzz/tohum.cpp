@@ -133,7 +133,19 @@ static void profilTohumlari(const fs::path &kok)
           "2025-08-01 00:00;100;40;0\n2025-08-01 00:05;90;30;1\n",
           "\x10Tarih;T\xC3\xBCketim;\xC3\x87\x61rpan\n01.08.2025 00:15;4;1\n01.08.2025 00:30;6;1\n"
           "\fTarih;T\xC3\xBCketim\n01.08.2025 00:15;1\n01.08.2025 00:45;3\n01.08.2025 01:00;0\n"
-          "\fTarih;T\xC3\xBCketim\n01.08.2025 00:30;0,5\n01.08.2025 00:15;0\n"})
+          "\fTarih;T\xC3\xBCketim\n01.08.2025 00:30;0,5\n01.08.2025 00:15;0\n",
+          // ISO times with offsets, units in headers, a repeated header, dashes and a total.
+          "\x01timestamp,active (Wh),inductive (varh),capacitive (kvarh)\n"
+          "2025-07-31T20:45:00Z,1500,0,0\n2025-07-31T21:00:00.000+00:00,\"46,978\",-,0\n"
+          "timestamp,active (Wh),inductive (varh),capacitive (kvarh)\n"
+          "2025-08-01T00:15:00+03:00,2,N/A,0\nTotal,1548.978,0,0\n",
+          // Slashed dates (month first, proved by 31), start and end columns.
+          "\x40Ba\xC5\x9Flang\xC4\xB1\xC3\xA7;Biti\xC5\x9F;Aktif;End\xC3\xBCktif;Kapasitif\n"
+          "07/31/2025 23:30;07/31/2025 23:45;1;0;0\n07/31/2025 23:45;08/01/2025 00:00;2;0;0\n",
+          // A per-register report: three decimals below 1000, the index column tells the comma.
+          "\x22\"Tarih\",\"T\xC3\xBCketim\",\"Endeks\"\n\"01.08.2025 "
+          "00:15\",\"46,978\",\"1000,000\"\n"
+          "\"01.08.2025 00:30\",\"12,500\",\"1046,978\"\n"})
         yaz(kok / "profil", sira, profil);
 
     sira = 0;

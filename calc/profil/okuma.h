@@ -1,13 +1,21 @@
 #pragma once
 
 #include "seri.h"
-#include "tablo.h"
+#include "tablo/hucre_tablosu.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace dengevar::profil {
+
+// The profile is read from tables of cells; its users name them as its own.
+using tablo::Hucre;
+using tablo::Satir;
+using tablo::SayfaAdlari;
+using tablo::Tablo;
+using tablo::TabloOku;
+using tablo::TabloOkumasi;
 
 // What the register columns hold.
 enum class DegerTuru { Otomatik, Endeks, Tuketim, Guc };
@@ -30,6 +38,8 @@ struct OkumaAyarlari
     std::string carpan;           // empty: the file's own (index files), else 1; a number text
     bool baslangicZamani = false; // the times are the intervals' starts, not their ends
     std::string sayfa;            // sheet of a workbook; empty: the first
+    std::string ondalik;          // "virgul" or "nokta"; empty: from the file
+    std::string tarihSirasi;      // slashed dates: "gun-ay" or "ay-gun"; empty: from the file
 
     bool operator==(const OkumaAyarlari &) const = default;
 };
@@ -63,7 +73,21 @@ struct OkumaBilgisi
     DegerTuru tur = DegerTuru::Tuketim; // never Otomatik once read
     double carpan = 1;
     bool baslangicZamani = false;
+    std::string ondalik;        // "virgul" or "nokta"
+    std::string ondalikKaynagi; // "dosyadan", "varsayilan" (the dialect's) or "kullanici"
+    std::string tarihSirasi;    // of slashed dates: "gun-ay", "ay-gun"; empty without them
+    std::string zamanDilimi;    // the offset the times carried ("+03:00", "Z"); empty: none
+    // Each register's unit as read or assumed: "kWh", "Wh", "MWh", "kVArh", ..., or
+    // for power readouts "kW", "kVAr", ...; the series holds kWh and kVArh.
+    std::string aktifBirimi;
+    std::string enduktifBirimi;
+    std::string kapasitifBirimi;
 };
+
+// The words of OkumaAyarlari::ondalik and ::tarihSirasi, for the plant file,
+// the command line and the dialog; empty for any other text.
+bool OndalikAdiGecerli(const std::string &ad);
+bool TarihSirasiAdiGecerli(const std::string &ad);
 
 struct ProfilOkumasi
 {

@@ -69,6 +69,16 @@ std::string tirnakla(const char *metin)
     return std::string("\"") + metin + "\"";
 }
 
+// Reading settings that most files leave to detection: written only when
+// set, so that a plant without them keeps the section's exact keys (and
+// files from older builds read unchanged); read strictly when present.
+template <typename Bolum> auto secenekliMetinler(Bolum &b)
+{
+    using Alan = decltype(&b.ayarlar.ondalik);
+    return std::array<std::pair<const char *, Alan>, 2>{
+        {{"ondalik", &b.ayarlar.ondalik}, {"tarih_sirasi", &b.ayarlar.tarihSirasi}}};
+}
+
 } // namespace
 
 nlohmann::ordered_json ProfilBolumuYaz(const ProfilBolumu &bolum)
@@ -89,6 +99,9 @@ nlohmann::ordered_json ProfilBolumuYaz(const ProfilBolumu &bolum)
     if (bolum.batarya.reaktorVar())
         for (const auto &m : reaktorMetinleri(bolum.batarya))
             j[m.anahtar] = *m.alan;
+    for (const auto &[anahtar, alan] : secenekliMetinler(bolum))
+        if (!alan->empty())
+            j[anahtar] = *alan;
     return j;
 }
 
@@ -129,6 +142,7 @@ ProfilBolumuSonucu ProfilBolumunuOku(const nlohmann::ordered_json &json)
 {
     ProfilBolumuSonucu sonuc;
     try {
+        ProfilBolumu b;
         // The reactor's keys are checked on their own: all three or none.
         nlohmann::ordered_json temel = json, reaktor = nlohmann::ordered_json::object();
         ProfilBataryaMetinleri adlar;
@@ -141,6 +155,17 @@ ProfilBolumuSonucu ProfilBolumunuOku(const nlohmann::ordered_json &json)
         if (!reaktor.empty())
             BolumAnahtarlariniDenetle(reaktor, ProfilBolumuAdi,
                                       {"reaktor_sabit", "reaktor_kademe", "reaktor_adet"});
+        for (const auto &[anahtar, alan] : secenekliMetinler(b))
+            if (temel.is_object() && temel.contains(anahtar)) {
+                *alan = BolumMetni(json, ProfilBolumuAdi, anahtar, MetinSuzgeci::Herhangi);
+                temel.erase(anahtar);
+            }
+        if (!OndalikAdiGecerli(b.ayarlar.ondalik))
+            throw BolumHatasi("\"profil\" bölümündeki \"ondalik\" \"virgul\" ya da \"nokta\" "
+                              "olmalı");
+        if (!TarihSirasiAdiGecerli(b.ayarlar.tarihSirasi))
+            throw BolumHatasi("\"profil\" bölümündeki \"tarih_sirasi\" \"gun-ay\" ya da "
+                              "\"ay-gun\" olmalı");
         BolumAnahtarlariniDenetle(temel, ProfilBolumuAdi,
                                   {"dosya",
                                    "aktif_dosya",
@@ -164,7 +189,6 @@ ProfilBolumuSonucu ProfilBolumunuOku(const nlohmann::ordered_json &json)
                                    "birim",
                                    "pay",
                                    "reaktif_birim_fiyat"});
-        ProfilBolumu b;
         for (const auto &m : metinler(b))
             *m.alan = BolumMetni(json, ProfilBolumuAdi, m.anahtar, m.suzgec);
         if (!reaktor.empty())

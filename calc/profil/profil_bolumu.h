@@ -63,8 +63,10 @@ ReaktorOkumasi ReaktoruOku(const ProfilBataryaMetinleri &metinler);
 //    "kurulu_guc_kva": "", "hedef_cos": "0,99", "sabit": "", "role": "", "sema": "",
 //    "birim": "", "pay": "0,9", "reaktif_birim_fiyat": ""}
 // and, only when a reactor text is set, all three of
-//   "reaktor_sabit": "", "reaktor_kademe": "", "reaktor_adet": ""
-// so a plant without a reactor keeps the section older files have.
+//   "reaktor_sabit": "", "reaktor_kademe": "", "reaktor_adet": "",
+// so a plant without a reactor keeps the section older files have;
+// and, only when set, "ondalik": "virgul" | "nokta" and
+// "tarih_sirasi": "gun-ay" | "ay-gun" (files without them read as before).
 inline constexpr const char *ProfilBolumuAdi = "profil";
 
 // The section; null when nothing is set (ProfilBolumu{}): such a plant has none.

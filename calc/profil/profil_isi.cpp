@@ -3,6 +3,7 @@
 #include "hata.h"
 #include "hesap.h"
 #include "sayi_metni.h"
+#include "uyarilar.h"
 
 #include <array>
 #include <charconv>
@@ -296,6 +297,14 @@ std::vector<AyOzeti> ProfilAylari(const ProfilOkunan &okunan, const ProfilDegerl
     return AylariOzetle(okunan.seri(), okunan.aylar, degerler.kuruluGucKva);
 }
 
+std::vector<std::string> ProfilUyarilari(const ProfilOkumasi &okuma,
+                                         const ProfilDegerleri &degerler)
+{
+    if (!okuma.tamam())
+        return {};
+    return Uyarilar(okuma, degerler.kuruluGucKva);
+}
+
 std::optional<BataryaDenemesi> BataryayiDene(const ProfilOkunan &okunan,
                                              const ProfilDegerleri &degerler, bool araliklar)
 {
@@ -395,6 +404,7 @@ ProfilIsi ProfilIsiniYap(const ProfilBolumu &bolum, const std::string &tesisKlas
     if (!is.okunan.tamam())
         return is;
     is.aylar = ProfilAylari(is.okunan, is.degerler);
+    is.uyarilar = ProfilUyarilari(*is.okunan.okuma, is.degerler);
     is.enYuksekKw = EnYuksekKw(is.okunan.seri());
     is.deneme = BataryayiDene(is.okunan, is.degerler, istek.araliklar);
     if (is.deneme)

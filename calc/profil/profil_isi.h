@@ -108,6 +108,11 @@ ProfilDegerleri ProfilDegerleriniOku(const ProfilBataryaMetinleri &metinler,
 // The months against the meter rule's limits (limits with an installed power).
 std::vector<AyOzeti> ProfilAylari(const ProfilOkunan &okunan, const ProfilDegerleri &degerler);
 
+// The warnings beside the figures (Uyarilar) at the section's installed
+// power: computed here once, shown as they are by every face.
+std::vector<std::string> ProfilUyarilari(const ProfilOkumasi &okuma,
+                                         const ProfilDegerleri &degerler);
+
 // The bank on trial switched over the profile.
 struct BataryaDenemesi
 {
@@ -165,6 +170,7 @@ struct ProfilIsi
     ProfilOkunan okunan;
     ProfilDegerleri degerler;
     std::vector<AyOzeti> aylar;
+    std::vector<std::string> uyarilar; // ProfilUyarilari
     double enYuksekKw = 0;
     std::optional<BataryaDenemesi> deneme;
     std::optional<ProfilParasi> para; // of the bank on trial

@@ -1,7 +1,7 @@
 // The offer workbook and the price list's own workbook, read back with the
 // load profile's xlsx reader.
 #include "fiyat_teklif.h"
-#include "profil/tablo.h"
+#include "tablo/hucre_tablosu.h"
 
 #include "gecici_klasor.h"
 
@@ -18,18 +18,18 @@ std::string geciciYol(const std::string &ad)
 }
 
 // The cell at (row, column) of a read table, or an empty one.
-profil::Hucre hucre(const profil::Tablo &t, std::size_t satir, std::size_t sutun)
+tablo::Hucre hucre(const tablo::Tablo &t, std::size_t satir, std::size_t sutun)
 {
-    for (const profil::Satir &s : t.satirlar)
+    for (const tablo::Satir &s : t.satirlar)
         if (s.kaynak == satir + 1 && sutun < s.hucreler.size())
             return s.hucreler[sutun];
     return {};
 }
 
 // The row (0-based) whose first cell reads `metin`.
-std::size_t satirBul(const profil::Tablo &t, const std::string &metin)
+std::size_t satirBul(const tablo::Tablo &t, const std::string &metin)
 {
-    for (const profil::Satir &s : t.satirlar)
+    for (const tablo::Satir &s : t.satirlar)
         if (!s.hucreler.empty() && s.hucreler[0].metin == metin)
             return s.kaynak - 1;
     ADD_FAILURE() << "no row " << metin;
@@ -60,13 +60,13 @@ TEST(Teklif, HucrelerGeriOkunur)
     const std::string yol = geciciYol("teklif.xlsx");
     std::string hata;
     ASSERT_TRUE(TeklifYaz(t, yol, &hata)) << hata;
-    const profil::TabloOkumasi o = profil::TabloOku(yol);
+    const tablo::TabloOkumasi o = tablo::TabloOku(yol);
     ASSERT_TRUE(o.tamam()) << o.hata;
-    const profil::Tablo &tb = o.tablo;
+    const tablo::Tablo &tb = o.tablo;
     EXPECT_EQ(tb.sayfa, "Teklif");
     EXPECT_EQ(hucre(tb, satirBul(tb, "Müşteri"), 1).metin, "Çelik A.Ş.");
     // Dates are serial numbers: 16.12.2026 and the first days of the months.
-    const profil::Hucre tarih = hucre(tb, satirBul(tb, "Teklif tarihi"), 1);
+    const tablo::Hucre tarih = hucre(tb, satirBul(tb, "Teklif tarihi"), 1);
     EXPECT_TRUE(tarih.sayi);
     EXPECT_EQ(tarih.metin, "46372");
     const std::size_t ayBasi = satirBul(tb, "Ay");

@@ -1,6 +1,6 @@
 // The price list: its strict reading and the cost of a relay's panel.
 #include "fiyat.h"
-#include "profil/tablo.h"
+#include "tablo/hucre_tablosu.h"
 #include "tesis.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +13,13 @@ namespace dengevar {
 namespace {
 
 // A CSV's table as a reader gives it: one row per line, all cells text.
-profil::Tablo csvTablosu(const std::vector<std::vector<std::string>> &satirlar)
+tablo::Tablo csvTablosu(const std::vector<std::vector<std::string>> &satirlar)
 {
-    profil::Tablo t;
+    tablo::Tablo t;
     t.dosya = "f.csv";
     t.tur = "CSV";
     for (std::size_t i = 0; i < satirlar.size(); ++i) {
-        profil::Satir s;
+        tablo::Satir s;
         s.kaynak = i + 1;
         for (const std::string &m : satirlar[i])
             s.hucreler.push_back({m, false});
@@ -106,7 +106,7 @@ TEST(FiyatListesi, VirgulVeNoktaSutunSirasiBosSatirlar)
 
 TEST(FiyatListesi, SayfaHucresiniAdlandirir)
 {
-    profil::Tablo t = csvTablosu({Baslik, {"role", "5", "-1"}});
+    tablo::Tablo t = csvTablosu({Baslik, {"role", "5", "-1"}});
     t.dosya = "f.xlsx";
     t.tur = "XLSX";
     t.sayfa = "Sayfa1";
@@ -125,7 +125,7 @@ class FiyatCsv : public ::testing::TestWithParam<CsvLehcesi>
 
 TEST_P(FiyatCsv, IkiLehceVeKodlama)
 {
-    const profil::TabloOkumasi t = profil::CsvOku("f.csv", GetParam().baytlar);
+    const tablo::TabloOkumasi t = tablo::CsvOku("f.csv", GetParam().baytlar);
     ASSERT_TRUE(t.tamam()) << t.hata;
     const FiyatListesiOkumasi o = FiyatTablosunuOku(t.tablo);
     ASSERT_TRUE(o.tamam()) << o.hata;
@@ -148,7 +148,7 @@ TEST(FiyatListesi, CsvDisaAktarimGeriOkunur)
 {
     const FiyatListesi l{{{"kablo", "3x2,5", 12.5}, {"diger", "Pano; \"IP54\", taşıma", 0.1}}};
     for (const bool noktaliVirgul : {false, true}) {
-        const profil::TabloOkumasi t = profil::CsvOku("f.csv", FiyatListesiCsv(l, noktaliVirgul));
+        const tablo::TabloOkumasi t = tablo::CsvOku("f.csv", FiyatListesiCsv(l, noktaliVirgul));
         ASSERT_TRUE(t.tamam()) << t.hata;
         const FiyatListesiOkumasi o = FiyatTablosunuOku(t.tablo);
         ASSERT_TRUE(o.tamam()) << o.hata;

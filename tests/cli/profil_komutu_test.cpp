@@ -49,7 +49,8 @@ protected:
 
 const std::vector<std::string> Anahtarlar = {"aralik_dk",     "baslangic", "bitis",
                                              "aralik_sayisi", "bosluklar", "en_yuksek_kw",
-                                             "aylar",         "okuma",     "hata"};
+                                             "aylar",         "okuma",     "uyarilar",
+                                             "hata"};
 const std::vector<std::string> AyAnahtarlari = {"ay",
                                                 "tam",
                                                 "aktif_kwh",
@@ -107,7 +108,16 @@ TEST_F(ProfilKomutuTest, IndexFileMonthsWithLimits)
                           R"("zaman_sutunu":"load_profile_date","tarih_sutunu":null,)"
                           R"("saat_sutunu":null,"aktif_sutunu":"t0","enduktif_sutunu":"ri",)"
                           R"("kapasitif_sutunu":"rc","tur":"endeks","carpan":40.0,)"
-                          R"("baslangic_zamani":false})"));
+                          R"("baslangic_zamani":false,"ondalik":"nokta",)"
+                          R"("ondalik_kaynagi":"dosyadan","tarih_sirasi":null,"zaman_dilimi":null,)"
+                          R"("aktif_birimi":"kWh","enduktif_birimi":"kVArh",)"
+                          R"("kapasitif_birimi":"kVArh"})"));
+    // 40 kWh in a quarter hour on 60 kVA: the figure stays, a warning names the likely cause.
+    EXPECT_EQ(j["uyarilar"],
+              Json::array({"En yüksek aralık gücü 240 kW, kurulu gücün (60 kVA) 1,5 katından "
+                           "büyük; aktif değerler kWh olarak okundu; dosya Wh yazıyorsa ya da "
+                           "değerler bir çarpanla çarpılmışsa sütun birimini ya da çarpanı "
+                           "(--carpan, İçe Aktar penceresinde 'Çarpan') denetleyin."}));
     EXPECT_TRUE(j["hata"].is_null());
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/perl
 # Writes the small binary Excel 97-2003 workbook the reader's tests open:
-#   perl tools/xls-ornek/yap.pl tests/calc/profil/veri/profil.xls
+#   perl tools/xls-ornek/yap.pl tests/calc/tablo/veri/profil.xls
 # Needs Debian's libspreadsheet-writeexcel-perl; the build does not run it,
 # the written file is kept in the tree beside this script.
 use strict;

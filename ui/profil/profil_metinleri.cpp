@@ -101,6 +101,16 @@ QString OkumaOzeti(const ProfilOkumasi &okuma)
              << QStringLiteral("çarpan ") + qs(formatNumber(b.carpan));
     if (b.baslangicZamani)
         parcalar << QStringLiteral("zamanlar aralık başı");
+    parcalar << QStringLiteral("ondalık ayırıcı %1 (%2)")
+                    .arg(b.ondalik == "virgul" ? QStringLiteral("virgül") : qs(b.ondalik),
+                         qs(b.ondalikKaynagi))
+             << QStringLiteral("birimler %1, %2, %3")
+                    .arg(qs(b.aktifBirimi), qs(b.enduktifBirimi), qs(b.kapasitifBirimi));
+    if (!b.tarihSirasi.empty())
+        parcalar << QStringLiteral("tarih sırası ") + qs(b.tarihSirasi);
+    if (!b.zamanDilimi.empty())
+        parcalar
+            << QStringLiteral("zaman dilimi %1 (Türkiye saatine çevrildi)").arg(qs(b.zamanDilimi));
     return QStringLiteral("Okunan: ") + parcalar.join(QStringLiteral(", "));
 }
 

@@ -125,6 +125,7 @@ std::optional<ProfilPdfVerisi> BolumdenPdfVerisi(const ProfilBolumu &bolum,
     v.aylar = std::move(is.aylar);
     v.enYuksekKw = is.enYuksekKw;
     v.kuruluGucKva = is.degerler.kuruluGucKva;
+    v.uyarilar = std::move(is.uyarilar);
     v.hedefCos = is.degerler.hedefCos;
     v.pay = is.degerler.pay;
     if (is.deneme) {
@@ -185,6 +186,8 @@ void ProfilSayfalariniCiz(PdfSayfasi &s, const ProfilPdfVerisi &v)
         if (!hukum.metin.empty())
             s.yazi(qs(hukum.metin), 10, true);
     }
+    for (const std::string &u : v.uyarilar)
+        s.yazi(QStringLiteral("Uyarı: ") + qs(u), 10);
     std::vector<std::vector<AyHucresi>> aylar;
     for (const AyOzeti &ay : v.aylar)
         aylar.push_back(AySatiri(ay));

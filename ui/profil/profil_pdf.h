@@ -29,6 +29,7 @@ struct ProfilPdfVerisi
     std::vector<AyOzeti> aylar;
     double enYuksekKw = 0;
     std::optional<double> kuruluGucKva;
+    std::vector<std::string> uyarilar; // the job's, shown under the summary
     double hedefCos = VarsayilanHedefCos;
     double pay = VarsayilanPay;
     std::optional<Batarya> batarya;

@@ -334,7 +334,6 @@ ProfilBataryaMetinleri TFrmProfil::bataryaMetinleri() const
 void TFrmProfil::profiliGoster()
 {
     const Seri &seri = m_okunan.seri();
-    ui.LblOkuma->setText(OkumaOzeti(*m_okunan.okuma));
     if (seri.boyut() == 0) {
         for (QLabel *l : {ui.LblAralik, ui.LblBaslangic, ui.LblBitis, ui.LblAralikSayisi,
                           ui.LblBosluklar, ui.LblEnYuksek})
@@ -376,6 +375,12 @@ void TFrmProfil::aylariGoster()
     }
     m_ozetler = ProfilAylari(m_okunan, m_degerler);
     AylariDoldur(ui.TableAylar, m_ozetler);
+    // The warnings depend on the installed power: shown again whenever it changes.
+    m_uyarilar = ProfilUyarilari(*m_okunan.okuma, m_degerler);
+    QString okuma = OkumaOzeti(*m_okunan.okuma);
+    for (const std::string &u : m_uyarilar)
+        okuma += QStringLiteral("\nUyarı: ") + qs(u);
+    ui.LblOkuma->setText(okuma);
 }
 
 void TFrmProfil::grafikleriCiz()
@@ -632,6 +637,7 @@ std::optional<ProfilPdfVerisi> TFrmProfil::pdfVerisi() const
     v.aylar = m_ozetler;
     v.enYuksekKw = EnYuksekKw(m_okunan.seri());
     v.kuruluGucKva = m_degerler.kuruluGucKva;
+    v.uyarilar = m_uyarilar;
     v.hedefCos = m_degerler.hedefCos;
     v.pay = m_degerler.pay;
     if (m_deneme) {
@@ -721,6 +727,7 @@ bool TFrmProfil::bolumuYukle(const nlohmann::ordered_json &bolum)
 
     m_okunan = ProfilOkunan{};
     m_ozetler.clear();
+    m_uyarilar.clear();
     for (QLabel *l : {ui.LblAralik, ui.LblBaslangic, ui.LblBitis, ui.LblAralikSayisi,
                       ui.LblBosluklar, ui.LblEnYuksek})
         l->setText(QStringLiteral("-"));

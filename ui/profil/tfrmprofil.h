@@ -128,6 +128,7 @@ private:
     dengevar::profil::ProfilOkunan m_okunan;
     dengevar::profil::ProfilDegerleri m_degerler;
     std::vector<dengevar::profil::AyOzeti> m_ozetler;
+    std::vector<std::string> m_uyarilar;
     std::optional<dengevar::profil::BataryaDenemesi> m_deneme;
     std::optional<dengevar::profil::AramaSonucu> m_oneri;
     // What the last search was started with, so that a bank changed alone

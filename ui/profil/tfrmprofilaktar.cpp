@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <array>
 
 using namespace dengevar;
 using namespace dengevar::profil;
@@ -39,7 +40,8 @@ TFrmProfilAktar::TFrmProfilAktar(QWidget *parent)
     for (QComboBox *kutu : {ui.ComboAktif, ui.ComboEnduktif, ui.ComboKapasitif, ui.ComboZaman,
                             ui.ComboTarih, ui.ComboSaat})
         connect(kutu, &QComboBox::currentTextChanged, this, &TFrmProfilAktar::oku);
-    connect(ui.ComboTur, &QComboBox::currentIndexChanged, this, &TFrmProfilAktar::oku);
+    for (QComboBox *kutu : {ui.ComboTur, ui.ComboOndalik, ui.ComboTarihSirasi})
+        connect(kutu, &QComboBox::currentIndexChanged, this, &TFrmProfilAktar::oku);
     connect(ui.EditCarpan, &QLineEdit::textChanged, this, &TFrmProfilAktar::oku);
     connect(ui.ChkBaslangic, &QCheckBox::toggled, this, &TFrmProfilAktar::oku);
     connect(ui.ComboOnizleme, &QComboBox::currentIndexChanged, this,
@@ -192,6 +194,10 @@ void TFrmProfilAktar::ayarlariYaz(const OkumaAyarlari &a)
     for (const auto &[kutu, metin] : kutular)
         kutu->setCurrentText(qs(*metin));
     ui.ComboTur->setCurrentIndex(int(a.tur));
+    ui.ComboOndalik->setCurrentIndex(a.ondalik == "virgul" ? 1 : a.ondalik == "nokta" ? 2 : 0);
+    ui.ComboTarihSirasi->setCurrentIndex(a.tarihSirasi == "gun-ay"   ? 1
+                                         : a.tarihSirasi == "ay-gun" ? 2
+                                                                     : 0);
     ui.EditCarpan->setText(qs(a.carpan));
     ui.ChkBaslangic->setChecked(a.baslangicZamani);
     m_yaziyor = false;
@@ -208,6 +214,10 @@ OkumaAyarlari TFrmProfilAktar::ayarlar() const
     a.tarih = ss(sutunMetni(ui.ComboTarih));
     a.saat = ss(sutunMetni(ui.ComboSaat));
     a.tur = DegerTuru(std::clamp(ui.ComboTur->currentIndex(), 0, 3));
+    a.ondalik = std::array<const char *, 3>{
+        "", "virgul", "nokta"}[std::size_t(std::clamp(ui.ComboOndalik->currentIndex(), 0, 2))];
+    a.tarihSirasi = std::array<const char *, 3>{
+        "", "gun-ay", "ay-gun"}[std::size_t(std::clamp(ui.ComboTarihSirasi->currentIndex(), 0, 2))];
     a.carpan = ss(ui.EditCarpan->text().trimmed());
     a.baslangicZamani = ui.ChkBaslangic->isChecked();
     a.sayfa = ui.ComboSayfa->isEnabled() ? ss(ui.ComboSayfa->currentText()) : std::string();
@@ -237,6 +247,17 @@ void TFrmProfilAktar::oku()
             kutu->lineEdit()->setPlaceholderText(qs(*metin));
     ui.ComboTur->setItemText(0, OtomatikMetni + QStringLiteral(" (") + TurMetni(b.tur) +
                                     QLatin1Char(')'));
+    // "Otomatik (virgül)": what was decided, changeable beside it.
+    ui.ComboOndalik->setItemText(
+        0, OtomatikMetni + QStringLiteral(" (") +
+               (b.ondalik == "virgul" ? QStringLiteral("virgül") : qs(b.ondalik)) +
+               QLatin1Char(')'));
+    ui.ComboTarihSirasi->setItemText(
+        0, b.tarihSirasi.empty() ? OtomatikMetni
+                                 : OtomatikMetni + QStringLiteral(" (") +
+                                       (b.tarihSirasi == "ay-gun" ? QStringLiteral("Ay/Gün")
+                                                                  : QStringLiteral("Gün/Ay")) +
+                                       QLatin1Char(')'));
     ui.EditCarpan->setPlaceholderText(qs(formatNumber(b.carpan)));
     ui.LblAlgilanan->setText(OkumaOzeti(*m_okuma));
 }

@@ -49,7 +49,7 @@ private:
     const std::unique_ptr<Ui::TFrmProfilAktar> m_form;
     Ui::TFrmProfilAktar &ui;
     dengevar::profil::ProfilKaynagi m_kaynak;
-    std::vector<dengevar::profil::Tablo> m_tablolar;
+    std::vector<dengevar::tablo::Tablo> m_tablolar;
     std::unique_ptr<dengevar::profil::ProfilOkumasi> m_okuma;
     bool m_yaziyor = false; // the fields are being set by the program
 };

@@ -239,6 +239,7 @@ struct RedDurumu
     std::string metin;
     OkumaAyarlari ayarlar;
     std::string hata;
+    char ayirici = ';';
 };
 
 class RedTest : public testing::TestWithParam<RedDurumu>
@@ -248,7 +249,7 @@ class RedTest : public testing::TestWithParam<RedDurumu>
 TEST_P(RedTest, RefusesWithTheMessage)
 {
     const RedDurumu &d = GetParam();
-    const ProfilOkumasi o = tekOku(metinTablosu("v.csv", d.metin), d.ayarlar);
+    const ProfilOkumasi o = tekOku(metinTablosu("v.csv", d.metin, d.ayirici), d.ayarlar);
     EXPECT_EQ(o.hata, d.hata);
     EXPECT_EQ(o.seri.boyut(), 0u);
     EXPECT_TRUE(o.bosluklar.empty());
@@ -279,9 +280,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "v.csv: Aktif için \"Tüketim\" adlı sütun yok (başlıklar: \"Tarih\", \"Aktif\", "
                   "\"Endüktif\", \"Kapasitif\")."},
         RedDurumu{"zaman_okunamaz",
-                  Baslik + "01/08/2025 00:15;1;0;0\n01.08.2025 00:30;1;0;0\n",
+                  Baslik + "2025/08/01 00:15;1;0;0\n01.08.2025 00:30;1;0;0\n",
                   {},
-                  "v.csv, satır 2, \"Tarih\" sütunu: zaman okunamadı: \"01/08/2025 00:15\" "
+                  "v.csv, satır 2, \"Tarih\" sütunu: zaman okunamadı: \"2025/08/01 00:15\" "
                   "(beklenen biçim 2025-08-01 00:15 ya da 01.08.2025 00:15)."},
         RedDurumu{"gecersiz_gun",
                   Baslik + "31.06.2025 00:15;1;0;0\n",
@@ -314,16 +315,22 @@ INSTANTIATE_TEST_SUITE_P(
                   Baslik + "01.08.2025 00:15;1;0;0\n",
                   {},
                   "v.csv: en az iki zamanlı satır gerekir; dosyada 1 var."},
+        // Tabs and English headers: no dialect tells the decimal mark.
         RedDurumu{"belirsiz_sayi",
-                  Baslik + "01.08.2025 00:15;1.234;0;0\n01.08.2025 00:30;2;0;0\n",
+                  "Timestamp\tActive\tInductive\tCapacitive\n"
+                  "2025-08-01 00:15\t1.234\t0\t0\n2025-08-01 00:30\t2\t0\t0\n",
                   {},
-                  "v.csv, satır 2, \"Aktif\" sütunu: sayı \"1.234\" belirsiz: binlik ayırıcılı tam "
-                  "sayı mı, ondalık sayı mı anlaşılmıyor."},
+                  "v.csv, satır 2, \"Active\" sütunu: sayı \"1.234\" belirsiz: binlik ayırıcılı "
+                  "tam sayı mı, ondalık sayı mı anlaşılmıyor. Ondalık ayırıcıyı seçin: --ondalik "
+                  "virgul ya da --ondalik nokta, ya da İçe Aktar penceresinde 'Ondalık ayırıcı'.",
+                  '\t'},
         RedDurumu{"karisik_ondalik",
                   Baslik + "01.08.2025 00:15;1,5;0;0\n01.08.2025 00:30;2.5;0;0\n",
                   {},
                   "v.csv, satır 3, \"Aktif\" sütunu: sayı \"2.5\" ondalık ayırıcı olarak nokta "
-                  "kullanıyor, satır 2 ise virgül; sayı biçimi belirsiz."},
+                  "kullanıyor, satır 2 ise virgül; sayı biçimi belirsiz. Ondalık ayırıcıyı seçin: "
+                  "--ondalik virgul ya da --ondalik nokta, ya da İçe Aktar penceresinde 'Ondalık "
+                  "ayırıcı'."},
         RedDurumu{"bozuk_binlik",
                   Baslik + "01.08.2025 00:15;12.34,5;0;0\n01.08.2025 00:30;2;0;0\n",
                   {},

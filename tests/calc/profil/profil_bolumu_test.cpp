@@ -120,6 +120,30 @@ INSTANTIATE_TEST_SUITE_P(
                      "Reaktör kademe gücü 0,5 kVAr'ın katı olmalı: 3,2 kVAr."}),
     [](const testing::TestParamInfo<ReaktorMetni> &i) { return std::string(i.param.ad); });
 
+// The decimal mark and the date order are kept when set; a section
+// written without them (every file before them) reads as before.
+TEST(ProfilBolumu, ReadingSettingsAreKeptWhenSet)
+{
+    ProfilBolumu b = dolu();
+    b.ayarlar.ondalik = "virgul";
+    b.ayarlar.tarihSirasi = "ay-gun";
+    const Json j = ProfilBolumuYaz(b);
+    EXPECT_EQ(j.at("ondalik"), "virgul");
+    EXPECT_EQ(j.at("tarih_sirasi"), "ay-gun");
+    const ProfilBolumuSonucu s = ProfilBolumunuOku(j);
+    ASSERT_TRUE(s.bolum) << s.hata;
+    EXPECT_EQ(*s.bolum, b);
+    EXPECT_FALSE(ProfilBolumuYaz(dolu()).contains("ondalik"));
+
+    Json bozuk = j;
+    bozuk["ondalik"] = "virgül";
+    EXPECT_EQ(ProfilBolumunuOku(bozuk).hata,
+              "\"profil\" bölümündeki \"ondalik\" \"virgul\" ya da \"nokta\" olmalı");
+    bozuk = j;
+    bozuk["tarih_sirasi"] = 1;
+    EXPECT_FALSE(ProfilBolumunuOku(bozuk).bolum);
+}
+
 struct BozukBolum
 {
     const char *ad;

@@ -8,7 +8,7 @@
 #include "pencereler.h"
 #include "profil_bolumu.h"
 #include "proje_dosyasi.h"
-#include "tablo.h"
+#include "tablo/hucre_tablosu.h"
 #include "tesis_dosyasi.h"
 #include "tform1.h"
 #include "xlsx_bicimleri.h"
@@ -65,7 +65,7 @@ dengevar::profil::ProfilBolumu profilBolumu(const std::string &kaynak, const std
 }
 
 // The row whose first cell is `etiket`; null when there is none.
-const dengevar::profil::Satir *satir(const dengevar::profil::Tablo &t, const std::string &etiket)
+const dengevar::tablo::Satir *satir(const dengevar::tablo::Tablo &t, const std::string &etiket)
 {
     for (const auto &s : t.satirlar)
         if (!s.hucreler.empty() && s.hucreler[0].metin == etiket)
@@ -73,7 +73,7 @@ const dengevar::profil::Satir *satir(const dengevar::profil::Tablo &t, const std
     return nullptr;
 }
 
-std::string hucre(const dengevar::profil::Satir *s, std::size_t sutun)
+std::string hucre(const dengevar::tablo::Satir *s, std::size_t sutun)
 {
     return s && sutun < s->hucreler.size() ? s->hucreler[sutun].metin : std::string("(yok)");
 }
@@ -182,7 +182,7 @@ private Q_SLOTS:
         // The suffix is added; the file reads back with the core's reader.
         QFile f(yol + QStringLiteral(".xlsx"));
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const auto okunan = dengevar::profil::XlsxOku("teklif", f.readAll().toStdString());
+        const auto okunan = dengevar::tablo::XlsxOku("teklif", f.readAll().toStdString());
         QVERIFY2(okunan.tamam(), okunan.hata.c_str());
         const auto &t = okunan.tablo;
         QCOMPARE(hucre(satir(t, "Proje"), 1), std::string("Örnek Fabrika"));

@@ -1,8 +1,8 @@
 // Office Open XML workbooks: the zip opened by libzip, its parts streamed
 // through libxml2's reader. Only what a table needs is read: the sheet
 // names, their parts, the shared strings and the cells of one sheet.
+#include "hucre_tablosu.h"
 #include "ic.h"
-#include "tablo.h"
 
 #include <libxml/xmlreader.h>
 #include <zip.h>
@@ -13,7 +13,7 @@
 #include <memory>
 #include <string_view>
 
-namespace dengevar::profil {
+namespace dengevar::tablo {
 
 namespace {
 
@@ -555,4 +555,4 @@ std::vector<std::string> ic::xlsxSayfaAdlari(const std::string &baytlar)
     return adlar;
 }
 
-} // namespace dengevar::profil
+} // namespace dengevar::tablo

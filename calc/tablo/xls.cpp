@@ -3,8 +3,8 @@
 // past its own buffers on some broken files (found by fuzzing), so it runs in
 // a child process that hands back the table through a pipe: a fault there
 // becomes a refusal, not a crash of the program.
+#include "hucre_tablosu.h"
 #include "ic.h"
-#include "tablo.h"
 
 #include <exception>
 #include <freexl.h>
@@ -20,7 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace dengevar::profil {
+namespace dengevar::tablo {
 
 namespace {
 
@@ -410,4 +410,4 @@ std::vector<std::string> ic::xlsSayfaAdlari(const std::string &baytlar)
     return adlar;
 }
 
-} // namespace dengevar::profil
+} // namespace dengevar::tablo

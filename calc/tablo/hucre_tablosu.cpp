@@ -1,6 +1,6 @@
-#include "tablo.h"
+#include "hucre_tablosu.h"
 
-namespace dengevar::profil {
+namespace dengevar::tablo {
 
 namespace {
 
@@ -23,4 +23,4 @@ std::string Tablo::konum(std::size_t satir, std::size_t sutun) const
     return sayfa + "!" + sutunHarfi(sutun) + std::to_string(kaynak);
 }
 
-} // namespace dengevar::profil
+} // namespace dengevar::tablo

@@ -1,8 +1,8 @@
 // CSV as spreadsheets and meter portals write it: UTF-8 (with or without a
 // BOM), Windows-1254 or UTF-16 with a BOM, fields split by ',', ';' or a tab,
 // quoted as RFC 4180 says. The cells stay text; what they mean is decided after.
+#include "hucre_tablosu.h"
 #include "ic.h"
-#include "tablo.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include <exception>
 #include <string_view>
 
-namespace dengevar::profil {
+namespace dengevar::tablo {
 
 namespace {
 
@@ -217,4 +217,4 @@ TabloOkumasi CsvOku(const std::string &ad, const std::string &baytlar)
     return ic::bellekKorumali(ad, "CSV", [&] { return csvOkuIc(ad, baytlar); });
 }
 
-} // namespace dengevar::profil
+} // namespace dengevar::tablo

@@ -1,7 +1,7 @@
 // A file of any kind: its size checked before reading, its kind told by its
 // first bytes, never by its name (portals save HTML tables as ".xls").
+#include "hucre_tablosu.h"
 #include "ic.h"
-#include "tablo.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string_view>
 
-namespace dengevar::profil {
+namespace dengevar::tablo {
 
 namespace {
 
@@ -106,4 +106,4 @@ std::vector<std::string> SayfaAdlari(const std::string &yol)
     return {};
 }
 
-} // namespace dengevar::profil
+} // namespace dengevar::tablo

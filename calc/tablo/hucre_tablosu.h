@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace dengevar::profil {
+namespace dengevar::tablo {
 
 // One cell as a file held it. Readers only turn their format into cells;
 // what the cells mean (columns, times, indexes) is decided in one place after.
@@ -71,4 +71,4 @@ TabloOkumasi XlsOku(const std::string &ad, const std::string &baytlar,
 // The sheet names of a workbook, in order (empty for CSV and HTML).
 std::vector<std::string> SayfaAdlari(const std::string &yol);
 
-} // namespace dengevar::profil
+} // namespace dengevar::tablo

@@ -1,8 +1,8 @@
 // HTML tables, as web portals save them (often under an ".xls" name):
 // libxml2's forgiving HTML parser builds the tree, the first table with
 // rows gives the cells.
+#include "hucre_tablosu.h"
 #include "ic.h"
-#include "tablo.h"
 
 #include <exception>
 #include <libxml/HTMLparser.h>
@@ -15,7 +15,7 @@
 #include <optional>
 #include <string_view>
 
-namespace dengevar::profil {
+namespace dengevar::tablo {
 
 namespace {
 
@@ -318,4 +318,4 @@ TabloOkumasi HtmlOku(const std::string &ad, const std::string &baytlar)
     return ic::bellekKorumali(ad, "HTML", [&] { return htmlOkuIc(ad, baytlar); });
 }
 
-} // namespace dengevar::profil
+} // namespace dengevar::tablo

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace dengevar::profil::ic {
+namespace dengevar::tablo::ic {
 
 std::string hata(const std::string &ad, const std::string &sebep)
 {
@@ -208,4 +208,4 @@ bool bosSatir(const Satir &satir)
     return true;
 }
 
-} // namespace dengevar::profil::ic
+} // namespace dengevar::tablo::ic

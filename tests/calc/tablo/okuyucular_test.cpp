@@ -1,7 +1,7 @@
 // The readers of outside files: each dialect and format turned into rows of
 // cells, and every refusal with its exact message.
 #include "gecici_klasor.h"
-#include "tablo.h"
+#include "tablo/hucre_tablosu.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace dengevar::profil;
+using namespace dengevar::tablo;
 namespace fs = std::filesystem;
 
 using Satirlar = std::vector<std::vector<std::string>>;

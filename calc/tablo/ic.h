@@ -1,7 +1,7 @@
 #pragma once
 
 // What the readers share among themselves: encodings and the messages' form.
-#include "tablo.h"
+#include "hucre_tablosu.h"
 
 #include <cstddef>
 #include <exception>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace dengevar::profil::ic {
+namespace dengevar::tablo::ic {
 
 // "'ad': sebep": every refusal names the file first.
 std::string hata(const std::string &ad, const std::string &sebep);
@@ -58,4 +58,4 @@ TabloOkumasi bellekKorumali(const std::string &ad, const char *tur, Okuyucu oku)
 std::vector<std::string> xlsxSayfaAdlari(const std::string &baytlar);
 std::vector<std::string> xlsSayfaAdlari(const std::string &baytlar);
 
-} // namespace dengevar::profil::ic
+} // namespace dengevar::tablo::ic

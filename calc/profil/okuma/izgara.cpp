@@ -1,0 +1,302 @@
+#include "izgara.h"
+
+#include "sayac.h"
+#include "sayi_metni.h"
+#include "sayilar.h"
+#include "zamanlar.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dengevar::profil::okuma {
+
+namespace {
+
+std::size_t zamanSutunuNo(const HazirTablo &t)
+{
+    return t.zaman != Yok ? t.zaman : t.tarih;
+}
+
+} // namespace
+
+void adimlariSay(const HazirTablo &t, std::map<Dakika, std::size_t> &sayilar)
+{
+    const std::size_t sutun = zamanSutunuNo(t);
+    for (std::size_t i = 1; i < t.kayitlar.size(); ++i) {
+        const Kayit &a = t.kayitlar[i - 1], &b = t.kayitlar[i];
+        if (a.etiket == b.etiket)
+            throw Red(t.tablo->dosya + ": " + t.tablo->konum(a.satir, sutun) + " ve " +
+                      t.tablo->konum(b.satir, sutun) + " aynı zamanı taşıyor (" +
+                      zamanYazisi(a.etiket) + ").");
+        ++sayilar[b.etiket - a.etiket];
+    }
+}
+
+int adimiBul(const std::map<Dakika, std::size_t> &sayilar, const std::string &dosya)
+{
+    Dakika adim = 0;
+    std::size_t enCok = 0;
+    for (const auto &[fark, adet] : sayilar)
+        if (adet > enCok) {
+            adim = fark;
+            enCok = adet;
+        }
+    if (adim != 5 && adim != 10 && adim != 15 && adim != 30 && adim != 60)
+        throw Red(dosya + ": zamanlar arasındaki en sık aralık " + std::to_string(adim) +
+                  " dakika; 5, 10, 15, 30 ya da 60 dakika olmalı.");
+    return static_cast<int>(adim);
+}
+
+void izgarayiDenetle(const HazirTablo &t, int adim, Dakika baslangic)
+{
+    const std::size_t sutun = zamanSutunuNo(t);
+    const Kayit &ilk = t.kayitlar.front();
+    if ((ilk.etiket - baslangic) % adim != 0)
+        throw Red(t.tablo->dosya + ": " + t.tablo->konum(ilk.satir, sutun) + " (" +
+                  zamanYazisi(ilk.etiket) + ") diğer dosyanın " + std::to_string(adim) +
+                  " dakikalık aralıklarına oturmuyor.");
+    for (std::size_t i = 1; i < t.kayitlar.size(); ++i) {
+        const Kayit &a = t.kayitlar[i - 1], &b = t.kayitlar[i];
+        if ((b.etiket - a.etiket) % adim != 0)
+            throw Red(t.tablo->dosya + ": " + t.tablo->konum(b.satir, sutun) + " (" +
+                      zamanYazisi(b.etiket) + ") " + t.tablo->konum(a.satir, sutun) + " (" +
+                      zamanYazisi(a.etiket) + ") ile " + std::to_string(adim) +
+                      " dakikalık aralıklara oturmuyor.");
+    }
+}
+
+std::optional<DegerTuru> degerlerdenTur(const HazirTablo &t, const std::vector<int> &yazmaclar)
+{
+    std::optional<DegerTuru> tur;
+    bool kucukBaslayan = false;
+    for (const int y : yazmaclar) {
+        double ilk = Bos, onceki = Bos;
+        long double artis = 0;
+        bool azalir = false, sifirDisi = false;
+        for (const Kayit &k : t.kayitlar) {
+            const double v = k.deger[y];
+            if (std::isnan(v))
+                continue;
+            if (std::isnan(ilk))
+                ilk = v;
+            else if (v < onceki)
+                azalir = true;
+            else
+                artis += v - onceki;
+            sifirDisi = sifirDisi || v != 0;
+            onceki = v;
+        }
+        if (!sifirDisi)
+            continue;
+        if (azalir)
+            return DegerTuru::Tuketim;
+        // Never decreasing but starting small: a new or replaced meter's
+        // register is an index when another register plainly is one.
+        if (ilk > artis)
+            tur = DegerTuru::Endeks;
+        else
+            kucukBaslayan = true;
+    }
+    // A day of readings that never decrease is no consumption; fewer prove nothing.
+    if (kucukBaslayan && (!tur || t.kayitlar.size() < EndeksKaniti))
+        return DegerTuru::Tuketim;
+    return tur;
+}
+
+namespace {
+
+// 10^k, exact in a long double for every k used here.
+long double onKuvveti(int k)
+{
+    static const auto kuvvetler = [] {
+        std::array<long double, 31> d{};
+        d[0] = 1;
+        for (std::size_t i = 1; i < d.size(); ++i)
+            d[i] = d[i - 1] * 10;
+        return d;
+    }();
+    return kuvvetler[static_cast<std::size_t>(k)];
+}
+
+// Decimal places of a multiplier (40: 0, 2.5: 1); -1 beyond six.
+int carpanBasamagi(double carpan)
+{
+    for (int k = 0; k <= 6; ++k) {
+        const double v = carpan * static_cast<double>(onKuvveti(k));
+        if (v == std::round(v))
+            return k;
+    }
+    return -1;
+}
+
+// The consumption between two readings: the difference at the decimals the
+// indexes were written with (a double's error of a large index stays out),
+// times the multiplier, at 15 significant digits as the meter readings take
+// it. When the exact product has no more than 15 digits, rounding it at its
+// own decimals gives the same number without writing it out as text.
+double endeksFarki(const Birlesik &onceki, const Birlesik &b, int y)
+{
+    long double fark = static_cast<long double>(b.deger[y]) - onceki.deger[y];
+    const int basamak = std::max(onceki.basamak[y], b.basamak[y]);
+    const long double carpan = b.carpan[y];
+    if (basamak <= 15) {
+        fark = std::round(fark * onKuvveti(basamak)) / onKuvveti(basamak);
+        const int cb = carpanBasamagi(b.carpan[y]);
+        if (cb >= 0 && basamak + cb <= 15) {
+            const long double olcek = onKuvveti(basamak + cb);
+            const long double tam = std::round(fark * carpan * olcek);
+            if (std::fabs(tam) < 1e15L)
+                return static_cast<double>(tam / olcek);
+        }
+    }
+    return static_cast<double>(OnbesBasamak(fark * carpan));
+}
+
+// A row with every register's value.
+bool tam(const Birlesik &b)
+{
+    return !std::isnan(b.deger[0]) && !std::isnan(b.deger[1]) && !std::isnan(b.deger[2]);
+}
+
+void ekle(Seri &seri, Dakika bas, std::int32_t uzunluk, std::array<double, 3> e, AralikDurumu d)
+{
+    seri.baslangic.push_back(bas);
+    seri.uzunlukDk.push_back(uzunluk);
+    seri.aktif.push_back(e[0]);
+    seri.enduktif.push_back(e[1]);
+    seri.kapasitif.push_back(e[2]);
+    seri.durum.push_back(d);
+}
+
+// A value in kWh or kVArh from its unit's power of ten: dividing by 1000
+// keeps "46978" Wh exactly the double of 46,978.
+double birimle(double deger, int us)
+{
+    return us < 0 ? deger / static_cast<double>(onKuvveti(-us))
+                  : deger * static_cast<double>(onKuvveti(us));
+}
+
+// The decimals a scaled value is exact to.
+std::uint8_t birimBasamagi(std::uint8_t basamak, int us)
+{
+    if (basamak == BilinmezBasamak)
+        return basamak;
+    return static_cast<std::uint8_t>(std::clamp(int(basamak) - us, 0, 30));
+}
+
+} // namespace
+
+std::vector<Birlesik> satirlariBirlestir(const std::vector<HazirTablo> &hazir, Dakika kayma)
+{
+    std::vector<Birlesik> satirlar;
+    std::vector<std::pair<Dakika, std::pair<std::size_t, std::size_t>>> sira;
+    std::size_t adet = 0;
+    for (const HazirTablo &t : hazir)
+        adet += t.kayitlar.size();
+    sira.reserve(adet);
+    satirlar.reserve(adet);
+    for (const HazirTablo &t : hazir)
+        for (std::size_t i = 0; i < t.kayitlar.size(); ++i)
+            sira.push_back({t.kayitlar[i].etiket + kayma, {t.no, i}});
+    std::stable_sort(sira.begin(), sira.end(),
+                     [](const auto &x, const auto &y) { return x.first < y.first; });
+    for (const auto &[bitis, yerBilgisi] : sira) {
+        if (satirlar.empty() || satirlar.back().bitis != bitis) {
+            satirlar.emplace_back();
+            satirlar.back().bitis = bitis;
+        }
+        const HazirTablo &t = hazir[yerBilgisi.first];
+        const Kayit &k = t.kayitlar[yerBilgisi.second];
+        for (int y = 0; y < 3; ++y) {
+            if (t.yazmac[y] == Yok)
+                continue;
+            satirlar.back().deger[y] = birimle(k.deger[y], t.birimUssu[y]);
+            satirlar.back().basamak[y] = birimBasamagi(k.basamak[y], t.birimUssu[y]);
+            satirlar.back().carpan[y] = k.carpan[y];
+            satirlar.back().kaynak[y] = {t.no, k.satir, t.yazmac[y]};
+        }
+    }
+    return satirlar;
+}
+
+double endekslerdenSeri(const std::vector<Birlesik> &satirlar, const std::vector<HazirTablo> &hazir,
+                        int adim, ProfilOkumasi &sonuc)
+{
+    Seri &seri = sonuc.seri;
+    double gosterilenCarpan = 1;
+    const Birlesik *onceki = nullptr;
+    for (const Birlesik &b : satirlar) {
+        if (!tam(b))
+            continue;
+        if (!onceki) {
+            onceki = &b;
+            gosterilenCarpan = b.carpan[0];
+            continue;
+        }
+        std::array<double, 3> e{};
+        for (int y = 0; y < 3; ++y) {
+            if (b.deger[y] < onceki->deger[y]) {
+                const Kaynak &k = b.kaynak[y];
+                reddet(hazir[k.tablo], k.satir, k.sutun,
+                       "endeks azalıyor (" + formatNumber(onceki->deger[y]) + " → " +
+                           formatNumber(b.deger[y]) +
+                           "): sayaç değişmiş ya da başa dönmüş olabilir; tahmin edilmez.");
+            }
+            e[y] = endeksFarki(*onceki, b, y);
+        }
+        const Dakika uzunluk = b.bitis - onceki->bitis;
+        if (uzunluk > adim)
+            sonuc.bosluklar.push_back({onceki->bitis, b.bitis - adim, uzunluk / adim - 1});
+        if (uzunluk > std::numeric_limits<std::int32_t>::max())
+            throw Red("Dosyadaki zamanlar arasında çok uzun bir boşluk var.");
+        ekle(seri, onceki->bitis, static_cast<std::int32_t>(uzunluk), e,
+             uzunluk == adim ? AralikDurumu::Var : AralikDurumu::UzunAralik);
+        onceki = &b;
+    }
+    if (seri.boyut() == 0)
+        throw Red(hazir.front().tablo->dosya +
+                  ": endeks farkı alınacak iki tam satır yok (her yazmacın değeri olan).");
+    return gosterilenCarpan;
+}
+
+void tuketimlerdenSeri(const std::vector<Birlesik> &satirlar, DegerTuru tur, int adim,
+                       const std::string &dosya, ProfilOkumasi &sonuc)
+{
+    Seri &seri = sonuc.seri;
+    const Dakika ilkBitis = satirlar.front().bitis, sonBitis = satirlar.back().bitis;
+    const std::int64_t adet = (sonBitis - ilkBitis) / adim + 1;
+    if (adet > EnCokAralik)
+        throw Red(dosya + ": dosya " + zamanYazisi(ilkBitis) + " ile " + zamanYazisi(sonBitis) +
+                  " arasını kapsıyor; bu kadar uzun bir dönem okunmaz.");
+    const double saatlik = tur == DegerTuru::Guc ? adim / 60.0 : 1.0;
+    seri.baslangic.reserve(static_cast<std::size_t>(adet));
+    std::size_t j = 0;
+    std::optional<Bosluk> acik;
+    for (std::int64_t n = 0; n < adet; ++n) {
+        const Dakika bitis = ilkBitis + n * adim;
+        const bool var = j < satirlar.size() && satirlar[j].bitis == bitis && tam(satirlar[j]);
+        if (var) {
+            const Birlesik &b = satirlar[j];
+            ekle(seri, bitis - adim, adim,
+                 {b.deger[0] * b.carpan[0] * saatlik, b.deger[1] * b.carpan[1] * saatlik,
+                  b.deger[2] * b.carpan[2] * saatlik},
+                 AralikDurumu::Var);
+            if (acik) {
+                sonuc.bosluklar.push_back(*acik);
+                acik.reset();
+            }
+        } else {
+            ekle(seri, bitis - adim, adim, {0, 0, 0}, AralikDurumu::Eksik);
+            if (!acik)
+                acik = Bosluk{bitis - adim, bitis, 0};
+            acik->son = bitis;
+            ++acik->aralik;
+        }
+        if (j < satirlar.size() && satirlar[j].bitis == bitis)
+            ++j;
+    }
+    if (acik)
+        sonuc.bosluklar.push_back(*acik);
+}
+
+} // namespace dengevar::profil::okuma

@@ -1,0 +1,61 @@
+#pragma once
+
+// Step, grid and kind: the intervals' length, every time on its grid, index
+// or consumption, and the joined tables laid out as one series.
+#include "ortak.h"
+
+#include <map>
+#include <vector>
+
+namespace dengevar::profil::okuma {
+
+// Refuses the same time twice; counts the steps between times.
+void adimlariSay(const HazirTablo &t, std::map<Dakika, std::size_t> &sayilar);
+
+// The grid step: the most common one (of equal counts the shorter).
+int adimiBul(const std::map<Dakika, std::size_t> &sayilar, const std::string &dosya);
+
+// Every time on the grid of `adim` minutes through `baslangic`.
+void izgarayiDenetle(const HazirTablo &t, int adim, Dakika baslangic);
+
+// Index: never decreases. A column that decreases cannot be an index, so one
+// such column makes the table consumptions. A column whose first value is
+// larger than all it grows is plainly an index and, over at least
+// EndeksKaniti readings, makes the others that never decrease indexes too;
+// otherwise one that starts small makes the table consumptions.
+// Columns of zeros only tell nothing.
+inline constexpr std::size_t EndeksKaniti = 96;
+std::optional<DegerTuru> degerlerdenTur(const HazirTablo &t, const std::vector<int> &yazmaclar);
+
+// Where a value was, for messages.
+struct Kaynak
+{
+    std::size_t tablo = Yok;
+    std::size_t satir = Yok; // index into the table's rows
+    std::size_t sutun = Yok;
+};
+
+// One row of the joined tables: every register's value and where it was.
+struct Birlesik
+{
+    Dakika bitis = 0;
+    std::array<double, 3> deger{Bos, Bos, Bos};
+    std::array<std::uint8_t, 3> basamak{};
+    std::array<double, 3> carpan{1, 1, 1};
+    std::array<Kaynak, 3> kaynak{};
+};
+
+// The rows of every table joined by their interval's end (`kayma`: added to
+// the times written, for files that write the starts).
+std::vector<Birlesik> satirlariBirlestir(const std::vector<HazirTablo> &hazir, Dakika kayma);
+
+// Index rows to energies: the difference across missing rows is one long interval.
+// Returns the multiplier of the first whole row, as shown to the user.
+double endekslerdenSeri(const std::vector<Birlesik> &satirlar, const std::vector<HazirTablo> &hazir,
+                        int adim, ProfilOkumasi &sonuc);
+
+// Consumption or power rows on the grid: a missing interval is never a zero.
+void tuketimlerdenSeri(const std::vector<Birlesik> &satirlar, DegerTuru tur, int adim,
+                       const std::string &dosya, ProfilOkumasi &sonuc);
+
+} // namespace dengevar::profil::okuma

@@ -1,0 +1,98 @@
+#pragma once
+
+// What the steps of reading a load profile share: the refusal, the limits,
+// and one table with the columns found in it and the rows read from it.
+#include "okuma.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dengevar::profil::okuma {
+
+// A refusal; its text is the whole message.
+class Red : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+constexpr std::size_t Yok = static_cast<std::size_t>(-1);
+constexpr double Bos = std::numeric_limits<double>::quiet_NaN();
+// No meter counts beyond this; larger numbers are a wrong column or a broken file.
+constexpr double EnBuyukDeger = 1e15;
+// The longest series a file may lay out: ten years of 5-minute intervals.
+constexpr std::int64_t EnCokAralik = 1'100'000;
+// Rows looked through for the header.
+constexpr std::size_t BaslikArama = 30;
+
+constexpr std::array<const char *, 3> YazmacAdlari = {"Aktif", "Endüktif", "Kapasitif"};
+
+// What gets a file with an unclear decimal mark through, for the messages.
+inline constexpr const char *OndalikYolu =
+    "Ondalık ayırıcıyı seçin: --ondalik virgul ya da --ondalik nokta, ya da İçe Aktar "
+    "penceresinde 'Ondalık ayırıcı'.";
+
+inline constexpr const char *TarihSirasiYolu =
+    "Tarih sırasını seçin: --tarih-sirasi gun-ay ya da --tarih-sirasi ay-gun, ya da İçe Aktar "
+    "penceresinde 'Tarih sırası'.";
+
+std::string tirnakla(const std::string &metin);
+
+// Blanks (and no-break spaces) off both ends.
+std::string_view kirp(std::string_view s);
+
+inline bool rakam(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The cell `sutun` of a row; an empty one past the row's end.
+const Hucre &hucre(const Satir &s, std::size_t sutun);
+bool bosHucre(const Hucre &h);
+
+struct Kayit
+{
+    Dakika etiket = 0; // the time as written
+    std::size_t satir = 0;
+    std::array<double, 3> deger{Bos, Bos, Bos};
+    std::array<std::uint8_t, 3> basamak{};
+    std::array<double, 3> carpan{1, 1, 1};
+};
+
+struct HazirTablo
+{
+    const Tablo *tablo = nullptr;
+    std::size_t no = 0;
+    std::size_t baslik = Yok; // header row, Yok for a table without one
+    std::size_t zaman = Yok, tarih = Yok, saat = Yok, carpan = Yok;
+    std::array<std::size_t, 3> yazmac{Yok, Yok, Yok}; // Yok: the register is in another file
+    std::optional<DegerTuru> baslikTuru;              // what the headers say the values are
+    std::vector<Kayit> kayitlar;
+    DegerTuru tur = DegerTuru::Tuketim;
+    std::array<std::string, 3> birimAdi{}; // the unit its header names, empty: none
+    std::array<int, 3> birimUssu{};        // power of ten to kWh, kVArh (kW, kVAr for powers)
+    std::size_t baslangicSutunu = Yok;     // the start column beside an end column
+    bool zamanBaslangic = false;           // the time column holds the intervals' starts
+    std::string tarihSirasi;   // of slashed dates, "gun-ay" or "ay-gun"; empty without them
+    std::vector<int> dilimler; // the offsets the times carried, minutes east of UTC
+    char ondalik = '.';        // the decimal mark of its text cells
+    const char *ondalikKaynagi = "dosyadan"; // "dosyadan", "varsayilan", "kullanici"
+};
+
+// The column's header text, or "3. sütun" without one.
+std::string baslikMetni(const HazirTablo &t, std::size_t sutun);
+
+// "veri.csv, satır 12, "Aktif (kWh)" sütunu"
+std::string yer(const HazirTablo &t, std::size_t satir, std::size_t sutun);
+
+[[noreturn]] void reddet(const HazirTablo &t, std::size_t satir, std::size_t sutun,
+                         const std::string &neden);
+
+} // namespace dengevar::profil::okuma

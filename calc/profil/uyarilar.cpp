@@ -1,0 +1,72 @@
+#include "uyarilar.h"
+
+#include "aylar.h"
+#include "sayi_metni.h"
+
+#include <algorithm>
+
+namespace dengevar::profil {
+
+namespace {
+
+// "16:15": the time of an interval's end, as the months are counted.
+std::string aralikYazisi(const Seri &s, std::size_t i)
+{
+    std::string m = ZamanMetni(s.bitis(i));
+    m[10] = ' ';
+    return m.substr(0, 16);
+}
+
+// The likely cause of a power far too high: the unit each register was read in.
+std::string birimNedeni(const OkumaBilgisi &o)
+{
+    return "aktif değerler " + o.aktifBirimi +
+           " olarak okundu; dosya Wh yazıyorsa ya da değerler bir çarpanla çarpılmışsa sütun "
+           "birimini ya da çarpanı (--carpan, İçe Aktar penceresinde 'Çarpan') denetleyin.";
+}
+
+} // namespace
+
+std::vector<std::string> Uyarilar(const ProfilOkumasi &okuma, std::optional<double> kuruluGucKva)
+{
+    std::vector<std::string> uyarilar;
+    const Seri &s = okuma.seri;
+    if (!okuma.tamam() || s.boyut() == 0)
+        return uyarilar;
+    const double enYuksek = EnYuksekKw(s);
+    if (enYuksek > EnBuyukMakulKw)
+        uyarilar.push_back("En yüksek aralık gücü " + formatNumber(enYuksek) +
+                           " kW: 100 MW'ı aşan bir güç alçak gerilim tesisinde olamaz; " +
+                           birimNedeni(okuma.okuma));
+    if (kuruluGucKva && enYuksek > KuruluGucKati * *kuruluGucKva)
+        uyarilar.push_back("En yüksek aralık gücü " + formatNumber(enYuksek) +
+                           " kW, kurulu gücün (" + formatNumber(*kuruluGucKva) +
+                           " kVA) 1,5 katından büyük; " + birimNedeni(okuma.okuma));
+    if (okuma.okuma.tur == DegerTuru::Endeks) {
+        std::vector<double> enerjiler;
+        std::size_t enBuyuk = 0;
+        for (std::size_t i = 0; i < s.boyut(); ++i) {
+            if (s.durum[i] != AralikDurumu::Var)
+                continue;
+            if (s.aktif[i] > 0)
+                enerjiler.push_back(s.aktif[i]);
+            if (s.aktif[i] > s.aktif[enBuyuk] || s.durum[enBuyuk] != AralikDurumu::Var)
+                enBuyuk = i;
+        }
+        if (enerjiler.size() >= 4) {
+            auto orta = enerjiler.begin() + static_cast<std::ptrdiff_t>(enerjiler.size() / 2);
+            std::nth_element(enerjiler.begin(), orta, enerjiler.end());
+            if (s.aktif[enBuyuk] > EndeksSicramaKati * *orta)
+                uyarilar.push_back(
+                    "Endeks dosyasında " + aralikYazisi(s, enBuyuk) +
+                    " ile biten aralığın aktif farkı (" + formatNumber(s.aktif[enBuyuk]) +
+                    " kWh) olağan farkın (" + formatNumber(*orta) +
+                    " kWh) 100 katından büyük: sayaç değişmiş, bir satır bozuk ya da sütun "
+                    "endeks değil olabilir; türü (--tuketim, İçe Aktar penceresinde "
+                    "'Değerler') ve satırları denetleyin.");
+        }
+    }
+    return uyarilar;
+}
+
+} // namespace dengevar::profil

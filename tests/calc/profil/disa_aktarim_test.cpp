@@ -1,0 +1,343 @@
+// Load profiles as portals, meter software and Excel in Türkiye write them:
+// each file is read through the real table readers, and its months are
+// compared with figures worked out by hand in the comments. Every fixture
+// crosses from July into August 2025 at the interval ending 01.08 00:00.
+#include "an.h"
+#include "aylar.h"
+#include "okuma.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dengevar::profil {
+namespace {
+
+struct Dosya
+{
+    std::string ad; // ".xls" with an HTML body is read as HTML, as Excel would
+    std::string baytlar;
+};
+
+ProfilOkumasi dosyalardanOku(const std::vector<Dosya> &dosyalar, const OkumaAyarlari &a)
+{
+    std::vector<Tablo> tablolar;
+    for (const Dosya &d : dosyalar) {
+        const TabloOkumasi t = d.baytlar.rfind("<", 0) == 0 ? tablo::HtmlOku(d.ad, d.baytlar)
+                                                            : tablo::CsvOku(d.ad, d.baytlar);
+        EXPECT_TRUE(t.tamam()) << t.hata;
+        tablolar.push_back(t.tablo);
+    }
+    return TablolardanOku(tablolar, a);
+}
+
+struct Ay
+{
+    double aktif, enduktif, kapasitif;
+};
+
+struct DisaAktarim
+{
+    const char *ad;
+    std::vector<Dosya> dosyalar;
+    OkumaAyarlari ayarlar;
+    std::vector<Ay> aylar; // July, August
+    std::string ondalik, ondalikKaynagi;
+    std::string aktifBirimi;
+    std::string zamanDilimi;
+    std::string tarihSirasi;
+    DegerTuru tur = DegerTuru::Tuketim;
+};
+
+class DisaAktarimTest : public testing::TestWithParam<DisaAktarim>
+{
+};
+
+TEST_P(DisaAktarimTest, MonthsAreTheHandWorkedOnes)
+{
+    const DisaAktarim &d = GetParam();
+    const ProfilOkumasi o = dosyalardanOku(d.dosyalar, d.ayarlar);
+    ASSERT_TRUE(o.tamam()) << o.hata;
+    const std::vector<AyOzeti> aylar = AylariOzetle(o.seri, AylaraBol(o.seri), std::nullopt);
+    ASSERT_EQ(aylar.size(), d.aylar.size());
+    for (std::size_t i = 0; i < aylar.size(); ++i) {
+        EXPECT_DOUBLE_EQ(aylar[i].aktif, d.aylar[i].aktif) << i;
+        EXPECT_DOUBLE_EQ(aylar[i].enduktif, d.aylar[i].enduktif) << i;
+        EXPECT_DOUBLE_EQ(aylar[i].kapasitif, d.aylar[i].kapasitif) << i;
+    }
+    EXPECT_EQ(o.okuma.tur, d.tur);
+    EXPECT_EQ(o.okuma.ondalik, d.ondalik);
+    EXPECT_EQ(o.okuma.ondalikKaynagi, d.ondalikKaynagi);
+    EXPECT_EQ(o.okuma.aktifBirimi, d.aktifBirimi);
+    EXPECT_EQ(o.okuma.zamanDilimi, d.zamanDilimi);
+    EXPECT_EQ(o.okuma.tarihSirasi, d.tarihSirasi);
+}
+
+// A portal's report of one register: every value has three decimals below
+// 1000 ("46,978" could be 46978), but the index column's "1000,000" is no
+// thousands grouping, so the comma is the decimal mark for the whole file.
+std::string portalRaporu(const char *y1, const char *y2, const char *y3, const char *y4,
+                         const char *endeks)
+{
+    return std::string("\"Tarih\",\"Tüketim (kWh)\",\"Okunan Endeks (kWh)\",\"Çarpan\"\r\n") +
+           "\"31.07.2025 23:45\",\"" + y1 + "\",\"" + endeks + "\",\"1\"\r\n" +
+           "\"01.08.2025 00:00\",\"" + y2 + "\",\"" + endeks + "\",\"1\"\r\n" +
+           "\"01.08.2025 00:15\",\"" + y3 + "\",\"" + endeks + "\",\"1\"\r\n" +
+           "\"01.08.2025 00:30\",\"" + y4 + "\",\"" + endeks + "\",\"1\"\r\n";
+}
+
+std::string portalHtml(const char *y1, const char *y2, const char *y3, const char *y4)
+{
+    const auto satir = [](const char *z, const char *v) {
+        return std::string("<tr><td>") + z + "</td><td>" + v + "</td><td>1000,000</td></tr>";
+    };
+    return std::string(
+               "<html><head><meta charset=\"utf-8\"></head><body><table>"
+               "<tr><th>Tarih</th><th>Tüketim (kWh)</th><th>Okunan Endeks (kWh)</th></tr>") +
+           satir("31.07.2025 23:45", y1) + satir("01.08.2025 00:00", y2) +
+           satir("01.08.2025 00:15", y3) + satir("01.08.2025 00:30", y4) + "</table></body></html>";
+}
+
+// An index file of 100 quarter hours from 31.07 00:15: the active index
+// large, the inductive register of a replaced meter starting at 0.
+std::string kucukBaslayanEndeks()
+{
+    std::string s = "Tarih;Aktif;Endüktif;Kapasitif\n";
+    for (int i = 0; i < 100; ++i) {
+        const int dk = 15 + 15 * i; // minutes after 31.07 00:00
+        const int gun = 31 + dk / 1440, saat = dk % 1440 / 60, dakika = dk % 60;
+        char satir[96];
+        std::snprintf(satir, sizeof satir, "%02d.%02d.2025 %02d:%02d;%d,%03d;%d,%03d;10,000\n",
+                      gun > 31 ? 1 : 31, gun > 31 ? 8 : 7, saat, dakika, 50000 + (i * 2500) / 1000,
+                      (i * 2500) % 1000, (i * 500) / 1000, (i * 500) % 1000);
+        s += satir;
+    }
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Okuma, DisaAktarimTest,
+    testing::Values(
+        // July 46,978 + 12,5 = 59,478; August 100,25 + 7,003 = 107,253 (kWh).
+        // Inductive: July 3,125 + 0,375 = 3,5; August 12 + 1,5 = 13,5. Capacitive 0.
+        DisaAktarim{
+            "portal_uc_dosya_csv",
+            {{"1.8.0.csv", portalRaporu("46,978", "12,500", "100,250", "7,003", "1000,000")},
+             {"5.8.0.csv", portalRaporu("3,125", "0,375", "12,000", "1,500", "2000,000")},
+             {"8.8.0.csv", portalRaporu("0,000", "0,000", "0,000", "0,000", "1000,000")}},
+            {},
+            {{59.478, 3.5, 0}, {107.253, 13.5, 0}},
+            "virgul",
+            "dosyadan",
+            "kWh",
+            "",
+            ""},
+        DisaAktarim{"portal_uc_dosya_html_xls",
+                    {{"1.8.0.xls", portalHtml("46,978", "12,500", "100,250", "7,003")},
+                     {"5.8.0.xls", portalHtml("3,125", "0,375", "12,000", "1,500")},
+                     {"8.8.0.xls", portalHtml("0,000", "0,000", "0,000", "0,000")}},
+                    {},
+                    {{59.478, 3.5, 0}, {107.253, 13.5, 0}},
+                    "virgul",
+                    "dosyadan",
+                    "kWh",
+                    "",
+                    ""},
+        // Excel in Türkiye: ";" and Windows-1254 ("Tüketim" as T\xFCketim); no
+        // cell tells the mark, the dialect does. July 4,125 + 2,25; August 3 + 1,5.
+        // Inductive July 1,25 + 1,25; August 1,5 + 1,5.
+        DisaAktarim{"excel_windows_1254",
+                    {{"excel.csv", "Tarih;Aktif T\xFCketim;End\xFCktif;Kapasitif\r\n"
+                                   "31.07.2025 23:45;4,125;1,250;0\r\n"
+                                   "01.08.2025 00:00;2,250;1,250;0\r\n"
+                                   "01.08.2025 00:15;3,000;1,500;0\r\n"
+                                   "01.08.2025 00:30;1,500;1,500;0\r\n"}},
+                    {},
+                    {{6.375, 2.5, 0}, {4.5, 3, 0}},
+                    "virgul",
+                    "varsayilan",
+                    "kWh",
+                    "",
+                    ""},
+        // Meter software in Wh and varh: 46978 Wh = 46,978 kWh. July 46,978 + 12,5;
+        // August 100,25 + 7,003. Inductive July 3 + 0; August 0,5 + 0.
+        DisaAktarim{"wh_disa_aktarim",
+                    {{"wh.csv", "Zaman;Aktif (Wh);Endüktif (varh);Kapasitif (varh)\n"
+                                "2025-07-31 23:45;46978;3000;0\n"
+                                "2025-08-01 00:00;12500;0;0\n"
+                                "2025-08-01 00:15;100250;500;0\n"
+                                "2025-08-01 00:30;7003;0;0\n"}},
+                    {},
+                    {{59.478, 3, 0}, {107.253, 0.5, 0}},
+                    "virgul",
+                    "varsayilan",
+                    "Wh",
+                    "",
+                    ""},
+        // 99 differences: 95 end in July (2,5 and 0,5 each: 237,5 and 47,5),
+        // 4 in August (10 and 2). The inductive register starting at 0 is an
+        // index like the others.
+        DisaAktarim{"endeks_kucuk_baslayan",
+                    {{"endeks.csv", kucukBaslayanEndeks()}},
+                    {},
+                    {{237.5, 47.5, 0}, {10, 2, 0}},
+                    "virgul",
+                    "dosyadan",
+                    "kWh",
+                    "",
+                    "",
+                    DegerTuru::Endeks},
+        // UTC times: 20:45Z is 23:45 in Türkiye. July 1,5 + 2,5; August 3,25 + 4.
+        DisaAktarim{"iso_utc",
+                    {{"utc.csv", "timestamp,active,inductive,capacitive\n"
+                                 "2025-07-31T20:45:00Z,1.5,0,0\n"
+                                 "2025-07-31T21:00:00Z,2.5,0,0\n"
+                                 "2025-07-31T21:15:00Z,3.25,1,0\n"
+                                 "2025-07-31T21:30:00Z,4,0,0\n"}},
+                    {},
+                    {{4, 0, 0}, {7.25, 1, 0}},
+                    "nokta",
+                    "dosyadan",
+                    "kWh",
+                    "Z",
+                    ""},
+        DisaAktarim{"iso_turkiye_saati",
+                    {{"yerel.csv", "Zaman;Aktif;Endüktif;Kapasitif\n"
+                                   "2025-07-31T23:45:00.000+03:00;1,5;0;0\n"
+                                   "2025-08-01T00:00:00.000+03:00;2,5;0;0\n"
+                                   "2025-08-01T00:15:00.000+03:00;3,25;1;0\n"
+                                   "2025-08-01T00:30:00.000+03:00;4;0;0\n"}},
+                    {},
+                    {{4, 0, 0}, {7.25, 1, 0}},
+                    "virgul",
+                    "dosyadan",
+                    "kWh",
+                    "+03:00",
+                    ""},
+        // "31/07" proves day first.
+        DisaAktarim{"egik_cizgili_gun_ay",
+                    {{"gunay.csv", "Tarih;Aktif;Endüktif;Kapasitif\n"
+                                   "31/07/2025 23:45;1;0;0\n01/08/2025 00:00;2;0;0\n"
+                                   "01/08/2025 00:15;3;0;0\n01/08/2025 00:30;4;0;0\n"}},
+                    {},
+                    {{3, 0, 0}, {7, 0, 0}},
+                    "virgul",
+                    "varsayilan",
+                    "kWh",
+                    "",
+                    "gun-ay"},
+        // "07/31" proves month first.
+        DisaAktarim{"egik_cizgili_ay_gun",
+                    {{"aygun.csv", "Tarih;Aktif;Endüktif;Kapasitif\n"
+                                   "07/31/2025 23:45;1;0;0\n08/01/2025 00:00;2;0;0\n"
+                                   "08/01/2025 00:15;3;0;0\n08/01/2025 00:30;4;0;0\n"}},
+                    {},
+                    {{3, 0, 0}, {7, 0, 0}},
+                    "virgul",
+                    "varsayilan",
+                    "kWh",
+                    "",
+                    "ay-gun"},
+        // Start and end columns: the end names the interval. July 1 + 2; August 3 + 4.
+        DisaAktarim{
+            "baslangic_bitis",
+            {{"aralik.csv", "Başlangıç;Bitiş;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)\n"
+                            "31.07.2025 23:30;31.07.2025 23:45;1;0;0\n"
+                            "31.07.2025 23:45;01.08.2025 00:00;2;0;0\n"
+                            "01.08.2025 00:00;01.08.2025 00:15;3;0;0\n"
+                            "01.08.2025 00:15;01.08.2025 00:30;4;0;0\n"}},
+            {},
+            {{3, 0, 0}, {7, 0, 0}},
+            "virgul",
+            "varsayilan",
+            "kWh",
+            "",
+            ""},
+        // Monthly files joined: the header again; "-" and "yok" are empty cells
+        // (intervals missing); a "Genel Toplam" row equal to the sums
+        // (1 + 2 + 3 = 6; 0,5) is skipped. July 1 + 2; August 3 (00:30 and 00:45 missing).
+        DisaAktarim{"tekrar_baslik_tire_toplam",
+                    {{"birlesik.csv", "Tarih;Aktif;Endüktif;Kapasitif\n"
+                                      "31.07.2025 23:45;1;0;0\n01.08.2025 00:00;2;0;0\n"
+                                      "Tarih;Aktif;Endüktif;Kapasitif\n"
+                                      "01.08.2025 00:15;3;0,5;0\n01.08.2025 00:30;–;yok;—\n"
+                                      "01.08.2025 00:45;N/A;-;0\n"
+                                      "Genel Toplam;6;0,5;0\n"}},
+                    {},
+                    {{3, 0, 0}, {3, 0.5, 0}},
+                    "virgul",
+                    "dosyadan",
+                    "kWh",
+                    "",
+                    ""}),
+    [](const testing::TestParamInfo<DisaAktarim> &i) { return std::string(i.param.ad); });
+
+struct DisaAktarimRed
+{
+    const char *ad;
+    std::string baytlar;
+    OkumaAyarlari ayarlar;
+    std::string hata;
+};
+
+class DisaAktarimRedTest : public testing::TestWithParam<DisaAktarimRed>
+{
+};
+
+TEST_P(DisaAktarimRedTest, RefusesNamingTheWayThrough)
+{
+    const DisaAktarimRed &d = GetParam();
+    const ProfilOkumasi o = dosyalardanOku({{"v.csv", d.baytlar}}, d.ayarlar);
+    EXPECT_EQ(o.hata, d.hata);
+    EXPECT_EQ(o.seri.boyut(), 0u);
+}
+
+OkumaAyarlari ayarla(auto degistir)
+{
+    OkumaAyarlari a;
+    degistir(a);
+    return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Okuma, DisaAktarimRedTest,
+    testing::Values(
+        DisaAktarimRed{"tarih_sirasi_iki_yonlu",
+                       "Tarih;Aktif;Endüktif;Kapasitif\n13/07/2025 00:15;1;0;0\n"
+                       "07/14/2025 00:30;1;0;0\n",
+                       {},
+                       "v.csv, satır 3, \"Tarih\" sütunu: tarih \"07/14/2025 00:30\" ay/gün "
+                       "sırasıyla, satır 2 ise gün/ay sırasıyla yazılmış. Tarih sırasını seçin: "
+                       "--tarih-sirasi gun-ay ya da --tarih-sirasi ay-gun, ya da İçe Aktar "
+                       "penceresinde 'Tarih sırası'."},
+        DisaAktarimRed{"toplam_tutmuyor",
+                       "Tarih;Aktif;Endüktif;Kapasitif\n01.08.2025 00:15;1;0;0\n"
+                       "01.08.2025 00:30;2,5;0;0\nToplam;5;0;0\n",
+                       {},
+                       "v.csv, satır 4, \"Aktif\" sütunu: \"Toplam\" satırı sütunun toplamını "
+                       "tutmuyor: satırlar 3,5, bu satır 5. Toplam satırı dışında bir satır mı "
+                       "eksik?"},
+        DisaAktarimRed{"ondalik_ayari_gecersiz", "Tarih;Aktif;Endüktif;Kapasitif\n",
+                       ayarla([](OkumaAyarlari &a) { a.ondalik = "virgül"; }),
+                       "Ondalık ayırıcı \"virgul\" ya da \"nokta\" olmalı: \"virgül\"."}),
+    [](const testing::TestParamInfo<DisaAktarimRed> &i) { return std::string(i.param.ad); });
+
+// What the user sets wins over what the file suggests.
+TEST(DisaAktarim, UserSettingsWin)
+{
+    const std::string metin = "Tarih;Aktif;Endüktif;Kapasitif\n"
+                              "01/08/2025 00:15;2.500;0;0\n01/08/2025 00:30;1.500;0;0\n";
+    OkumaAyarlari a;
+    a.ondalik = "nokta";
+    a.tarihSirasi = "ay-gun";
+    const ProfilOkumasi o = dosyalardanOku({{"v.csv", metin}}, a);
+    ASSERT_TRUE(o.tamam()) << o.hata;
+    EXPECT_EQ(o.okuma.ondalikKaynagi, "kullanici");
+    EXPECT_EQ(o.okuma.tarihSirasi, "ay-gun");
+    EXPECT_EQ(o.seri.aktif, (std::vector<double>{2.5, 1.5}));
+    EXPECT_EQ(o.seri.baslangic.front(), an(2025, 1, 8)); // 8 January, not 1 August
+}
+
+} // namespace
+} // namespace dengevar::profil

@@ -1,0 +1,87 @@
+// Warnings beside implausible figures: each rule on its threshold, and a
+// warning never changes a figure.
+#include "an.h"
+#include "uyarilar.h"
+
+#include <gtest/gtest.h>
+
+namespace dengevar::profil {
+namespace {
+
+// A consumption profile of quarter hours with the given active energies (kWh).
+ProfilOkumasi profil(const std::vector<double> &aktif, DegerTuru tur = DegerTuru::Tuketim)
+{
+    ProfilOkumasi o;
+    o.seri.aralikDk = 15;
+    for (std::size_t i = 0; i < aktif.size(); ++i) {
+        o.seri.baslangic.push_back(an(2025, 8, 1) + 15 * static_cast<Dakika>(i));
+        o.seri.uzunlukDk.push_back(15);
+        o.seri.aktif.push_back(aktif[i]);
+        o.seri.enduktif.push_back(0);
+        o.seri.kapasitif.push_back(0);
+        o.seri.durum.push_back(AralikDurumu::Var);
+    }
+    o.okuma.tur = tur;
+    o.okuma.aktifBirimi = "kWh";
+    return o;
+}
+
+struct UyariDurumu
+{
+    const char *ad;
+    ProfilOkumasi okuma;
+    std::optional<double> kva;
+    std::vector<std::string> uyarilar;
+};
+
+class UyariTest : public testing::TestWithParam<UyariDurumu>
+{
+};
+
+TEST_P(UyariTest, WarnsAsItShould)
+{
+    const UyariDurumu &d = GetParam();
+    const ProfilOkumasi once = d.okuma;
+    EXPECT_EQ(Uyarilar(d.okuma, d.kva), d.uyarilar);
+    EXPECT_EQ(d.okuma.seri.aktif, once.seri.aktif); // the figures stay
+}
+
+const std::string BirimNedeni =
+    "aktif değerler kWh olarak okundu; dosya Wh yazıyorsa ya da değerler bir çarpanla "
+    "çarpılmışsa sütun birimini ya da çarpanı (--carpan, İçe Aktar penceresinde 'Çarpan') "
+    "denetleyin.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Uyari, UyariTest,
+    testing::Values(
+        // 150 kWh in 15 minutes is 600 kW: exactly 1,5 × 400 kVA is no warning.
+        UyariDurumu{"kurulu_gucun_bir_bucuk_kati", profil({10, 150}), 400.0, {}},
+        UyariDurumu{"kurulu_gucun_ustunde",
+                    profil({10, 150.25}),
+                    400.0,
+                    {"En yüksek aralık gücü 601 kW, kurulu gücün (400 kVA) 1,5 katından büyük; " +
+                     BirimNedeni}},
+        UyariDurumu{"kurulu_guc_yok", profil({10, 150.25}), std::nullopt, {}},
+        // A Wh export read as kWh: 97 500 "kWh" in a quarter hour is 390 000 kW.
+        UyariDurumu{"wh_kwh_sanildi",
+                    profil({97500, 90000}),
+                    400.0,
+                    {"En yüksek aralık gücü 390000 kW: 100 MW'ı aşan bir güç alçak gerilim "
+                     "tesisinde olamaz; " +
+                         BirimNedeni,
+                     "En yüksek aralık gücü 390000 kW, kurulu gücün (400 kVA) 1,5 katından "
+                     "büyük; " +
+                         BirimNedeni}},
+        UyariDurumu{"endeks_sicramasi",
+                    profil({2, 2, 3, 2, 2, 250}, DegerTuru::Endeks),
+                    std::nullopt,
+                    {"Endeks dosyasında 2025-08-01 01:30 ile biten aralığın aktif farkı (250 kWh) "
+                     "olağan farkın (2 kWh) 100 katından büyük: sayaç değişmiş, bir satır bozuk "
+                     "ya da sütun endeks değil olabilir; türü (--tuketim, İçe Aktar penceresinde "
+                     "'Değerler') ve satırları denetleyin."}},
+        UyariDurumu{
+            "endeks_olagan", profil({2, 2, 3, 2, 2, 200}, DegerTuru::Endeks), std::nullopt, {}}),
+    [](const testing::TestParamInfo<UyariDurumu> &i) { return std::string(i.param.ad); });
+
+} // namespace
+} // namespace dengevar::profil
