@@ -51,8 +51,6 @@ void grafikKoy(QChartView *gorunum, QChart *grafik)
 
 TFrmProfil::~TFrmProfil() = default;
 
-void TFrmProfil::fiyatlarDegisti() {}
-
 TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     : QDialog(parent), m_form(std::make_unique<Ui::TFrmProfil>()), ui(*m_form), m_ana(ana),
       m_arama(new OneriAramasi(this)),
