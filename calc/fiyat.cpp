@@ -334,16 +334,21 @@ std::string TlMetni(double tl)
     return s == "-0,00" ? "0,00" : s;
 }
 
-std::string ParaMetni(double tl)
+std::string GrupluTlMetni(double tl)
 {
     std::string s = TlMetni(tl);
     const std::size_t virgul = s.find(',');
     if (virgul == std::string::npos)
-        return s + " TL";
+        return s;
     const std::size_t bas = s[0] == '-' ? 1 : 0;
     for (std::size_t i = virgul; i > bas + 3; i -= 3)
         s.insert(i - 3, 1, '.');
-    return s + " TL";
+    return s;
+}
+
+std::string ParaMetni(double tl)
+{
+    return GrupluTlMetni(tl) + " TL";
 }
 
 } // namespace dengevar

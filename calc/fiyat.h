@@ -128,8 +128,9 @@ Maliyet MaliyetHesapla(const MalzemeListesi &malzeme, const FiyatListesi &fiyatl
 // TL with two decimals and a decimal comma, as shown: "1234,50".
 std::string TlMetni(double tl);
 // Money for the reader: thousands grouped by a point, two decimals, "TL"
-// after it ("153.180,00 TL").
+// after it ("153.180,00 TL"); without "TL" for a column headed in TL.
 std::string ParaMetni(double tl);
+std::string GrupluTlMetni(double tl);
 
 // The cost as Turkish lines, TL with two decimals: one per part and extra
 // ("sigorta 16A: 5 × 12,50 = 62,50 TL", "role 12: 1 × fiyat yok"), then the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dengevar {
@@ -234,6 +235,22 @@ TEST(Maliyet, SabitKolAyniTurlerleFiyatlanir)
     };
     EXPECT_EQ(bul("sigorta", "16A"), 5);
     EXPECT_EQ(bul("kondansator", "5"), 1);
+}
+
+// Money for the reader: grouped in threes from the comma, the sign kept apart.
+TEST(ParaMetni, BinlerNoktaylaAyrilir)
+{
+    const std::pair<double, const char *> durumlar[] = {{0, "0,00 TL"},
+                                                        {999.99, "999,99 TL"},
+                                                        {1000, "1.000,00 TL"},
+                                                        {153180, "153.180,00 TL"},
+                                                        {-1234.5, "-1.234,50 TL"},
+                                                        {68398.5530000001, "68.398,55 TL"},
+                                                        {-0.001, "0,00 TL"},
+                                                        {1234567.891, "1.234.567,89 TL"}};
+    for (const auto &[tl, beklenen] : durumlar)
+        EXPECT_EQ(ParaMetni(tl), beklenen) << tl;
+    EXPECT_EQ(GrupluTlMetni(153180), "153.180,00");
 }
 
 } // namespace

@@ -7,11 +7,13 @@
 #include <QDateTimeAxis>
 #include <QGraphicsScene>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -127,6 +129,50 @@ private:
     std::vector<std::pair<QLineSeries *, QList<QPointF>>> m_cizgiler;
 };
 
+// Numbers on the axes as Turkish writes them: decimal comma.
+QChart *yeniGrafik()
+{
+    auto *grafik = new QChart;
+    grafik->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    grafik->setLocalizeNumbers(true);
+    return grafik;
+}
+
+// Hours when a day or less is in view, dates with hours while ticks fall
+// within a day, dates alone otherwise: no two ticks read the same.
+void zamanBicimi(QDateTimeAxis *x, const QDateTime &bas, const QDateTime &son)
+{
+    const qint64 aralikMs = bas.msecsTo(son) / std::max(1, x->tickCount() - 1);
+    const qint64 gunMs = 24LL * 3600 * 1000;
+    const QString bicim = bas.msecsTo(son) <= gunMs ? QStringLiteral("HH:mm")
+                          : aralikMs < gunMs         ? QStringLiteral("dd.MM HH:mm")
+                                                     : QStringLiteral("dd.MM.yyyy");
+    if (x->format() != bicim)
+        x->setFormat(bicim);
+}
+
+// Round steps (1, 2 or 5 × 10ⁿ) from zero, labelled with a decimal comma.
+void degerEkseni(QValueAxis *y)
+{
+    const double aralik = y->max() - y->min();
+    if (!(aralik > 0))
+        return;
+    const double kaba = aralik / 6;
+    const double on = std::pow(10.0, std::floor(std::log10(kaba)));
+    double adim = on;
+    for (double k : {1.0, 2.0, 5.0, 10.0})
+        if (k * on >= kaba) {
+            adim = k * on;
+            break;
+        }
+    y->setRange(std::floor(y->min() / adim) * adim, std::ceil(y->max() / adim) * adim);
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(adim);
+    const int ondalik = std::max(0, int(-std::floor(std::log10(adim) + 1e-9)));
+    y->setLabelFormat(QStringLiteral("%.%1f").arg(ondalik));
+}
+
 void zamanEkseni(QChart *grafik, const QString &birim,
                  std::vector<std::pair<QLineSeries *, QList<QPointF>>> cizgiler)
 {
@@ -160,10 +206,13 @@ void zamanEkseni(QChart *grafik, const QString &birim,
                     QDateTime::fromMSecsSinceEpoch(qint64(r->second)));
     }
     QObject::connect(x, &QDateTimeAxis::rangeChanged, seyrek,
-                     [seyrek](const QDateTime &bas, const QDateTime &son) {
+                     [seyrek, x](const QDateTime &bas, const QDateTime &son) {
                          seyrek->goster(double(bas.toMSecsSinceEpoch()),
                                         double(son.toMSecsSinceEpoch()));
+                         zamanBicimi(x, bas, son);
                      });
+    zamanBicimi(x, x->min(), x->max());
+    degerEkseni(y);
 }
 
 QChart *cubukGrafigi(const QString &baslik, const QStringList &kategoriler, const double *degerler,
@@ -175,17 +224,21 @@ QChart *cubukGrafigi(const QString &baslik, const QStringList &kategoriler, cons
         *set << degerler[i];
     auto *seri = new QBarSeries;
     seri->append(set);
-    auto *grafik = new QChart;
+    auto *grafik = yeniGrafik();
     grafik->setTitle(baslik);
     grafik->addSeries(seri);
     auto *x = new QBarCategoryAxis;
     x->append(kategoriler);
+    // Upright, every hour's label keeps room for itself (never "…").
+    if (sayi > 12)
+        x->setLabelsAngle(-90);
     auto *y = new QValueAxis;
     y->setTitleText(QStringLiteral("kVAr"));
     grafik->addAxis(x, Qt::AlignBottom);
     grafik->addAxis(y, Qt::AlignLeft);
     seri->attachAxis(x);
     seri->attachAxis(y);
+    degerEkseni(y);
     grafik->legend()->hide();
     return grafik;
 }
@@ -215,7 +268,7 @@ QChart *GucGrafigi(const Seri &seri)
         a.append({x, seri.aktif[i] / saat(seri, i)});
         r.append({x, (seri.enduktif[i] - seri.kapasitif[i]) / saat(seri, i)});
     }
-    auto *grafik = new QChart;
+    auto *grafik = yeniGrafik();
     grafik->setTitle(QStringLiteral("Aktif ve reaktif güç"));
     grafik->addSeries(aktif);
     grafik->addSeries(reaktif);
@@ -257,7 +310,7 @@ QChart *BataryaGrafigi(const Seri &seri, const std::vector<AralikCiktisi> &arali
         s.append({x, araliklar[i].qSonraKvar});
         d.append({x, batarya.sabitKvar + araliklar[i].m * batarya.birimKvar});
     }
-    auto *grafik = new QChart;
+    auto *grafik = yeniGrafik();
     grafik->setTitle(QStringLiteral("Reaktif güç, bataryadan önce ve sonra"));
     grafik->addSeries(once);
     grafik->addSeries(sonra);

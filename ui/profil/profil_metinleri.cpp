@@ -16,9 +16,22 @@ namespace dengevar::profil {
 
 namespace {
 
+// Every figure of a column with the same decimals, so that they line up.
+QString sabitOndalik(double deger, int ondalik)
+{
+    if (std::round(deger * std::pow(10.0, ondalik)) == 0)
+        deger = 0; // no "-0,0"
+    return QString::number(deger, 'f', ondalik).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 QString oranMetni(const std::optional<double> &oran)
 {
-    return oran ? QStringLiteral("%") + Yuvarlak(*oran, 2) : QStringLiteral("-");
+    return oran ? QStringLiteral("%") + sabitOndalik(*oran, 2) : QStringLiteral("-");
+}
+
+QString tamMetni(bool tam)
+{
+    return tam ? QStringLiteral("tam") : QStringLiteral("eksik");
 }
 
 std::optional<QColor> hukumRengi(const std::optional<bool> &asildi)
@@ -109,11 +122,11 @@ std::vector<AyHucresi> AySatiri(const AyOzeti &ay)
     const auto sinir = [](const std::optional<double> &s) {
         return s ? QStringLiteral("%") + qs(formatNumber(*s)) : QStringLiteral("-");
     };
-    return {{qs(ay.aralik.metin()), std::nullopt},
-            {ay.tam ? QStringLiteral("evet") : QStringLiteral("eksik"), std::nullopt},
-            {Yuvarlak(ay.aktif, 1), std::nullopt},
-            {Yuvarlak(ay.enduktif, 1), std::nullopt},
-            {Yuvarlak(ay.kapasitif, 1), std::nullopt},
+    return {{qs(AyAdiMetni(ay.aralik.metin())), std::nullopt},
+            {tamMetni(ay.tam), std::nullopt},
+            {sabitOndalik(ay.aktif, 1), std::nullopt},
+            {sabitOndalik(ay.enduktif, 1), std::nullopt},
+            {sabitOndalik(ay.kapasitif, 1), std::nullopt},
             {oranMetni(ay.enduktifOran), hukumRengi(ay.enduktifAsildi)},
             {sinir(ay.enduktifSinir), std::nullopt},
             {oranMetni(ay.kapasitifOran), hukumRengi(ay.kapasitifAsildi)},
@@ -134,8 +147,17 @@ QStringList BataryaBasliklari()
             QStringLiteral("Faturalanan sonra (kVArh)")};
 }
 
-std::vector<AyHucresi> BataryaSatiri(const BataryaAyi &ay)
+std::vector<AyHucresi> BataryaSatiri(const BataryaAyi &ay, double pay)
 {
+    // After the bank, a ratio within its limit but above the bound the search
+    // used (limit × pay) is marked apart: the search would not take it.
+    const auto sonraRengi = [pay](const std::optional<double> &oran,
+                                  const std::optional<double> &sinir,
+                                  const std::optional<bool> &asildi) {
+        if (asildi && !*asildi && oran && sinir && *oran > *sinir * pay)
+            return std::optional<QColor>(SinirPayiRengi);
+        return hukumRengi(asildi);
+    };
     const auto sinir = [](const std::optional<double> &s) {
         return s ? QStringLiteral("%") + qs(formatNumber(*s)) : QStringLiteral("-");
     };
@@ -143,15 +165,17 @@ std::vector<AyHucresi> BataryaSatiri(const BataryaAyi &ay)
     const auto fatura = [](const AyOzeti &d) {
         if (!d.faturalananEnduktif || !d.faturalananKapasitif)
             return QStringLiteral("-");
-        return Yuvarlak(*d.faturalananEnduktif + *d.faturalananKapasitif, 1);
+        return sabitOndalik(*d.faturalananEnduktif + *d.faturalananKapasitif, 1);
     };
-    return {{qs(ay.ay.metin()), std::nullopt},
-            {ay.ay.tam ? QStringLiteral("evet") : QStringLiteral("eksik"), std::nullopt},
+    return {{qs(AyAdiMetni(ay.ay.metin())), std::nullopt},
+            {tamMetni(ay.ay.tam), std::nullopt},
             {oranMetni(ay.once.enduktifOran), hukumRengi(ay.once.enduktifAsildi)},
-            {oranMetni(ay.sonra.enduktifOran), hukumRengi(ay.sonra.enduktifAsildi)},
+            {oranMetni(ay.sonra.enduktifOran),
+             sonraRengi(ay.sonra.enduktifOran, ay.sonra.enduktifSinir, ay.sonra.enduktifAsildi)},
             {sinir(ay.sonra.enduktifSinir), std::nullopt},
             {oranMetni(ay.once.kapasitifOran), hukumRengi(ay.once.kapasitifAsildi)},
-            {oranMetni(ay.sonra.kapasitifOran), hukumRengi(ay.sonra.kapasitifAsildi)},
+            {oranMetni(ay.sonra.kapasitifOran),
+             sonraRengi(ay.sonra.kapasitifOran, ay.sonra.kapasitifSinir, ay.sonra.kapasitifAsildi)},
             {sinir(ay.sonra.kapasitifSinir), std::nullopt},
             {fatura(ay.once), std::nullopt},
             {fatura(ay.sonra), std::nullopt}};
@@ -190,14 +214,14 @@ void AylariDoldur(QTableWidget *tablo, const std::vector<AyOzeti> &aylar)
 }
 
 void BataryaAylariniDoldur(QTableWidget *tablo, const std::vector<BataryaAyi> &aylar,
-                           const ProfilParasi *para)
+                           const ProfilParasi *para, double pay)
 {
     std::vector<std::vector<AyHucresi>> satirlar;
     QStringList basliklar = BataryaBasliklari();
     if (para)
         basliklar << ParaBasliklari();
     for (std::size_t i = 0; i < aylar.size(); ++i) {
-        satirlar.push_back(BataryaSatiri(aylar[i]));
+        satirlar.push_back(BataryaSatiri(aylar[i], pay));
         if (para && i < para->aylar.size())
             for (AyHucresi &h : ParaSatiri(para->aylar[i]))
                 satirlar.back().push_back(std::move(h));
@@ -212,9 +236,9 @@ QStringList ParaBasliklari()
 
 std::vector<AyHucresi> ParaSatiri(const AyParasi &ay)
 {
-    return {{qs(TlMetni(ay.onceTl)), std::nullopt},
-            {qs(TlMetni(ay.sonraTl)), std::nullopt},
-            {qs(TlMetni(ay.tasarrufTl)), std::nullopt}};
+    return {{qs(GrupluTlMetni(ay.onceTl)), std::nullopt},
+            {qs(GrupluTlMetni(ay.sonraTl)), std::nullopt},
+            {qs(GrupluTlMetni(ay.tasarrufTl)), std::nullopt}};
 }
 
 QString GeriOdemeMetni(const ProfilParasi &para)
@@ -226,29 +250,36 @@ QString GeriOdemeMetni(const ProfilParasi &para)
 
 QStringList ParaSatirlari(const ProfilParasi &para)
 {
-    QStringList satirlar{QStringLiteral("Ortalama aylık tasarruf: %1 TL")
-                             .arg(qs(TlMetni(para.ortalamaAylikTasarrufTl)))};
+    QStringList satirlar{QStringLiteral("Ortalama aylık tasarruf: ") +
+                         qs(ParaMetni(para.ortalamaAylikTasarrufTl))};
     if (para.maliyet)
-        satirlar << QStringLiteral("Bataryanın maliyeti: %1 TL").arg(MaliyetMetni(*para.maliyet));
+        satirlar << QStringLiteral("Bataryanın maliyeti: ") + MaliyetMetni(*para.maliyet);
     satirlar << GeriOdemeMetni(para);
     return satirlar;
 }
 
 QString MaliyetMetni(const Maliyet &maliyet)
 {
-    const QString toplam = qs(TlMetni(maliyet.toplam));
     if (maliyet.tam())
-        return toplam;
-    // Never a silent zero: the parts without a price are counted beside it.
-    return QStringLiteral("%1 (eksik: %2 parçanın fiyatı yok)")
-        .arg(toplam)
-        .arg(maliyet.eksik.size());
+        return qs(ParaMetni(maliyet.toplam));
+    // Never a figure that looks whole: what is priced is a lower bound, and
+    // nothing priced is no figure at all.
+    const QString eksik = QStringLiteral("eksik: %1 parçanın fiyatı yok").arg(maliyet.eksik.size());
+    if (maliyet.toplam == 0)
+        return eksik;
+    return QStringLiteral("en az %1 (%2)").arg(qs(ParaMetni(maliyet.toplam)), eksik);
 }
 
-QString OneriMetni(const RoleOnerisi &oneri)
+QString PayMetni(double pay)
+{
+    return QStringLiteral("pay %1: her ay oranlar sınır × %1 içinde").arg(qs(formatNumber(pay)));
+}
+
+QString OneriMetni(const RoleOnerisi &oneri, std::optional<double> pay)
 {
     if (!oneri.batarya)
-        return qs(oneri.yokMetni);
+        return pay ? qs(oneri.yokMetni) + QStringLiteral(" (%1)").arg(PayMetni(*pay))
+                   : qs(oneri.yokMetni);
     const Batarya &b = *oneri.batarya;
     return QStringLiteral("Şema %1, birim %2 kVAr, toplam %3 kVAr")
         .arg(b.sema + 1)

@@ -22,6 +22,8 @@ namespace dengevar::profil {
 
 inline const QColor SinirAsildiRengi(200, 0, 0);
 inline const QColor SinirIcindeRengi(0, 128, 0);
+// Within the limit but above the search's bound (limit × pay).
+inline const QColor SinirPayiRengi(190, 110, 0);
 
 void HataRengiVer(QLabel *etiket);
 
@@ -45,7 +47,9 @@ QStringList AyBasliklari();
 std::vector<AyHucresi> AySatiri(const AyOzeti &ay);
 // The same before and after a bank.
 QStringList BataryaBasliklari();
-std::vector<AyHucresi> BataryaSatiri(const BataryaAyi &ay);
+// `pay`: the search's margin; a ratio after the bank above limit × pay has
+// its own colour.
+std::vector<AyHucresi> BataryaSatiri(const BataryaAyi &ay, double pay = 1);
 // Fills a table laid out by TabloyuDuzenle: the first two columns words,
 // left-aligned, the others figures, right-aligned; columns sized to their contents.
 void TabloyuDoldur(QTableWidget *tablo, const QStringList &basliklar,
@@ -54,7 +58,7 @@ void AylariDoldur(QTableWidget *tablo, const std::vector<AyOzeti> &aylar);
 // With `para` (its months in the same order) the months gain their reactive
 // charge before and after and the saving, TL with two decimals.
 void BataryaAylariniDoldur(QTableWidget *tablo, const std::vector<BataryaAyi> &aylar,
-                           const ProfilParasi *para = nullptr);
+                           const ProfilParasi *para = nullptr, double pay = 1);
 QStringList ParaBasliklari();
 std::vector<AyHucresi> ParaSatiri(const AyParasi &ay);
 
@@ -63,10 +67,14 @@ QString GeriOdemeMetni(const ProfilParasi &para);
 // The mean monthly saving, the bank's cost (marked when parts have no
 // price) and the payback, one line each.
 QStringList ParaSatirlari(const ProfilParasi &para);
-// A bank's cost in TL, "(eksik: N)" after it when parts have no price.
+// A bank's cost, "153.180,00 TL"; with parts unpriced "en az 1.200,00 TL
+// (eksik: 5 parçanın fiyatı yok)", or only "eksik: …" when nothing is priced.
 QString MaliyetMetni(const Maliyet &maliyet);
 
 // "Şema 2, birim 2,5 kVAr, toplam 27,5 kVAr", or why there is none.
-QString OneriMetni(const RoleOnerisi &oneri);
+// With `pay`, a reason names the bound it was judged against.
+QString OneriMetni(const RoleOnerisi &oneri, std::optional<double> pay = std::nullopt);
+// "pay 0,9: her ay oranlar sınır × 0,9 içinde"
+QString PayMetni(double pay);
 
 } // namespace dengevar::profil

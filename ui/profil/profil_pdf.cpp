@@ -2,6 +2,7 @@
 
 #include "fiyat_deposu.h"
 #include "fiyat_profil.h"
+#include "hukum.h"
 #include "kayitlar.h"
 #include "pdf_sayfasi.h"
 #include "profil_bolumu.h"
@@ -24,52 +25,62 @@ namespace dengevar::profil {
 
 namespace {
 
+// The months tables' type size: readable on paper.
+constexpr qreal ProfilTabloPuntosu = 8;
+
 // A months table over at most the page's width: each column as wide as its
-// widest text, the type made smaller when the columns would not fit; numbers
-// right-aligned (the first two columns are the month and its completeness),
-// the verdicts in their colours.
+// widest text; numbers right-aligned (the first two columns are the month
+// and its completeness), the verdicts in their colours. The type stays at
+// `punto` (readable on paper): columns that do not fit go to a further table
+// below, which repeats the month.
 void ayTablosu(PdfSayfasi &s, const QStringList &basliklar,
                const std::vector<std::vector<AyHucresi>> &hucreler, qreal punto)
 {
-    std::vector<PdfTabloSatiri> satirlar;
-    for (const auto &h : hucreler) {
-        PdfTabloSatiri satir;
-        for (const AyHucresi &hucre : h) {
-            satir.hucreler << hucre.metin;
-            satir.hucreRenkleri.push_back(hucre.renk.value_or(QColor()));
-        }
-        satirlar.push_back(std::move(satir));
-    }
     const qreal aralik = 6; // points between columns
     std::vector<qreal> genislikler;
     for (qsizetype c = 0; c < basliklar.size(); ++c) {
         qreal g = s.metinGenisligi(basliklar.at(c), punto, true);
-        for (const PdfTabloSatiri &satir : satirlar)
-            if (c < satir.hucreler.size())
-                g = std::max(g, s.metinGenisligi(satir.hucreler.at(c), punto));
+        for (const auto &satir : hucreler)
+            if (std::size_t(c) < satir.size())
+                g = std::max(g, s.metinGenisligi(satir[std::size_t(c)].metin, punto));
         genislikler.push_back(g + aralik);
     }
-    qreal toplam = 0;
-    for (qreal g : genislikler)
-        toplam += g;
     const qreal sayfa = s.alan().width() / s.nokta(1);
-    if (toplam > sayfa) {
-        const qreal oran = sayfa / toplam;
-        punto *= oran;
-        for (qreal &g : genislikler)
-            g *= oran;
+    std::size_t ilk = 1;
+    while (ilk < genislikler.size() || ilk == 1) {
+        // The month, then as many of the next columns as fit beside it.
+        std::vector<std::size_t> secilen{0};
+        qreal x = genislikler.empty() ? 0 : genislikler[0];
+        while (ilk < genislikler.size() && (secilen.size() == 1 || x + genislikler[ilk] <= sayfa)) {
+            secilen.push_back(ilk);
+            x += genislikler[ilk++];
+        }
+        QStringList b;
+        std::vector<qreal> sutunlar;
+        std::vector<bool> sagaYasli;
+        qreal sol = 0;
+        for (std::size_t c : secilen) {
+            b << basliklar.at(qsizetype(c));
+            sutunlar.push_back(sol);
+            sagaYasli.push_back(c >= 2);
+            sol += genislikler[c];
+        }
+        // The last column's right edge, for its figures to end under its header.
+        sutunlar.push_back(sol);
+        std::vector<PdfTabloSatiri> satirlar;
+        for (const auto &h : hucreler) {
+            PdfTabloSatiri satir;
+            for (std::size_t c : secilen) {
+                const AyHucresi hucre = c < h.size() ? h[c] : AyHucresi{};
+                satir.hucreler << hucre.metin;
+                satir.hucreRenkleri.push_back(hucre.renk.value_or(QColor()));
+            }
+            satirlar.push_back(std::move(satir));
+        }
+        s.tablo(b, satirlar, sutunlar, punto, sagaYasli);
+        if (ilk == 1)
+            break; // a table of the month alone
     }
-    std::vector<qreal> sutunlar;
-    std::vector<bool> sagaYasli;
-    qreal x = 0;
-    for (std::size_t c = 0; c < genislikler.size(); ++c) {
-        sutunlar.push_back(x);
-        sagaYasli.push_back(c >= 2);
-        x += genislikler[c];
-    }
-    // The last column's right edge, for its figures to end under its header.
-    sutunlar.push_back(x);
-    s.tablo(basliklar, satirlar, sutunlar, punto, sagaYasli);
 }
 
 } // namespace
@@ -163,12 +174,23 @@ void ProfilSayfalariniCiz(PdfSayfasi &s, const ProfilPdfVerisi &v)
                ? QStringLiteral("Kurulu güç: %1 kVA").arg(qs(formatNumber(*v.kuruluGucKva)))
                : QStringLiteral("Kurulu güç verilmedi: sınırlar gösterilmiyor."),
            10);
+    // The window's verdict, the answer before the figures.
+    {
+        std::optional<ProfilParasi> para;
+        if (v.batarya && v.bataryaSonucu)
+            para = paraHesapla(v, *v.bataryaSonucu, *v.batarya);
+        const ProfilHukmu hukum = ProfilHukmunuVer(
+            v.aylar, v.kuruluGucKva, v.bataryaSonucu ? &v.bataryaSonucu->aylar : nullptr,
+            para ? &*para : nullptr);
+        if (!hukum.metin.empty())
+            s.yazi(qs(hukum.metin), 10, true);
+    }
     std::vector<std::vector<AyHucresi>> aylar;
     for (const AyOzeti &ay : v.aylar)
         aylar.push_back(AySatiri(ay));
     s.bolum([&] {
         s.baslik(QStringLiteral("Aylar"));
-        ayTablosu(s, AyBasliklari(), aylar, 8);
+        ayTablosu(s, AyBasliklari(), aylar, ProfilTabloPuntosu);
     });
     s.bolum([&] {
         s.baslik(QStringLiteral("Aktif ve reaktif güç"));
@@ -202,7 +224,7 @@ void ProfilSayfalariniCiz(PdfSayfasi &s, const ProfilPdfVerisi &v)
         }
         s.bolum([&] {
             s.baslik(QStringLiteral("Aylar, bataryadan önce ve sonra"));
-            ayTablosu(s, basliklar, satirlar, 8);
+            ayTablosu(s, basliklar, satirlar, ProfilTabloPuntosu);
         });
         if (para)
             s.bolum([&] {
@@ -233,7 +255,7 @@ void ProfilSayfalariniCiz(PdfSayfasi &s, const ProfilPdfVerisi &v)
                         if (const std::optional<ProfilParasi> para =
                                 paraHesapla(v, *r.sonuc, *r.batarya)) {
                             if (para->maliyet)
-                                satir += QStringLiteral("; maliyet %1 TL")
+                                satir += QStringLiteral("; maliyet %1")
                                              .arg(MaliyetMetni(*para->maliyet));
                             satir += QStringLiteral("; ") + GeriOdemeMetni(*para);
                         }

@@ -6,6 +6,7 @@
 #include "fiyat_profil.h"
 #include "hata.h"
 #include "hesap.h"
+#include "hukum.h"
 #include "oneri_aramasi.h"
 #include "profil_bolumu.h"
 #include "profil_grafikleri.h"
@@ -13,6 +14,7 @@
 #include "profil_pdf.h"
 #include "rezonans.h"
 #include "tablo.h"
+#include "tablo_aktarimi.h"
 #include "tfrmprofilaktar.h"
 #include "uygulama.h"
 
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 using namespace dengevar;
 using namespace dengevar::profil;
@@ -61,8 +64,8 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     ui.LblModel->setText(ModelMetni());
     // Messages change as the user types: at a fixed height they move no
     // chart, whose relayout over a year of points would be felt at each key.
-    for (QLabel *l : {ui.LblDurum, ui.LblBataryaDurum, ui.LblOneriBaslik}) {
-        l->setFixedHeight(l->fontMetrics().lineSpacing() * (l == ui.LblOneriBaslik ? 1 : 3) + 4);
+    for (QLabel *l : {ui.LblDurum, ui.LblBataryaDurum, ui.LblOneriBaslik, ui.LblHukum}) {
+        l->setFixedHeight(l->fontMetrics().lineSpacing() * (l == ui.LblBataryaDurum ? 3 : 2) + 4);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     QSizePolicy cubuk = ui.ProgressArama->sizePolicy();
@@ -72,15 +75,29 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     ui.EditHedefCos->setText(qs(formatNumber(VarsayilanHedefCos)));
     ui.EditPay->setText(qs(formatNumber(VarsayilanPay)));
     ui.EditSabit->setPlaceholderText(QStringLiteral("0"));
-    // The money's lines at a fixed height too: typing a price moves no chart.
+    // The money's lines beside the bank's fields, at a fixed height too:
+    // typing a price moves no chart.
     ui.LblPara->setFixedHeight(ui.LblPara->fontMetrics().lineSpacing() * 4 + 4);
-    ui.LblPara->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui.TabloBolucu->setStretchFactor(0, 3);
+    ui.TabloBolucu->setStretchFactor(1, 2);
     for (QTableWidget *t : {ui.TableAylar, ui.TableBatarya, ui.TableOneri})
         TabloyuDuzenle(t);
+    TabloyaAktarmaEkle(ui.TableAylar, QStringLiteral("Aylar"));
+    TabloyaAktarmaEkle(ui.TableBatarya, QStringLiteral("Aylar, bataryadan önce ve sonra"));
+    TabloyaAktarmaEkle(ui.TableOneri, QStringLiteral("En küçük uygun batarya"));
+    // The month stays in view beside the figures scrolled to.
+    IlkSutunuSabitle(ui.TableAylar);
+    IlkSutunuSabitle(ui.TableBatarya);
     ui.GrafikGuc->setRubberBand(QChartView::HorizontalRubberBand);
     ui.GrafikBatarya->setRubberBand(QChartView::HorizontalRubberBand);
     for (QChartView *g : {ui.GrafikGuc, ui.GrafikSaat, ui.GrafikGun, ui.GrafikBatarya})
         g->setRenderHint(QPainter::Antialiasing);
+    // A double click shows the whole period again, as "Yakınlaştırmayı Sıfırla" does.
+    for (QChartView *g : {ui.GrafikGuc, ui.GrafikBatarya}) {
+        g->viewport()->installEventFilter(this);
+        g->setToolTip(QStringLiteral("Yakınlaştırmak için bir alan seçin; çift tıklama tümünü "
+                                     "gösterir."));
+    }
     kaynakKipi();
 
     connect(ui.RBtnTekDosya, &QRadioButton::clicked, this, &TFrmProfil::RBtnTekDosyaClick);
@@ -93,9 +110,8 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     connect(ui.BtnAnaPencere, &QPushButton::clicked, this, &TFrmProfil::BtnAnaPencereClick);
     connect(ui.BtnSifirla, &QPushButton::clicked, this, &TFrmProfil::BtnSifirlaClick);
     connect(ui.BtnKapat, &QPushButton::clicked, this, &QDialog::accept);
-    for (QLineEdit *alan :
-         {ui.EditDosya, ui.EditAktifDosya, ui.EditEnduktifDosya, ui.EditKapasitifDosya})
-        connect(alan, &QLineEdit::textEdited, this, &TFrmProfil::girdiDegisti);
+    // The source fields are only what the next import reads: the plant
+    // changes when a profile is taken, never on typing or a refused file.
     connect(ui.EditKuruluGuc, &QLineEdit::textEdited, this, [this] {
         aylariGoster();
         bataryayiHesapla();
@@ -129,6 +145,10 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     });
     connect(m_arama, &OneriAramasi::ilerledi, ui.ProgressArama, &QProgressBar::setValue);
     connect(m_arama, &OneriAramasi::bitti, this, &TFrmProfil::oneriyiGoster);
+    // A proposal double-clicked is tried as if typed.
+    ui.TableOneri->setToolTip(QStringLiteral("Bir satıra çift tıklayın: o batarya denenir."));
+    connect(ui.TableOneri, &QTableWidget::cellDoubleClicked, this,
+            [this](int satir) { oneriyiUygula(satir); });
 }
 
 bool TFrmProfil::aramaSuruyor() const
@@ -159,13 +179,11 @@ void TFrmProfil::kaynakKipi()
 void TFrmProfil::RBtnTekDosyaClick()
 {
     kaynakKipi();
-    Q_EMIT girdiDegisti();
 }
 
 void TFrmProfil::RBtnUcDosyaClick()
 {
     kaynakKipi();
-    Q_EMIT girdiDegisti();
 }
 
 QString TFrmProfil::dosyaSec(QLineEdit *alan, const QString &baslik)
@@ -173,33 +191,43 @@ QString TFrmProfil::dosyaSec(QLineEdit *alan, const QString &baslik)
     QString klasor = QFileInfo(alan->text()).absolutePath();
     if (alan->text().isEmpty() && m_tesisYolu && !m_tesisYolu().isEmpty())
         klasor = QFileInfo(m_tesisYolu()).absolutePath();
-    const QString yol = m_acmaPenceresi(this, baslik, klasor, DosyaSuzgeci);
-    if (!yol.isEmpty()) {
-        alan->setText(QDir::toNativeSeparators(yol));
-        Q_EMIT girdiDegisti();
-    }
-    return yol;
+    return m_acmaPenceresi(this, baslik, klasor, DosyaSuzgeci);
 }
 
 void TFrmProfil::BtnDosyaClick()
 {
-    if (!dosyaSec(ui.EditDosya, QStringLiteral("Yük Profili Dosyası")).isEmpty())
-        BtnAktarClick();
+    const QString yol = dosyaSec(ui.EditDosya, QStringLiteral("Yük Profili Dosyası"));
+    if (yol.isEmpty())
+        return;
+    // The field shows the file only once it is taken: a refused or
+    // cancelled one leaves the field as it was.
+    ProfilKaynagi k;
+    k.dosya = ss(QDir::fromNativeSeparators(yol));
+    if (iceAktar(k))
+        ui.EditDosya->setText(QDir::toNativeSeparators(yol));
 }
 
 void TFrmProfil::BtnAktifDosyaClick()
 {
-    dosyaSec(ui.EditAktifDosya, QStringLiteral("Aktif Enerji Dosyası"));
+    if (const QString yol = dosyaSec(ui.EditAktifDosya, QStringLiteral("Aktif Enerji Dosyası"));
+        !yol.isEmpty())
+        ui.EditAktifDosya->setText(QDir::toNativeSeparators(yol));
 }
 
 void TFrmProfil::BtnEnduktifDosyaClick()
 {
-    dosyaSec(ui.EditEnduktifDosya, QStringLiteral("Endüktif Enerji Dosyası"));
+    if (const QString yol =
+            dosyaSec(ui.EditEnduktifDosya, QStringLiteral("Endüktif Enerji Dosyası"));
+        !yol.isEmpty())
+        ui.EditEnduktifDosya->setText(QDir::toNativeSeparators(yol));
 }
 
 void TFrmProfil::BtnKapasitifDosyaClick()
 {
-    dosyaSec(ui.EditKapasitifDosya, QStringLiteral("Kapasitif Enerji Dosyası"));
+    if (const QString yol =
+            dosyaSec(ui.EditKapasitifDosya, QStringLiteral("Kapasitif Enerji Dosyası"));
+        !yol.isEmpty())
+        ui.EditKapasitifDosya->setText(QDir::toNativeSeparators(yol));
 }
 
 ProfilKaynagi TFrmProfil::kaynak() const
@@ -229,15 +257,19 @@ void TFrmProfil::durumYaz(const QString &metin, bool hata)
 
 void TFrmProfil::BtnAktarClick()
 {
-    const ProfilKaynagi k = kaynak();
+    iceAktar(kaynak());
+}
+
+bool TFrmProfil::iceAktar(const ProfilKaynagi &k)
+{
     if (k.ucDosya() &&
         (k.aktifDosya.empty() || k.enduktifDosya.empty() || k.kapasitifDosya.empty())) {
         durumYaz(QStringLiteral("Aktif, endüktif ve kapasitif dosyalarının üçünü de seçin."), true);
-        return;
+        return false;
     }
     if (!k.ucDosya() && k.dosya.empty()) {
         durumYaz(QStringLiteral("Yük profili dosyasını seçin."), true);
-        return;
+        return false;
     }
     // Built at its first use: start-up does not pay for it.
     if (!m_aktar)
@@ -245,15 +277,17 @@ void TFrmProfil::BtnAktarClick()
     QString hata;
     if (!m_aktar->kaynagiAc(k, m_ayarlar, &hata)) {
         durumYaz(hata, true);
-        return;
+        return false;
     }
     if (m_aktar->exec() != QDialog::Accepted || !m_aktar->okuma().tamam())
-        return;
+        return false;
+    m_kaynak = k;
     m_ayarlar = m_aktar->ayarlar();
     m_okunan = ProfilOkunani(m_aktar->okuma());
     durumYaz(QString(), false);
     profiliGoster();
     Q_EMIT girdiDegisti();
+    return true;
 }
 
 ProfilBataryaMetinleri TFrmProfil::bataryaMetinleri() const
@@ -330,6 +364,17 @@ void TFrmProfil::grafikleriCiz()
     grafikKoy(ui.GrafikGun, GunGrafigi(o));
 }
 
+bool TFrmProfil::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (olay->type() == QEvent::MouseButtonDblClick)
+        for (QChartView *g : {ui.GrafikGuc, ui.GrafikBatarya})
+            if (nesne == g->viewport() && g->chart()) {
+                g->chart()->zoomReset();
+                return true;
+            }
+    return QDialog::eventFilter(nesne, olay);
+}
+
 void TFrmProfil::BtnSifirlaClick()
 {
     for (QChartView *g : {ui.GrafikGuc, ui.GrafikBatarya})
@@ -375,6 +420,8 @@ void TFrmProfil::bataryaDegisti()
 void TFrmProfil::bataryayiHesapla()
 {
     m_deneme.reset();
+    // The proposals stay when only the bank on trial changed.
+    std::optional<AramaSonucu> oncekiOneri = std::move(m_oneri);
     m_oneri.reset();
     m_arama->durdur();
     ui.ProgressArama->setVisible(false);
@@ -418,10 +465,22 @@ void TFrmProfil::bataryayiHesapla()
         ui.LblOneriBaslik->setText(QStringLiteral("En küçük uygun batarya: ") + qs(AramaYokMetni));
         return;
     }
-    ui.LblOneriBaslik->setText(QStringLiteral("En küçük uygun batarya"));
+    ui.LblOneriBaslik->setText(QStringLiteral("En küçük uygun batarya (%1)").arg(PayMetni(a->pay)));
+    const std::shared_ptr<const Seri> seri = m_okunan.ortakSeri();
+    if (oncekiOneri && !oncekiOneri->iptal && m_aramaAyarlari &&
+        std::tie(m_aramaAyarlari->sabitKvar, m_aramaAyarlari->hedefCos, m_aramaAyarlari->pay,
+                 m_aramaAyarlari->kuruluGucKva) ==
+            std::tie(a->sabitKvar, a->hedefCos, a->pay, a->kuruluGucKva) &&
+        m_aramaSerisi == seri) {
+        m_oneri = std::move(oncekiOneri);
+        oneriTablosu();
+        return;
+    }
+    m_aramaAyarlari = a;
+    m_aramaSerisi = seri;
     ui.ProgressArama->setValue(0);
     ui.ProgressArama->setVisible(true);
-    m_arama->baslat(m_okunan.ortakSeri(), m_okunan.aylar, *a);
+    m_arama->baslat(seri, m_okunan.aylar, *a);
 }
 
 void TFrmProfil::oneriyiGoster(const AramaSonucu &sonuc)
@@ -448,7 +507,8 @@ void TFrmProfil::paraGoster()
             satirlar << QStringLiteral("Fiyat listesi okunamadı: ") + listeHatasi;
     }
     if (m_deneme)
-        BataryaAylariniDoldur(ui.TableBatarya, m_deneme->sonuc.aylar, para ? &*para : nullptr);
+        BataryaAylariniDoldur(ui.TableBatarya, m_deneme->sonuc.aylar, para ? &*para : nullptr,
+                              m_degerler.pay);
     if (!m_degerler.birimFiyatHatasi.empty()) {
         ui.LblPara->setText(qs(m_degerler.birimFiyatHatasi));
         HataRengiVer(ui.LblPara);
@@ -456,7 +516,41 @@ void TFrmProfil::paraGoster()
         ui.LblPara->setText(satirlar.join(QLatin1Char('\n')));
         ui.LblPara->setPalette(QPalette());
     }
+    // The verdict last: it sums up the months, the bank and its money.
+    const ProfilHukmu hukum =
+        m_okunan.tamam()
+            ? ProfilHukmunuVer(m_ozetler, m_degerler.kuruluGucKva,
+                               m_deneme ? &m_deneme->sonuc.aylar : nullptr, para ? &*para : nullptr)
+            : ProfilHukmu{};
+    ui.LblHukum->setText(qs(hukum.metin));
+    QPalette renk;
+    if (hukum.tutuyor)
+        renk.setColor(QPalette::WindowText, *hukum.tutuyor ? SinirIcindeRengi : SinirAsildiRengi);
+    ui.LblHukum->setPalette(renk);
     oneriTablosu();
+}
+
+void TFrmProfil::fiyatlarDegisti()
+{
+    // The money reads the kept list afresh; nothing else depends on prices.
+    paraGoster();
+}
+
+void TFrmProfil::oneriyiUygula(int satir)
+{
+    if (!m_oneri || satir < 0 || std::size_t(satir) >= m_oneri->roleler.size() ||
+        !m_oneri->roleler[std::size_t(satir)].batarya)
+        return;
+    const Batarya b = *m_oneri->roleler[std::size_t(satir)].batarya;
+    m_yaziyor = true;
+    ui.ComboRole->setCurrentIndex(b.roleIndex);
+    ui.ComboSema->setCurrentIndex(b.sema);
+    ui.EditBirim->setText(qs(formatNumber(b.birimKvar)));
+    ui.EditSabit->setText(qs(formatNumber(b.sabitKvar)));
+    m_yaziyor = false;
+    m_anaPencereden = false;
+    ui.Sekmeler->setCurrentWidget(ui.TabBatarya);
+    bataryaDegisti();
 }
 
 void TFrmProfil::oneriTablosu()
@@ -472,13 +566,14 @@ void TFrmProfil::oneriTablosu()
         liste = FiyatListesiniYukle();
     QStringList basliklar{QStringLiteral("Röle"), QStringLiteral("En küçük uygun batarya")};
     if (fiyat)
-        basliklar << QStringLiteral("Maliyet TL") << QStringLiteral("Geri ödeme (ay)");
+        basliklar << QStringLiteral("Maliyet") << QStringLiteral("Geri ödeme (ay)");
     std::vector<std::vector<AyHucresi>> satirlar;
     std::vector<QString> nedenler;
     for (const RoleOnerisi &r : m_oneri->roleler) {
         satirlar.push_back(
             {{QStringLiteral("%1 kademe").arg(Roleler[std::size_t(r.roleIndex)]), std::nullopt},
-             {OneriMetni(r), r.batarya ? std::nullopt : std::optional<QColor>(SinirAsildiRengi)}});
+             {OneriMetni(r, m_degerler.pay),
+              r.batarya ? std::nullopt : std::optional<QColor>(SinirAsildiRengi)}});
         nedenler.emplace_back();
         if (!fiyat)
             continue;
@@ -507,7 +602,7 @@ std::optional<ProfilPdfVerisi> TFrmProfil::pdfVerisi() const
     if (!m_okunan.tamam())
         return std::nullopt;
     ProfilPdfVerisi v;
-    v.kaynak = qs(KaynakAdlari(kaynak()));
+    v.kaynak = qs(KaynakAdlari(m_kaynak));
     v.seri = m_okunan.ortakSeri();
     v.bosluklar = m_okunan.okuma->bosluklar;
     v.aylar = m_ozetler;
@@ -537,7 +632,8 @@ nlohmann::ordered_json TFrmProfil::bolum() const
 {
     ProfilBolumu b;
     // A source beside the plant file travels with it: kept by its name only.
-    b.kaynak = KaynagiKisalt(kaynak(), ss(tesisKlasoru()));
+    // The source taken (imported or loaded), not what the fields hold now.
+    b.kaynak = KaynagiKisalt(m_kaynak, ss(tesisKlasoru()));
     b.ayarlar = m_ayarlar;
     const ProfilBataryaMetinleri m = bataryaMetinleri();
     b.batarya.kuruluGucKva = m.kuruluGucKva;
@@ -597,6 +693,7 @@ bool TFrmProfil::bolumuYukle(const nlohmann::ordered_json &bolum)
     m_reaktorKademe = b.batarya.reaktorKademe;
     m_reaktorAdet = b.batarya.reaktorAdet;
     m_ayarlar = b.ayarlar;
+    m_kaynak = {};
 
     m_okunan = ProfilOkunan{};
     m_ozetler.clear();
@@ -614,7 +711,8 @@ bool TFrmProfil::bolumuYukle(const nlohmann::ordered_json &bolum)
 
     // The source is read again; one that is gone is said here, once, and
     // the section stays to be saved back as it was.
-    ProfilOkunan okunan = ProfiliOku(kaynak(), m_ayarlar, std::string());
+    m_kaynak = kaynak();
+    ProfilOkunan okunan = ProfiliOku(m_kaynak, m_ayarlar, std::string());
     if (!okunan.tamam()) {
         if (!okunan.bulunamayanDosya.empty())
             durumYaz(QStringLiteral("Yük profili dosyası bulunamadı: \"%1\". Dosyayı yeniden seçip "

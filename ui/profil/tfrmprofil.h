@@ -86,13 +86,18 @@ public Q_SLOTS:
     void BtnAktarClick();
     void BtnAnaPencereClick();
     void BtnSifirlaClick();
+    // The kept price list changed ("Fiyat Listesi" saved it): the costs
+    // follow it.
+    void fiyatlarDegisti();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     dengevar::profil::ProfilKaynagi kaynak() const;
     QString dosyaSec(QLineEdit *alan, const QString &baslik);
+    bool iceAktar(const dengevar::profil::ProfilKaynagi &k);
     void kaynakKipi();
     void profiliGoster();
     void aylariGoster();
@@ -101,6 +106,7 @@ private:
     void oneriyiGoster(const dengevar::profil::AramaSonucu &sonuc);
     void paraGoster();
     void oneriTablosu();
+    void oneriyiUygula(int satir);
     void durumYaz(const QString &metin, bool hata);
     dengevar::profil::ProfilBataryaMetinleri bataryaMetinleri() const;
     bool anaPenceredenAl(int roleIndex);
@@ -115,6 +121,8 @@ private:
     DosyaPenceresi m_acmaPenceresi;
     std::function<QString()> m_tesisYolu;
 
+    // The source of the profile taken, which the plant file keeps.
+    dengevar::profil::ProfilKaynagi m_kaynak;
     dengevar::profil::OkumaAyarlari m_ayarlar;
     // The job's stages as last computed: read once, the rest again at each change.
     dengevar::profil::ProfilOkunan m_okunan;
@@ -122,6 +130,10 @@ private:
     std::vector<dengevar::profil::AyOzeti> m_ozetler;
     std::optional<dengevar::profil::BataryaDenemesi> m_deneme;
     std::optional<dengevar::profil::AramaSonucu> m_oneri;
+    // What the last search was started with, so that a bank changed alone
+    // keeps its proposals.
+    std::optional<dengevar::profil::AramaAyarlari> m_aramaAyarlari;
+    std::shared_ptr<const dengevar::profil::Seri> m_aramaSerisi;
     bool m_yaziyor = false;      // the fields are set by the program
     bool m_anaPencereden = true; // the bank follows the main window until typed
     // The reactor's texts of the section opened (no fields of their own yet):

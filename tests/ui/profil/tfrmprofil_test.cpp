@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -40,6 +41,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -280,13 +282,71 @@ private Q_SLOTS:
         // No limits without the installed power; with it, each ratio in its verdict's colour.
         QTableWidget *aylar = bul<QTableWidget>(f, "TableAylar");
         QCOMPARE(aylar->rowCount(), 2);
-        QCOMPARE(satir(aylar, 0), (QStringList{"2025-07", "eksik", "768", "240", "96", "%31,25",
-                                               "-", "%12,5", "-"}));
+        QCOMPARE(satir(aylar, 0), (QStringList{"Temmuz 2025", "eksik", "768,0", "240,0", "96,0",
+                                               "%31,25", "-", "%12,50", "-"}));
         yaz(f, "EditKuruluGuc", QStringLiteral("100"));
-        QCOMPARE(satir(aylar, 1), (QStringList{"2025-08", "eksik", "768", "240", "96", "%31,25",
-                                               "%20", "%12,5", "%15"}));
+        QCOMPARE(satir(aylar, 1), (QStringList{"Ağustos 2025", "eksik", "768,0", "240,0", "96,0",
+                                               "%31,25", "%20", "%12,50", "%15"}));
         QCOMPARE(renk(aylar, 1, 5), SinirAsildiRengi);
         QCOMPARE(renk(aylar, 1, 7), SinirIcindeRengi);
+    }
+
+    // The verdict above the months, for the two-day profile (31,25 % inductive
+    // against 20 % before; 7,81 % after the 5 kVAr bank): the limits broken
+    // month by month, kept after the bank, and the saving at 2,5 TL/kVArh.
+    void hukum_data()
+    {
+        QTest::addColumn<QString>("kva");
+        QTest::addColumn<QString>("birim");
+        QTest::addColumn<QString>("fiyat");
+        QTest::addColumn<QString>("beklenen");
+        QTest::addColumn<int>("renk"); // 0 none, 1 kept, 2 broken
+        const QString once = QStringLiteral("Bataryasız: Temmuz 2025 endüktif, Ağustos 2025 "
+                                            "endüktif sınırı aşıyor.");
+        QTest::newRow("no installed power")
+            << QString() << QString() << QString()
+            << QStringLiteral("Sınırlar için kurulu gücü (kVA) girin.") << 0;
+        QTest::newRow("breaks without a bank")
+            << QStringLiteral("100") << QString() << QString() << once << 2;
+        QTest::newRow("kept with the bank")
+            << QStringLiteral("100") << QStringLiteral("5") << QString()
+            << once + QStringLiteral(" Bataryayla: her ay sınırlar içinde.") << 1;
+        QTest::newRow("with the saving")
+            << QStringLiteral("100") << QStringLiteral("5") << QStringLiteral("2,5")
+            << once + QStringLiteral(" Bataryayla: her ay sınırlar içinde. Ortalama aylık "
+                                     "tasarruf 600,00 TL")
+            << 1;
+        QTest::newRow("a bank too small breaks")
+            << QStringLiteral("100") << QStringLiteral("0,5") << QString()
+            << once + QStringLiteral(" Bataryayla: Temmuz 2025 endüktif, Ağustos 2025 endüktif "
+                                     "sınırı aşıyor.")
+            << 2;
+    }
+    void hukum()
+    {
+        QFETCH(QString, kva);
+        QFETCH(QString, birim);
+        QFETCH(QString, fiyat);
+        QFETCH(QString, beklenen);
+        QFETCH(int, renk);
+        const QString yol = dosyaYaz(
+            m_klasor, QStringLiteral("hukum.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QCOMPARE(iceAktar(f, yol), QString());
+        yaz(f, "EditKuruluGuc", kva);
+        bul<QComboBox>(f, "ComboRole")->setCurrentIndex(0);
+        bul<QComboBox>(f, "ComboSema")->setCurrentIndex(0);
+        yaz(f, "EditBirim", birim);
+        yaz(f, "EditReaktifFiyat", fiyat);
+        const QLabel *l = bul<QLabel>(f, "LblHukum");
+        QVERIFY2(l->text().startsWith(beklenen), qPrintable(l->text()));
+        const QColor beklenenRenk = renk == 1   ? SinirIcindeRengi
+                                    : renk == 2 ? SinirAsildiRengi
+                                                : QPalette().color(QPalette::WindowText);
+        QCOMPARE(l->palette().color(QPalette::WindowText), beklenenRenk);
     }
 
     void ucDosya()
@@ -313,7 +373,8 @@ private Q_SLOTS:
         QCOMPARE(iceAktar(f, QString()), QString());
         QCOMPARE(metin(f, "LblAralikSayisi"), QStringLiteral("192"));
         QCOMPARE(satir(bul<QTableWidget>(f, "TableAylar"), 0).mid(0, 8),
-                 (QStringList{"2025-07", "eksik", "768", "240", "96", "%31,25", "-", "%12,5"}));
+                 (QStringList{"Temmuz 2025", "eksik", "768,0", "240,0", "96,0", "%31,25", "-",
+                              "%12,50"}));
     }
 
     void batarya()
@@ -333,8 +394,8 @@ private Q_SLOTS:
         QTableWidget *t = bul<QTableWidget>(f, "TableBatarya");
         QCOMPARE(t->rowCount(), 2);
         const QStringList ay = satir(t, 0);
-        QCOMPARE(ay.mid(0, 8), (QStringList{"2025-07", "eksik", "%31,25", "%7,81", "%20", "%12,5",
-                                            "%12,5", "%15"}));
+        QCOMPARE(ay.mid(0, 8), (QStringList{"Temmuz 2025", "eksik", "%31,25", "%7,81", "%20",
+                                            "%12,50", "%12,50", "%15"}));
         QCOMPARE(renk(t, 0, 2), SinirAsildiRengi);
         QCOMPARE(renk(t, 0, 3), SinirIcindeRengi);
         QVERIFY2(metin(f, "LblBataryaDurum")
@@ -379,7 +440,7 @@ private Q_SLOTS:
         QVERIFY(pdfMetni.okundu);
         const QString tum = pdfMetni.satirlar.join(QLatin1Char('\n'));
         for (const QString &beklenen :
-             {QStringLiteral("Yük Profili"), QStringLiteral("2025-08 eksik %31,25 %7,81 %20"),
+             {QStringLiteral("Yük Profili"), QStringLiteral("Ağustos 2025 eksik %31,25 %7,81 %20"),
               QStringLiteral("5 kademe: ") + OneriMetni(beklenen.roleler[0])})
             QVERIFY2(tum.contains(beklenen), qPrintable(beklenen + QStringLiteral(" / ") + tum));
 
@@ -424,7 +485,7 @@ private Q_SLOTS:
         bankaGir(f);
         QTableWidget *t = bul<QTableWidget>(f, "TableBatarya");
         QCOMPARE(t->columnCount(), 10);
-        QCOMPARE(satir(t, 0).mid(8), (QStringList{"240", "0"}));
+        QCOMPARE(satir(t, 0).mid(8), (QStringList{"240,0", "0,0"}));
         QCOMPARE(metin(f, "LblPara"), QString());
 
         QSignalSpy degisti(&f, &TFrmProfil::girdiDegisti);
@@ -438,7 +499,7 @@ private Q_SLOTS:
                      Qt::AlignRight);
         }
         QCOMPARE(metin(f, "LblPara"), QStringLiteral("Ortalama aylık tasarruf: 600,00 TL\n"
-                                                     "Bataryanın maliyeti: 6000,00 TL\n"
+                                                     "Bataryanın maliyeti: 6.000,00 TL\n"
                                                      "Geri ödeme: 10,0 ay"));
 
         // Each smallest bank priced: a cost, and a payback or "—" saying why not.
@@ -487,11 +548,24 @@ private Q_SLOTS:
             }
             const QString tum = pdfMetniniOku(pdf).satirlar.join(QLatin1Char('\n'));
             for (const QString &beklenen :
-                 {QStringLiteral("Tasarruf TL"), QStringLiteral("240 0 600,00 0,00 600,00"),
+                 {QStringLiteral("Tasarruf TL"), QStringLiteral("%12,50 %15 240,0"),
+                  QStringLiteral("Temmuz 2025 0,0 600,00 0,00 600,00"),
                   QStringLiteral("Geri ödeme: 10,0 ay"), QStringLiteral("5 kademe: Şema")})
                 QVERIFY2(tum.contains(beklenen),
                          qPrintable(beklenen + QStringLiteral(" / ") + tum));
         }
+
+        // A price changed in the kept list reaches the open window at once,
+        // the proposals' costs too.
+        const QString oneriMaliyeti = oneri->item(0, 2)->text();
+        liste.satirlar.front().birimFiyat = 12000;
+        QVERIFY(FiyatListesiniKaydet(liste));
+        f.fiyatlarDegisti();
+        QCOMPARE(metin(f, "LblPara"), QStringLiteral("Ortalama aylık tasarruf: 600,00 TL\n"
+                                                     "Bataryanın maliyeti: 12.000,00 TL\n"
+                                                     "Geri ödeme: 20,0 ay"));
+        QVERIFY(!oneriMaliyeti.isEmpty());
+        QVERIFY2(oneri->item(0, 2)->text() != oneriMaliyeti, qPrintable(oneriMaliyeti));
 
         // A part without a price: the cost is marked and no payback is given.
         liste.satirlar.pop_back();
@@ -500,6 +574,15 @@ private Q_SLOTS:
         QVERIFY2(metin(f, "LblPara").contains(QStringLiteral("(eksik: 1 parçanın fiyatı yok)")),
                  qPrintable(metin(f, "LblPara")));
         QVERIFY(!metin(f, "LblPara").contains(QStringLiteral("Geri ödeme:")));
+        // Nothing priced: no figure at all, never "0,00 TL".
+        const std::size_t parca = MaliyetHesapla(BataryaMalzemesi(b), {}).eksik.size();
+        QVERIFY(FiyatListesiniKaydet({{{DigerKalem, "Pano ve işçilik", 0}}}));
+        f.fiyatlarDegisti();
+        QVERIFY2(
+            metin(f, "LblPara")
+                .contains(QStringLiteral("Bataryanın maliyeti: eksik: %1 parçanın fiyatı yok\n")
+                              .arg(parca)),
+            qPrintable(metin(f, "LblPara")));
 
         // A price that is no number or negative: said in the window, no money shown.
         KutuKapatici kutular;
@@ -538,6 +621,7 @@ private Q_SLOTS:
         QFETCH(QString, baslik);
         QFETCH(int, tablo);
         QFETCH(QString, ilkKelime);
+
         const QString pdf = m_klasor.filePath(QStringLiteral("uzun.pdf"));
         if (!QFile::exists(pdf)) {
             QPdfWriter yazici(pdf);
@@ -569,8 +653,8 @@ private Q_SLOTS:
                      qPrintable(QString::number(bas.kutu.bottom())));
             return;
         }
-        // The months of both tables in the order on paper.
-        static const QRegularExpression ayKelimesi(QStringLiteral("^20\\d\\d-\\d\\d$"));
+        // The months ("Ocak 2017") of both tables in the order on paper, by their years.
+        static const QRegularExpression ayKelimesi(QStringLiteral("^20\\d\\d$"));
         std::vector<konum::PdfKelimesi> aylar;
         for (const konum::PdfKelimesi &w : k)
             if (ayKelimesi.match(w.metin).hasMatch())
@@ -578,11 +662,17 @@ private Q_SLOTS:
         std::stable_sort(aylar.begin(), aylar.end(), [](const auto &x, const auto &y) {
             return std::pair(x.sayfa, x.kutu.top()) < std::pair(y.sayfa, y.kutu.top());
         });
-        QCOMPARE(int(aylar.size()), 200);
-        const std::vector<konum::PdfKelimesi> bu(aylar.begin() + 100 * tablo,
-                                                 aylar.begin() + 100 * (tablo + 1));
-        QCOMPARE(bu.front().metin, QStringLiteral("2017-01"));
-        QCOMPARE(bu.back().metin, QStringLiteral("2025-04"));
+        // The table's months: the first hundred below its heading.
+        const auto altinda = std::find_if(aylar.begin(), aylar.end(), [&bas](const auto &w) {
+            return std::pair(w.sayfa, w.kutu.top()) > std::pair(bas.sayfa, bas.kutu.top());
+        });
+        QVERIFY(aylar.end() - altinda >= 100);
+        const std::vector<konum::PdfKelimesi> bu(altinda, altinda + 100);
+        // At a type size that reads on paper: 8 pt or more.
+        QVERIFY2(bu.front().kutu.height() >= 8,
+                 qPrintable(QString::number(bu.front().kutu.height())));
+        QCOMPARE(bu.front().metin, QStringLiteral("2017"));
+        QCOMPARE(bu.back().metin, QStringLiteral("2025"));
         // The heading on the page of the first month, above it.
         QCOMPARE(bu.front().sayfa, bas.sayfa);
         QVERIFY(bas.kutu.top() < bu.front().kutu.top());
@@ -722,6 +812,154 @@ private Q_SLOTS:
             QVERIFY(!d.profil.okuma());
             QVERIFY(!d.dosya.degisti());
         }
+    }
+
+    // A file chosen with "..." that is refused, or read and then left with
+    // "Vazgeç", changes nothing: the fields, the profile shown, the modified
+    // mark and the plant file saved again byte for byte.
+    void vazgecilenIceAktarma_data()
+    {
+        QTest::addColumn<QByteArray>("icerik");
+        QTest::newRow("a file the reader refuses") << QByteArray("\x00\x01\x02 not a table\r\n");
+        QTest::newRow("a profile read, then Vazgeç") << profilCsv(
+            QStringLiteral("Tarih;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"), false);
+    }
+    void vazgecilenIceAktarma()
+    {
+        QFETCH(QByteArray, icerik);
+        QTemporaryDir klasor;
+        const QString csv = dosyaYaz(
+            klasor, QStringLiteral("profil.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        const QString baska = dosyaYaz(klasor, QStringLiteral("baska.csv"), icerik);
+        const QString tesis = klasor.filePath(QStringLiteral("fabrika.dengevar"));
+        Duzen d;
+        QCOMPARE(iceAktar(d.profil, csv), QString());
+        d.kaydetmeYolu = tesis;
+        QVERIFY(d.dosya.FarkliKaydetClick());
+        const auto oku = [&tesis] {
+            QFile f(tesis);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray once = oku();
+        QVERIFY(!once.isEmpty());
+
+        d.profil.setAcmaPenceresi(
+            [&](QWidget *, const QString &, const QString &, const QString &) { return baska; });
+        QTimer::singleShot(0, &d.profil, [&] {
+            if (TFrmProfilAktar *a = d.profil.aktarmaPenceresi(); a && a->isVisible())
+                bul<QPushButton>(*a, "BtnVazgec")->click();
+        });
+        QTest::mouseClick(bul<QPushButton>(d.profil, "BtnDosya"), Qt::LeftButton);
+        QCOMPARE(bul<QLineEdit>(d.profil, "EditDosya")->text(), QDir::toNativeSeparators(csv));
+        QCOMPARE(metin(d.profil, "LblAralikSayisi"), QStringLiteral("192"));
+        QVERIFY(!d.dosya.degisti());
+        QVERIFY(d.dosya.KaydetClick());
+        QCOMPARE(oku(), once);
+    }
+
+    // The window opens whole on a laptop's screen (1280 × 800, 1366 × 768 less
+    // a title bar and a task bar) with a profile, a bank and its proposals
+    // shown, and its tables and plots grow with it.
+    void ekranaSigar()
+    {
+        const QString yol = dosyaYaz(
+            m_klasor, QStringLiteral("sigar.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QCOMPARE(iceAktar(f, yol), QString());
+        bankaGir(f);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.aramaSuruyor(), 20000);
+        f.show();
+        const QSize enAz = f.minimumSizeHint().expandedTo(f.minimumSize());
+        QVERIFY2(enAz.width() <= 1280 && enAz.height() <= 768 - 70,
+                 qPrintable(QStringLiteral("%1 × %2").arg(enAz.width()).arg(enAz.height())));
+        QVERIFY2(f.width() <= 1280 && f.height() <= 768 - 70,
+                 qPrintable(QStringLiteral("%1 × %2").arg(f.width()).arg(f.height())));
+        auto *sekmeler = bul<QTabWidget>(f, "Sekmeler");
+        for (const char *ad : {"TableAylar", "GrafikGuc", "TableBatarya", "GrafikBatarya"}) {
+            QWidget *w = bul<QWidget>(f, ad);
+            for (QWidget *s = w; s; s = s->parentWidget())
+                if (sekmeler->indexOf(s) >= 0)
+                    sekmeler->setCurrentWidget(s);
+            f.resize(1280, enAz.height());
+            QCoreApplication::processEvents();
+            const int kucuk = w->height();
+            f.resize(1280, enAz.height() + 150);
+            QCoreApplication::processEvents();
+            QVERIFY2(w->height() > kucuk + 40,
+                     qPrintable(QStringLiteral("%1: %2 → %3").arg(ad).arg(kucuk).arg(w->height())));
+        }
+    }
+
+    // Selected cells and Ctrl+C: tab-separated with their headers, as a
+    // spreadsheet pastes a table; cells inside the rectangle left out stay empty.
+    void secimiKopyala()
+    {
+        const QString yol = dosyaYaz(
+            m_klasor, QStringLiteral("kopya.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QCOMPARE(iceAktar(f, yol), QString());
+        yaz(f, "EditKuruluGuc", QStringLiteral("100"));
+        QTableWidget *t = bul<QTableWidget>(f, "TableAylar");
+        t->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 2), true);
+        t->setRangeSelected(QTableWidgetSelectionRange(1, 5, 1, 5), true);
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("Ay\tTam\tAktif (kWh)\tEndüktif (kVArh)\tKapasitif (kVArh)\t"
+                                "Endüktif oran\n"
+                                "Temmuz 2025\teksik\t768,0\t\t\t\n"
+                                "Ağustos 2025\teksik\t768,0\t\t\t%31,25\n"));
+    }
+
+    // A smallest bank double-clicked is tried with the same figures as the
+    // same bank typed into the fields; the proposals stay.
+    void oneriyiUygula()
+    {
+        const QString yol = dosyaYaz(
+            m_klasor, QStringLiteral("oneri.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QCOMPARE(iceAktar(f, yol), QString());
+        bankaGir(f);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.aramaSuruyor(), 20000);
+        QTableWidget *oneri = bul<QTableWidget>(f, "TableOneri");
+        const int r = 1; // 7 kademe
+        f.show();
+        bul<QTabWidget>(f, "Sekmeler")->setCurrentIndex(2);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(!satir(oneri, r).at(1).contains(QStringLiteral("sınır")));
+        const QPoint yer = oneri->visualItemRect(oneri->item(r, 1)).center();
+        QTest::mouseClick(oneri->viewport(), Qt::LeftButton, {}, yer);
+        QTest::mouseDClick(oneri->viewport(), Qt::LeftButton, {}, yer);
+        QVERIFY(!f.aramaSuruyor());
+        QCOMPARE(oneri->rowCount(), 4);
+        QCOMPARE(bul<QComboBox>(f, "ComboRole")->currentIndex(), r);
+
+        TFrmProfil g(&ana);
+        QCOMPARE(iceAktar(g, yol), QString());
+        yaz(g, "EditKuruluGuc", QStringLiteral("100"));
+        bul<QComboBox>(g, "ComboRole")->setCurrentIndex(r);
+        bul<QComboBox>(g, "ComboSema")
+            ->setCurrentIndex(bul<QComboBox>(f, "ComboSema")->currentIndex());
+        yaz(g, "EditSabit", bul<QLineEdit>(f, "EditSabit")->text());
+        yaz(g, "EditBirim", bul<QLineEdit>(f, "EditBirim")->text());
+        QTableWidget *a = bul<QTableWidget>(f, "TableBatarya");
+        QTableWidget *b = bul<QTableWidget>(g, "TableBatarya");
+        QCOMPARE(a->rowCount(), 2);
+        for (int i = 0; i < a->rowCount(); ++i)
+            QCOMPARE(satir(a, i), satir(b, i));
+        QCOMPARE(metin(f, "LblBataryaDurum"), metin(g, "LblBataryaDurum"));
+        QCOMPARE(f.bolum(), g.bolum());
     }
 
     void anaPencereninBataryasi()
