@@ -58,15 +58,6 @@ void sayimlariEkle(Json &j, const BataryaSonucu &sonuc)
     j["sabit_kapasitif_araligi"] = sonuc.sabitKapasitifAraligi;
 }
 
-std::string reaktorMetni(const Reaktor &r)
-{
-    std::string m = "sabit " + formatNumber(r.sabitKvar) + " kVAr";
-    if (r.kademeSayisi > 0)
-        m += ", " + std::to_string(r.kademeSayisi) + " × " + formatNumber(r.kademeKvar) +
-             " kVAr kademe";
-    return m;
-}
-
 std::string rol(int roleIndex)
 {
     return std::to_string(Roleler.at(static_cast<std::size_t>(roleIndex)));
@@ -275,7 +266,7 @@ void reaktoruYaz(const ProfilOkunan &okunan, const ProfilDegerleri &degerler,
                 BataryaParasiniEkle(j, *p);
             (*json)["reaktor"] = std::move(j);
         } else {
-            cikti << "\nReaktör: " << reaktorMetni(r->reaktor) << " (bataryanın yanında)\n"
+            cikti << "\nReaktör: " << ReaktorMetni(r->reaktor) << " (bataryanın yanında)\n"
                   << "Anahtarlama: " << r->sonuc.anahtarlamaSayisi
                   << ", reaktör kademesinin devrede olduğu aralık: " << r->sonuc.reaktorAraligi
                   << "\nAylar (önce → sonra):\n"

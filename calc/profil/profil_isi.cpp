@@ -459,6 +459,15 @@ std::string BataryaMetni(const Batarya &b)
            " kVAr, sabit " + formatNumber(b.sabitKvar) + " kVAr";
 }
 
+std::string ReaktorMetni(const Reaktor &r)
+{
+    std::string m = "sabit " + formatNumber(r.sabitKvar) + " kVAr";
+    if (r.kademeSayisi > 0)
+        m += ", " + std::to_string(r.kademeSayisi) + " × " + formatNumber(r.kademeKvar) +
+             " kVAr kademe";
+    return m;
+}
+
 std::string AyAdiMetni(const std::string &yilAy)
 {
     static const char *const adlar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",

@@ -193,6 +193,8 @@ std::string ZamanGosterimi(Dakika t);
 std::int64_t EksikAralikSayisi(const std::vector<Bosluk> &bosluklar);
 // "5 kademe, şema 2 (1, 2, 2, …), birim 2,5 kVAr, toplam 22,5 kVAr, sabit 6,5 kVAr"
 std::string BataryaMetni(const Batarya &batarya);
+// "sabit 5 kVAr, 2 × 2,5 kVAr kademe": a reactor beside a bank.
+std::string ReaktorMetni(const Reaktor &reaktor);
 // "Mart 2025" from "2025-03" (the text unchanged when it is no month).
 std::string AyAdiMetni(const std::string &yilAy);
 

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace dengevar::profil {
 
@@ -294,6 +296,41 @@ QString OneriMetni(const RoleOnerisi &oneri, std::optional<double> pay)
     return QStringLiteral("Şema %1, birim %2 kVAr, toplam %3 kVAr")
         .arg(b.sema + 1)
         .arg(qs(formatNumber(b.birimKvar)), qs(formatNumber(b.toplamKvar())));
+}
+
+
+QStringList ReaktorOnerisiSatirlari(const ReaktorAramaSonucu &sonuc)
+{
+    if (!sonuc.hata.empty())
+        return {qs(sonuc.hata)};
+    QStringList satirlar;
+    const std::array<std::pair<QString, const ReaktorOnerisi *>, 3> oneriler{
+        {{QStringLiteral("Sabit reaktör"), &sonuc.sabit},
+         {QStringLiteral("Tek kademe"), &sonuc.kademe1},
+         {QStringLiteral("İki eşit kademe"), &sonuc.kademe2}}};
+    const bool ortakNeden = !sonuc.sabit.reaktor && !sonuc.kademe1.reaktor &&
+                            !sonuc.kademe2.reaktor &&
+                            sonuc.sabit.yokMetni == sonuc.kademe1.yokMetni &&
+                            sonuc.sabit.yokMetni == sonuc.kademe2.yokMetni;
+    if (ortakNeden) {
+        satirlar << qs(sonuc.sabit.yokMetni);
+    } else {
+        for (const auto &[ad, o] : oneriler) {
+            if (!o->reaktor) {
+                satirlar << ad + QStringLiteral(": yok. ") + qs(o->yokMetni);
+                continue;
+            }
+            const Reaktor &r = *o->reaktor;
+            satirlar << ad + QStringLiteral(": ") +
+                            qs(formatNumber(r.kademeSayisi > 0 ? r.kademeKvar : r.sabitKvar)) +
+                            (r.kademeSayisi > 1 ? QStringLiteral(" kVAr her kademe")
+                                                : QStringLiteral(" kVAr"));
+        }
+    }
+    if (sonuc.sabitKondansatorYeter)
+        satirlar << QStringLiteral("Daha küçük sabit kondansatör yeter: %1 kVAr (reaktörsüz).")
+                        .arg(qs(formatNumber(*sonuc.sabitKondansatorYeter)));
+    return satirlar;
 }
 
 } // namespace dengevar::profil

@@ -76,5 +76,9 @@ QString MaliyetMetni(const Maliyet &maliyet);
 QString OneriMetni(const RoleOnerisi &oneri, std::optional<double> pay = std::nullopt);
 // "pay 0,9: her ay oranlar sınır × 0,9 içinde"
 QString PayMetni(double pay);
+// The reactor search's answer, one line each: the fixed reactor, one step,
+// two equal steps (its size or why none), and the smaller fixed capacitor
+// when one does as well. A reason the three share is said once.
+QStringList ReaktorOnerisiSatirlari(const ReaktorAramaSonucu &sonuc);
 
 } // namespace dengevar::profil

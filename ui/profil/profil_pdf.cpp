@@ -89,12 +89,12 @@ namespace {
 
 // The money of a bank when a unit price is given.
 std::optional<ProfilParasi> paraHesapla(const ProfilPdfVerisi &v, const BataryaSonucu &sonuc,
-                                        const Batarya &batarya)
+                                        const Batarya &batarya, const Reaktor &reaktor = {})
 {
     if (!v.reaktifBirimFiyat)
         return std::nullopt;
     return ProfilParasiHesapla(sonuc, batarya, *v.reaktifBirimFiyat,
-                               v.fiyatlar ? &*v.fiyatlar : nullptr);
+                               v.fiyatlar ? &*v.fiyatlar : nullptr, reaktor);
 }
 
 } // namespace
@@ -128,10 +128,16 @@ std::optional<ProfilPdfVerisi> BolumdenPdfVerisi(const ProfilBolumu &bolum,
     v.uyarilar = std::move(is.uyarilar);
     v.hedefCos = is.degerler.hedefCos;
     v.pay = is.degerler.pay;
-    if (is.deneme) {
-        v.batarya = is.deneme->batarya;
-        v.bataryaSonucu = std::move(is.deneme->sonuc);
-        v.araliklar = std::move(is.deneme->araliklar);
+    // As the window: a reactor given is tried with the bank, one refused
+    // tries nothing rather than the bank alone under its name.
+    std::optional<BataryaDenemesi> &deneme =
+        is.degerler.reaktor ? is.reaktorDenemesi : is.deneme;
+    if (deneme && is.degerler.reaktorHatasi.empty()) {
+        v.batarya = deneme->batarya;
+        v.bataryaSonucu = std::move(deneme->sonuc);
+        v.araliklar = std::move(deneme->araliklar);
+        if (!deneme->reaktor.bos())
+            v.reaktor = deneme->reaktor;
     }
     v.oneri = std::move(is.oneri);
     return v;
@@ -179,7 +185,7 @@ void ProfilSayfalariniCiz(PdfSayfasi &s, const ProfilPdfVerisi &v)
     {
         std::optional<ProfilParasi> para;
         if (v.batarya && v.bataryaSonucu)
-            para = paraHesapla(v, *v.bataryaSonucu, *v.batarya);
+            para = paraHesapla(v, *v.bataryaSonucu, *v.batarya, v.reaktor.value_or(Reaktor{}));
         const ProfilHukmu hukum = ProfilHukmunuVer(
             v.aylar, v.kuruluGucKva, v.bataryaSonucu ? &v.bataryaSonucu->aylar : nullptr,
             para ? &*para : nullptr);
@@ -213,8 +219,14 @@ void ProfilSayfalariniCiz(PdfSayfasi &s, const ProfilPdfVerisi &v)
                    .arg(v.bataryaSonucu->tamBataryaAraligi)
                    .arg(v.bataryaSonucu->sabitKapasitifAraligi),
                10);
+        if (v.reaktor)
+            s.yazi(QStringLiteral("Reaktör: %1; reaktör kademesi açık: %2 aralık.")
+                       .arg(qs(ReaktorMetni(*v.reaktor)))
+                       .arg(v.bataryaSonucu->reaktorAraligi),
+                   10);
         s.yazi(ModelMetni(), 8);
-        const std::optional<ProfilParasi> para = paraHesapla(v, *v.bataryaSonucu, *v.batarya);
+        const std::optional<ProfilParasi> para =
+            paraHesapla(v, *v.bataryaSonucu, *v.batarya, v.reaktor.value_or(Reaktor{}));
         std::vector<std::vector<AyHucresi>> satirlar;
         QStringList basliklar = BataryaBasliklari();
         if (para)

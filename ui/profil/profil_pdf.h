@@ -35,6 +35,8 @@ struct ProfilPdfVerisi
     std::optional<Batarya> batarya;
     std::optional<BataryaSonucu> bataryaSonucu;
     std::vector<AralikCiktisi> araliklar;
+    // A reactor given beside the bank: `bataryaSonucu` is then the two together.
+    std::optional<Reaktor> reaktor;
     std::optional<AramaSonucu> oneri;
     // With a reactive unit price (TL/kVArh) each bank's months get their
     // charge and saving, and the bank its cost from `fiyatlar` and payback.

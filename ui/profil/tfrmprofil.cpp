@@ -53,7 +53,7 @@ TFrmProfil::~TFrmProfil() = default;
 
 TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     : QDialog(parent), m_form(std::make_unique<Ui::TFrmProfil>()), ui(*m_form), m_ana(ana),
-      m_arama(new OneriAramasi(this)),
+      m_arama(new OneriAramasi(this)), m_reaktorArama(new OneriAramasi(this)),
       m_acmaPenceresi([](QWidget *ebeveyn, const QString &baslik, const QString &klasor,
                          const QString &suzgec) {
           return QFileDialog::getOpenFileName(ebeveyn, baslik, klasor, suzgec);
@@ -64,14 +64,22 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     ui.LblModel->setText(ModelMetni());
     // Messages change as the user types: at a fixed height they move no
     // chart, whose relayout over a year of points would be felt at each key.
-    for (QLabel *l : {ui.LblDurum, ui.LblBataryaDurum, ui.LblOneriBaslik, ui.LblHukum}) {
-        l->setFixedHeight(l->fontMetrics().lineSpacing() * (l == ui.LblBataryaDurum ? 3 : 2) + 4);
+    for (QLabel *l :
+         {ui.LblDurum, ui.LblBataryaDurum, ui.LblOneriBaslik, ui.LblHukum, ui.LblReaktorOneri}) {
+        const int satir = l == ui.LblBataryaDurum || l == ui.LblReaktorOneri ? 3 : 2;
+        l->setFixedHeight(l->fontMetrics().lineSpacing() * satir + 4);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     QSizePolicy cubuk = ui.ProgressArama->sizePolicy();
     cubuk.setRetainSizeWhenHidden(true);
     ui.ProgressArama->setSizePolicy(cubuk);
     ui.ProgressArama->setVisible(false);
+    ui.ProgressReaktor->setSizePolicy(cubuk);
+    ui.ProgressReaktor->setVisible(false);
+    ui.EditReaktorSabit->setPlaceholderText(QStringLiteral("0"));
+    ui.EditReaktorAdet->setPlaceholderText(QStringLiteral("1 ya da 2"));
+    ui.EditReaktorAdet->setToolTip(
+        QStringLiteral("Rölenin reaktör çıkışlarına bağlı eşit kademelerin sayısı: 1 ya da 2."));
     ui.EditHedefCos->setText(qs(formatNumber(VarsayilanHedefCos)));
     ui.EditPay->setText(qs(formatNumber(VarsayilanPay)));
     ui.EditSabit->setPlaceholderText(QStringLiteral("0"));
@@ -137,7 +145,8 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
             m_anaPencereden = false;
             bataryaDegisti();
         });
-    for (QLineEdit *alan : {ui.EditHedefCos, ui.EditPay})
+    for (QLineEdit *alan :
+         {ui.EditHedefCos, ui.EditPay, ui.EditReaktorSabit, ui.EditReaktorKademe, ui.EditReaktorAdet})
         connect(alan, &QLineEdit::textEdited, this, &TFrmProfil::bataryaDegisti);
     connect(ui.EditReaktifFiyat, &QLineEdit::textEdited, this, [this] {
         paraGoster();
@@ -145,6 +154,10 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     });
     connect(m_arama, &OneriAramasi::ilerledi, ui.ProgressArama, &QProgressBar::setValue);
     connect(m_arama, &OneriAramasi::bitti, this, &TFrmProfil::oneriyiGoster);
+    connect(ui.BtnReaktorOner, &QPushButton::clicked, this, &TFrmProfil::BtnReaktorOnerClick);
+    connect(m_reaktorArama, &OneriAramasi::ilerledi, ui.ProgressReaktor, &QProgressBar::setValue);
+    connect(m_reaktorArama, &OneriAramasi::reaktorBitti, this,
+            &TFrmProfil::reaktorOnerisiniGoster);
     // A proposal double-clicked is tried as if typed.
     ui.TableOneri->setToolTip(QStringLiteral("Bir satıra çift tıklayın: o batarya denenir."));
     connect(ui.TableOneri, &QTableWidget::cellDoubleClicked, this,
@@ -154,6 +167,11 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
 bool TFrmProfil::aramaSuruyor() const
 {
     return m_arama->calisiyor();
+}
+
+bool TFrmProfil::reaktorAramasiSuruyor() const
+{
+    return m_reaktorArama->calisiyor();
 }
 
 void TFrmProfil::showEvent(QShowEvent *event)
@@ -323,9 +341,9 @@ ProfilBataryaMetinleri TFrmProfil::bataryaMetinleri() const
     m.birim = metin(ui.EditBirim);
     m.role = std::to_string(Roleler[std::size_t(ui.ComboRole->currentIndex())]);
     m.sema = std::to_string(ui.ComboSema->currentIndex() + 1);
-    m.reaktorSabit = m_reaktorSabit;
-    m.reaktorKademe = m_reaktorKademe;
-    m.reaktorAdet = m_reaktorAdet;
+    m.reaktorSabit = metin(ui.EditReaktorSabit);
+    m.reaktorKademe = metin(ui.EditReaktorKademe);
+    m.reaktorAdet = metin(ui.EditReaktorAdet);
     return m;
 }
 
@@ -465,7 +483,14 @@ void TFrmProfil::bataryayiHesapla()
         satirlar << qs(m_degerler.kuruluGucHatasi);
     if (m_degerler.degerlerTamam() && !m_degerler.bataryaHatasi.empty())
         satirlar << qs(m_degerler.bataryaHatasi);
-    m_deneme = BataryayiDene(m_okunan, m_degerler, true);
+    // A reactor typed but refused tries nothing: the bank's months alone
+    // would read as if the reactor were in them.
+    if (!m_degerler.reaktorHatasi.empty())
+        satirlar << QStringLiteral("Reaktör: ") + qs(m_degerler.reaktorHatasi);
+    else if (m_degerler.reaktor)
+        m_deneme = ReaktoruDene(m_okunan, m_degerler, true);
+    else
+        m_deneme = BataryayiDene(m_okunan, m_degerler, true);
     if (m_deneme) {
         grafikKoy(ui.GrafikBatarya,
                   BataryaGrafigi(m_okunan.seri(), m_deneme->araliklar, m_deneme->batarya));
@@ -475,6 +500,10 @@ void TFrmProfil::bataryayiHesapla()
                         .arg(m_deneme->sonuc.anahtarlamaSayisi)
                         .arg(m_deneme->sonuc.tamBataryaAraligi)
                         .arg(m_deneme->sonuc.sabitKapasitifAraligi);
+        if (!m_deneme->reaktor.bos())
+            satirlar.back() += QStringLiteral(" Reaktör: %1; reaktör kademesi açık: %2 aralık.")
+                                   .arg(qs(ReaktorMetni(m_deneme->reaktor)))
+                                   .arg(m_deneme->sonuc.reaktorAraligi);
         ui.LblBataryaDurum->setPalette(QPalette());
     } else {
         ui.TableBatarya->setRowCount(0);
@@ -484,6 +513,22 @@ void TFrmProfil::bataryayiHesapla()
     ui.LblBataryaDurum->setText(satirlar.join(QLatin1Char('\n')));
 
     paraGoster();
+
+    // A reactor proposal stays only while the bank and limits it was sought
+    // beside stay.
+    if (m_reaktorAramaAyarlari) {
+        const std::optional<ReaktorAramaAyarlari> r = ReaktorAramaAyarlariniKur(
+            m_degerler, oncekiOneri ? &*oncekiOneri : nullptr);
+        if (!r || std::tie(r->batarya, r->hedefCos, r->pay, r->kuruluGucKva) !=
+                      std::tie(m_reaktorAramaAyarlari->batarya, m_reaktorAramaAyarlari->hedefCos,
+                               m_reaktorAramaAyarlari->pay, m_reaktorAramaAyarlari->kuruluGucKva) ||
+            m_aramaSerisi != m_okunan.ortakSeri()) {
+            reaktorAramasiniBitir();
+            m_reaktorAramaAyarlari.reset();
+            ui.LblReaktorOneri->clear();
+            ui.LblReaktorOneri->setToolTip(QString());
+        }
+    }
 
     // The search needs the limits, hence the installed power.
     ui.TableOneri->setRowCount(0);
@@ -508,6 +553,61 @@ void TFrmProfil::bataryayiHesapla()
     ui.ProgressArama->setValue(0);
     ui.ProgressArama->setVisible(true);
     m_arama->baslat(seri, m_okunan.aylar, *a);
+}
+
+void TFrmProfil::reaktorAramasiniBitir()
+{
+    m_reaktorArama->durdur();
+    ui.ProgressReaktor->setVisible(false);
+    ui.BtnReaktorOner->setText(QStringLiteral("Reaktör Öner"));
+}
+
+void TFrmProfil::BtnReaktorOnerClick()
+{
+    if (m_reaktorArama->calisiyor()) {
+        reaktorAramasiniBitir();
+        m_reaktorAramaAyarlari.reset();
+        ui.LblReaktorOneri->setText(QStringLiteral("Reaktör araması durduruldu."));
+        ui.LblReaktorOneri->setPalette(QPalette());
+        return;
+    }
+    ui.LblReaktorOneri->setToolTip(QString());
+    if (!m_okunan.tamam()) {
+        ui.LblReaktorOneri->setText(QStringLiteral("Önce bir yük profili içe aktarın."));
+        HataRengiVer(ui.LblReaktorOneri);
+        return;
+    }
+    m_degerler = ProfilDegerleriniOku(bataryaMetinleri(), ss(ui.EditReaktifFiyat->text()));
+    const std::optional<ReaktorAramaAyarlari> a =
+        ReaktorAramaAyarlariniKur(m_degerler, m_oneri ? &*m_oneri : nullptr);
+    if (!a) {
+        m_reaktorAramaAyarlari.reset();
+        ui.LblReaktorOneri->setText(qs(ReaktorAramaYokMetni));
+        HataRengiVer(ui.LblReaktorOneri);
+        return;
+    }
+    m_reaktorAramaAyarlari = a;
+    m_aramaSerisi = m_okunan.ortakSeri();
+    ui.LblReaktorOneri->setText(QStringLiteral("Reaktör aranıyor (batarya: %1)…")
+                                    .arg(qs(BataryaMetni(a->batarya))));
+    ui.LblReaktorOneri->setPalette(QPalette());
+    ui.ProgressReaktor->setValue(0);
+    ui.ProgressReaktor->setVisible(true);
+    ui.BtnReaktorOner->setText(QStringLiteral("Aramayı Durdur"));
+    m_reaktorArama->baslat(m_aramaSerisi, m_okunan.aylar, *a);
+}
+
+void TFrmProfil::reaktorOnerisiniGoster(const ReaktorAramaSonucu &sonuc)
+{
+    reaktorAramasiniBitir();
+    const QString metin = ReaktorOnerisiSatirlari(sonuc).join(QLatin1Char('\n'));
+    ui.LblReaktorOneri->setText(metin);
+    // The reasons may run past the label's lines: whole in the tip.
+    ui.LblReaktorOneri->setToolTip(metin);
+    if (sonuc.hata.empty())
+        ui.LblReaktorOneri->setPalette(QPalette());
+    else
+        HataRengiVer(ui.LblReaktorOneri);
 }
 
 void TFrmProfil::oneriyiGoster(const AramaSonucu &sonuc)
@@ -642,6 +742,8 @@ std::optional<ProfilPdfVerisi> TFrmProfil::pdfVerisi() const
         v.batarya = m_deneme->batarya;
         v.bataryaSonucu = m_deneme->sonuc;
         v.araliklar = m_deneme->araliklar;
+        if (!m_deneme->reaktor.bos())
+            v.reaktor = m_deneme->reaktor;
     }
     v.oneri = m_oneri;
     v.reaktifBirimFiyat = m_degerler.reaktifBirimFiyat;
@@ -693,6 +795,9 @@ bool TFrmProfil::bolumuYukle(const nlohmann::ordered_json &bolum)
         b = std::move(*okunan.bolum);
     }
     m_arama->durdur();
+    reaktorAramasiniBitir();
+    m_reaktorAramaAyarlari.reset();
+    ui.LblReaktorOneri->clear();
     const std::string klasor = ss(tesisKlasoru());
     const auto yol = [&klasor](const std::string &metin) {
         return QDir::toNativeSeparators(qs(TesiseGoreAc(metin, klasor)));
@@ -710,6 +815,9 @@ bool TFrmProfil::bolumuYukle(const nlohmann::ordered_json &bolum)
     ui.EditSabit->setText(qs(b.batarya.sabit));
     ui.EditBirim->setText(qs(b.batarya.birim));
     ui.EditReaktifFiyat->setText(qs(b.reaktifBirimFiyat));
+    ui.EditReaktorSabit->setText(qs(b.batarya.reaktorSabit));
+    ui.EditReaktorKademe->setText(qs(b.batarya.reaktorKademe));
+    ui.EditReaktorAdet->setText(qs(b.batarya.reaktorAdet));
     const int role = b.batarya.role.empty() ? 0 : roleIndeksi(std::atoi(b.batarya.role.c_str()));
     ui.ComboRole->setCurrentIndex(std::max(0, role));
     const int sema = b.batarya.sema.empty() ? 1 : std::atoi(b.batarya.sema.c_str());
@@ -717,9 +825,6 @@ bool TFrmProfil::bolumuYukle(const nlohmann::ordered_json &bolum)
     m_yaziyor = false;
     kaynakKipi();
     m_anaPencereden = b.batarya.birim.empty();
-    m_reaktorSabit = b.batarya.reaktorSabit;
-    m_reaktorKademe = b.batarya.reaktorKademe;
-    m_reaktorAdet = b.batarya.reaktorAdet;
     m_ayarlar = b.ayarlar;
     m_kaynak = {};
 

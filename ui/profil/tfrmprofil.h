@@ -57,6 +57,8 @@ public:
     const dengevar::profil::ProfilOkumasi *okuma() const { return m_okunan.okuma.get(); }
     // The search running (the progress bar is shown).
     bool aramaSuruyor() const;
+    // The reactor search running ("Reaktör Öner" pressed, not yet done).
+    bool reaktorAramasiSuruyor() const;
 
     // The plant file's section "profil" for the window now: null while no
     // source is given.
@@ -86,6 +88,8 @@ public Q_SLOTS:
     void BtnAktarClick();
     void BtnAnaPencereClick();
     void BtnSifirlaClick();
+    // Starts the reactor search beside the bank, or stops the one running.
+    void BtnReaktorOnerClick();
     // The kept price list changed ("Fiyat Listesi" saved it): the costs
     // follow it.
     void fiyatlarDegisti();
@@ -104,6 +108,8 @@ private:
     void grafikleriCiz();
     void bataryayiHesapla();
     void oneriyiGoster(const dengevar::profil::AramaSonucu &sonuc);
+    void reaktorOnerisiniGoster(const dengevar::profil::ReaktorAramaSonucu &sonuc);
+    void reaktorAramasiniBitir();
     void paraGoster();
     void oneriTablosu();
     void oneriyiUygula(int satir);
@@ -118,6 +124,9 @@ private:
     dengevar::AnaPencereVerisi *m_ana;
     std::unique_ptr<TFrmProfilAktar> m_aktar;
     OneriAramasi *m_arama;
+    // Its own runner: the bank search restarts at each change and would
+    // cancel a reactor search sharing one.
+    OneriAramasi *m_reaktorArama;
     DosyaPenceresi m_acmaPenceresi;
     std::function<QString()> m_tesisYolu;
 
@@ -135,9 +144,9 @@ private:
     // keeps its proposals.
     std::optional<dengevar::profil::AramaAyarlari> m_aramaAyarlari;
     std::shared_ptr<const dengevar::profil::Seri> m_aramaSerisi;
+    // What the reactor search shown (or running) was started with: a change
+    // of any of it makes its answer stale.
+    std::optional<dengevar::profil::ReaktorAramaAyarlari> m_reaktorAramaAyarlari;
     bool m_yaziyor = false;      // the fields are set by the program
     bool m_anaPencereden = true; // the bank follows the main window until typed
-    // The reactor's texts of the section opened (no fields of their own yet):
-    // kept so that saving writes them back and the job sees them.
-    std::string m_reaktorSabit, m_reaktorKademe, m_reaktorAdet;
 };

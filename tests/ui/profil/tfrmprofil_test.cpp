@@ -909,6 +909,140 @@ private Q_SLOTS:
         QCOMPARE(oku(), once);
     }
 
+    // A reactor typed beside the hand-worked bank: one step of 2,5 kVAr twice
+    // and a fixed 1 kVAr. At night Q + L = −7 kVAr and both steps close
+    // (Q' = −2 kVAr), so the after-months' capacitive ratio falls; the
+    // window's months are the job's for the same section, the plant is
+    // modified and its file keeps the texts. A count the relay has no
+    // outputs for tries nothing.
+    void reaktor()
+    {
+        QTemporaryDir klasor;
+        const QString yol = dosyaYaz(
+            klasor, QStringLiteral("reaktor.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        const QString tesis = klasor.filePath(QStringLiteral("gece.dengevar"));
+        Duzen d;
+        TFrmProfil &f = d.profil;
+        QCOMPARE(iceAktar(f, yol), QString());
+        bankaGir(f);
+        d.kaydetmeYolu = tesis;
+        QVERIFY(d.dosya.FarkliKaydetClick());
+        QVERIFY(!d.dosya.degisti());
+        QTableWidget *t = bul<QTableWidget>(f, "TableBatarya");
+        QCOMPARE(t->rowCount(), 2);
+        const QStringList reaktorsuz = satir(t, 0);
+        QCOMPARE(reaktorsuz[6], QStringLiteral("%12,50"));
+
+        yaz(f, "EditReaktorSabit", QStringLiteral("1"));
+        yaz(f, "EditReaktorKademe", QStringLiteral("2,5"));
+        yaz(f, "EditReaktorAdet", QStringLiteral("2"));
+        QVERIFY(d.dosya.degisti());
+        QCOMPARE(t->rowCount(), 2);
+        QVERIFY2(satir(t, 0)[6] != reaktorsuz[6], qPrintable(satir(t, 0).join(u' ')));
+        QVERIFY2(metin(f, "LblBataryaDurum").contains(QStringLiteral("Reaktör: sabit 1 kVAr")),
+                 qPrintable(metin(f, "LblBataryaDurum")));
+
+        const std::optional<ProfilBolumu> bolum = ProfilBolumunuOku(f.bolum()).bolum;
+        QVERIFY(bolum);
+        QCOMPARE(bolum->batarya.reaktorSabit, std::string("1"));
+        QCOMPARE(bolum->batarya.reaktorKademe, std::string("2,5"));
+        QCOMPARE(bolum->batarya.reaktorAdet, std::string("2"));
+        ProfilIsiIstegi istek;
+        istek.ara = false;
+        const ProfilIsi is = ProfilIsiniYap(*bolum, klasor.path().toStdString(), istek);
+        QVERIFY(is.reaktorDenemesi);
+        QCOMPARE(is.reaktorDenemesi->reaktor, (Reaktor{1, 2.5, 2}));
+        QTableWidget beklenen;
+        BataryaAylariniDoldur(&beklenen, is.reaktorDenemesi->sonuc.aylar, nullptr, is.degerler.pay);
+        QCOMPARE(t->rowCount(), beklenen.rowCount());
+        for (int r = 0; r < t->rowCount(); ++r)
+            QCOMPARE(satir(t, r), satir(&beklenen, r));
+
+        // Saved, the plant file's section holds the texts.
+        QVERIFY(d.dosya.KaydetClick());
+        QCOMPARE(d.mesajlar, QStringList());
+        QFile dosya(tesis);
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        const auto kayitli = nlohmann::ordered_json::parse(dosya.readAll().toStdString())["profil"];
+        const std::optional<ProfilBolumu> okunan = ProfilBolumunuOku(kayitli).bolum;
+        QVERIFY(okunan);
+        QCOMPARE(okunan->batarya.reaktorSabit, std::string("1"));
+        QCOMPARE(okunan->batarya.reaktorKademe, std::string("2,5"));
+        QCOMPARE(okunan->batarya.reaktorAdet, std::string("2"));
+
+        // The PDF's page names the reactor beside the bank.
+        const QString pdf = klasor.filePath(QStringLiteral("reaktor.pdf"));
+        {
+            QPdfWriter yazici(pdf);
+            QPainter p(&yazici);
+            PdfSayfasi s(yazici, p);
+            ProfilSayfalariniCiz(s, *f.pdfVerisi());
+        }
+        const PdfMetni pdfMetni = pdfMetniniOku(pdf);
+        QVERIFY(pdfMetni.okundu);
+        const QString tum = pdfMetni.satirlar.join(QLatin1Char('\n'));
+        QVERIFY2(tum.contains(QStringLiteral("Reaktör: sabit 1 kVAr, 2 × 2,5 kVAr kademe")),
+                 qPrintable(tum));
+
+        // Written without the window, from the section alone: the same reactor.
+        const std::optional<ProfilPdfVerisi> kendi =
+            BolumdenPdfVerisi(*bolum, klasor.path(), nullptr);
+        QVERIFY(kendi && kendi->reaktor && kendi->bataryaSonucu);
+        QCOMPARE(*kendi->reaktor, (Reaktor{1, 2.5, 2}));
+        QCOMPARE(kendi->bataryaSonucu->reaktorAraligi, is.reaktorDenemesi->sonuc.reaktorAraligi);
+
+        yaz(f, "EditReaktorAdet", QStringLiteral("3"));
+        QCOMPARE(t->rowCount(), 0);
+        QVERIFY(metin(f, "LblBataryaDurum").startsWith(QStringLiteral("Reaktör: ")));
+        QVERIFY(!f.pdfVerisi()->bataryaSonucu);
+    }
+
+    // "Reaktör Öner": at a margin of 0,8 the night's 12,5 % breaks the bound
+    // (12 %), so a reactor is needed; the answer is the core's. Pressed again
+    // while it runs, it stops and reports nothing.
+    void reaktorOner()
+    {
+        const QString yol = dosyaYaz(
+            m_klasor, QStringLiteral("reaktor_oner.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QPushButton *oner = bul<QPushButton>(f, "BtnReaktorOner");
+        QTest::mouseClick(oner, Qt::LeftButton);
+        QVERIFY(!f.reaktorAramasiSuruyor());
+        QVERIFY(!metin(f, "LblReaktorOneri").isEmpty());
+
+        QCOMPARE(iceAktar(f, yol), QString());
+        bankaGir(f);
+        yaz(f, "EditPay", QStringLiteral("0,8"));
+        QTest::mouseClick(oner, Qt::LeftButton);
+        QVERIFY(f.reaktorAramasiSuruyor());
+        QTest::mouseClick(oner, Qt::LeftButton);
+        QVERIFY(!f.reaktorAramasiSuruyor());
+        QCoreApplication::processEvents();
+        QCOMPARE(metin(f, "LblReaktorOneri"), QStringLiteral("Reaktör araması durduruldu."));
+
+        QTest::mouseClick(oner, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.reaktorAramasiSuruyor(), 20000);
+        ReaktorAramaAyarlari a;
+        a.batarya.birimKvar = 5;
+        a.pay = 0.8;
+        a.kuruluGucKva = 100;
+        const ReaktorAramaSonucu beklenen =
+            EnKucukReaktoruAra(f.okuma()->seri, AylaraBol(f.okuma()->seri), a);
+        QVERIFY(beklenen.sabit.reaktor);
+        QCOMPARE(metin(f, "LblReaktorOneri"),
+                 ReaktorOnerisiSatirlari(beklenen).join(QLatin1Char('\n')));
+        QVERIFY(metin(f, "LblReaktorOneri").startsWith(QStringLiteral("Sabit reaktör: ")));
+
+        // A limit changed makes the answer stale: it goes.
+        yaz(f, "EditPay", QStringLiteral("0,9"));
+        QCOMPARE(metin(f, "LblReaktorOneri"), QString());
+    }
+
     // The window opens whole on a laptop's screen (1280 × 800, 1366 × 768 less
     // a title bar and a task bar) with a profile, a bank and its proposals
     // shown, and its tables and plots grow with it.
