@@ -15,6 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     using namespace dengevar::profil;
+    using dengevar::tablo::CsvOku;
     if (size == 0)
         return 0;
     const std::uint8_t secim = data[0];

@@ -140,7 +140,7 @@ static void profilTohumlari(const fs::path &kok)
           "timestamp,active (Wh),inductive (varh),capacitive (kvarh)\n"
           "2025-08-01T00:15:00+03:00,2,N/A,0\nTotal,1548.978,0,0\n",
           // Slashed dates (month first, proved by 31), start and end columns.
-          "\x40Ba\xC5\x9Flang\xC4\xB1\xC3\xA7;Biti\xC5\x9F;Aktif;End\xC3\xBCktif;Kapasitif\n"
+          "\x40" "Ba\xC5\x9Flang\xC4\xB1\xC3\xA7;Biti\xC5\x9F;Aktif;End\xC3\xBCktif;Kapasitif\n"
           "07/31/2025 23:30;07/31/2025 23:45;1;0;0\n07/31/2025 23:45;08/01/2025 00:00;2;0;0\n",
           // A per-register report: three decimals below 1000, the index column tells the comma.
           "\x22\"Tarih\",\"T\xC3\xBCketim\",\"Endeks\"\n\"01.08.2025 "
