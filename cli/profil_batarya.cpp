@@ -141,6 +141,11 @@ std::string kullanimHatasi(const Secenekler &s, const std::optional<double> &kur
     const bool oner = s.bayraklar.count("--oner") > 0;
     if (role != (s.degerler.count("--sema") > 0) || role != (s.degerler.count("--birim") > 0))
         return "--role, --sema ve --birim birlikte verilir";
+    // A blank value would read as the window's empty field, which means "no bank".
+    for (const char *ad : {"--role", "--sema", "--birim"})
+        if (const auto it = s.degerler.find(ad);
+            it != s.degerler.end() && it->second.find_first_not_of(" \t") == std::string::npos)
+            return std::string(ad) + " boş olamaz";
     if (s.degerler.count("--pay") && !oner)
         return "--pay yalnız --oner ile kullanılır";
     if ((s.degerler.count("--hedef-cos") || s.degerler.count("--sabit")) && !role && !oner)
