@@ -200,7 +200,7 @@ const std::set<std::string> &ProfilBataryaBayraklari()
     return adlar;
 }
 
-int ProfilBataryasi(const Secenekler &secenekler, const profil::ProfilOkumasi &okuma,
+int ProfilBataryasi(const Secenekler &secenekler, profil::ProfilOkumasi okuma,
                     std::optional<double> kuruluGucKva, nlohmann::ordered_json *json,
                     std::ostream &cikti, std::ostream &hata)
 {
@@ -215,7 +215,6 @@ int ProfilBataryasi(const Secenekler &secenekler, const profil::ProfilOkumasi &o
     degerler.kuruluGucKva = kuruluGucKva;
     const bool role = secenekler.degerler.count("--role") > 0;
     const bool oner = secenekler.bayraklar.count("--oner") > 0;
-    const ProfilOkunan okunan = ProfilOkunani(okuma);
     ProfilIsiCiktisi istek;
     istek.deneme = role;
     istek.oner = oner;
@@ -223,8 +222,10 @@ int ProfilBataryasi(const Secenekler &secenekler, const profil::ProfilOkumasi &o
     // The values first: a refused one is said whatever the price list holds.
     if (const int kod = reddet(degerler, role, json, hata); kod != 0)
         return kod;
-    if ((!role && !oner) || !okunan.tamam())
+    if ((!role && !oner) || !okuma.tamam())
         return 0;
+    // Only now: the plain profile needs no second copy of a year's intervals.
+    const ProfilOkunan okunan = ProfilOkunani(std::move(okuma));
     std::ostringstream paraHatasi;
     int paraKodu = 0;
     const std::optional<ParaIstegi> para = ParaIsteginiOku(secenekler, paraHatasi, paraKodu);

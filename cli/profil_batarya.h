@@ -28,7 +28,7 @@ std::string ProfilBataryaKullanimHatasi(const Secenekler &secenekler);
 // `json` (when not null), or writes the plain Turkish summary to `cikti`.
 // Returns the exit status: 0, 1 for a refused value (its message on `hata`
 // and in the JSON's `hata`), 2 for a usage error.
-int ProfilBataryasi(const Secenekler &secenekler, const profil::ProfilOkumasi &okuma,
+int ProfilBataryasi(const Secenekler &secenekler, profil::ProfilOkumasi okuma,
                     std::optional<double> kuruluGucKva, nlohmann::ordered_json *json,
                     std::ostream &cikti, std::ostream &hata);
 

@@ -461,7 +461,7 @@ int ProfilKomutu(const std::vector<std::string> &argumanlar, std::ostream &cikti
     if (okuma.tamam()) {
         if (!json)
             cikti << ProfilDuzYaz(okuma, aylar, uyarilar);
-        kod = ProfilBataryasi(okunan, okuma, kva, json ? &j : nullptr, cikti, hataCikti);
+        kod = ProfilBataryasi(okunan, std::move(okuma), kva, json ? &j : nullptr, cikti, hataCikti);
         if (kod == 2)
             return 2;
     } else {
