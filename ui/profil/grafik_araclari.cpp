@@ -252,6 +252,8 @@ bool GrafigiKaydet(QChart *grafik, const QString &yol, QString *hata)
         svg.setOutputDevice(&tampon);
         svg.setSize(boyut.toSize());
         svg.setViewBox(alan);
+        // Its size on paper that of the screen (96 dots per inch), as browsers take it.
+        svg.setResolution(96);
         svg.setTitle(grafik->title());
         svg.setDescription(UygulamaBasligi());
         QPainter p;
