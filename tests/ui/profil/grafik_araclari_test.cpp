@@ -12,6 +12,7 @@
 #include <QBarSeries>
 #include <QChart>
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -206,6 +207,21 @@ private Q_SLOTS:
         kaydet->trigger();
         QCOMPARE(onerilen, QStringLiteral("Günün saatine göre ortalama reaktif güç.png"));
         QVERIFY(QSvgRenderer(yol + QStringLiteral(".svg")).isValid());
+    }
+
+    // The right button opens the menu; the zoom stays as it was (a bare
+    // view zooms out on it).
+    void sagTusYakinlastirmayiKorur()
+    {
+        const Seri s = kisaSeri();
+        Gorunum g(GucGrafigi(s));
+        g.gorunum.setRubberBand(QChartView::HorizontalRubberBand);
+        g.grafik()->zoom(2);
+        auto *x = qobject_cast<QDateTimeAxis *>(g.grafik()->axes(Qt::Horizontal).value(0));
+        QVERIFY(x);
+        const QDateTime bas = x->min();
+        QTest::mouseClick(g.gorunum.viewport(), Qt::RightButton, {}, QPoint(400, 250));
+        QCOMPARE(x->min(), bas);
     }
 
     // Refused: a folder that does not exist, a kind that is neither; said,
