@@ -178,6 +178,20 @@ void degerEkseni(QValueAxis *y)
     y->setLabelFormat(QStringLiteral("%.%1f").arg(ondalik));
 }
 
+// `x` below, a value axis titled `birim` at the left, every series of the chart on both.
+QValueAxis *eksenleriKoy(QChart *grafik, QAbstractAxis *x, const QString &birim)
+{
+    auto *y = new QValueAxis;
+    y->setTitleText(birim);
+    grafik->addAxis(x, Qt::AlignBottom);
+    grafik->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries *s : grafik->series()) {
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+    return y;
+}
+
 void zamanEkseni(QChart *grafik, const QString &birim,
                  std::vector<std::pair<QLineSeries *, QList<QPointF>>> cizgiler)
 {
@@ -196,14 +210,7 @@ void zamanEkseni(QChart *grafik, const QString &birim,
     auto *x = new QDateTimeAxis;
     x->setFormat(QStringLiteral("dd.MM.yyyy"));
     x->setTickCount(6);
-    auto *y = new QValueAxis;
-    y->setTitleText(birim);
-    grafik->addAxis(x, Qt::AlignBottom);
-    grafik->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries *s : grafik->series()) {
-        s->attachAxis(x);
-        s->attachAxis(y);
-    }
+    QValueAxis *y = eksenleriKoy(grafik, x, birim);
     y->setRange(enAz < 0 ? enAz - pay : 0, enCok + pay);
     // Only now: attaching the axes passes through ranges that are not the view's.
     if (const auto r = seyrek->xAraligi()) {
@@ -220,6 +227,16 @@ void zamanEkseni(QChart *grafik, const QString &birim,
     degerEkseni(y);
 }
 
+QValueAxis *kategoriEksenleri(QChart *grafik, const QStringList &kategoriler, const QString &birim)
+{
+    auto *x = new QBarCategoryAxis;
+    x->append(kategoriler);
+    // Upright, every hour's label keeps room for itself (never "…").
+    if (kategoriler.size() > 12)
+        x->setLabelsAngle(-90);
+    return eksenleriKoy(grafik, x, birim);
+}
+
 QChart *cubukGrafigi(const QString &baslik, const QStringList &kategoriler, const double *degerler,
                      int sayi)
 {
@@ -233,18 +250,7 @@ QChart *cubukGrafigi(const QString &baslik, const QStringList &kategoriler, cons
     auto *grafik = yeniGrafik();
     grafik->setTitle(baslik);
     grafik->addSeries(seri);
-    auto *x = new QBarCategoryAxis;
-    x->append(kategoriler);
-    // Upright, every hour's label keeps room for itself (never "…").
-    if (sayi > 12)
-        x->setLabelsAngle(-90);
-    auto *y = new QValueAxis;
-    y->setTitleText(QStringLiteral("kVAr"));
-    grafik->addAxis(x, Qt::AlignBottom);
-    grafik->addAxis(y, Qt::AlignLeft);
-    seri->attachAxis(x);
-    seri->attachAxis(y);
-    degerEkseni(y);
+    degerEkseni(kategoriEksenleri(grafik, kategoriler, QStringLiteral("kVAr")));
     grafik->legend()->hide();
     return grafik;
 }
@@ -376,7 +382,6 @@ QChart *OranGrafigi(const std::vector<AyOzeti> &aylar, const std::vector<Batarya
     grafik->addSeries(cubuklar);
 
     // The limits hang on the installed power only: the same every month.
-    std::vector<QLineSeries *> cizgiler;
     const auto sinir = [&](const QString &ad, double deger, const QColor &renk, Qt::PenStyle stil) {
         QLineSeries *c = cizgi(ad, renk);
         QPen kalem = c->pen();
@@ -387,7 +392,6 @@ QChart *OranGrafigi(const std::vector<AyOzeti> &aylar, const std::vector<Batarya
         c->append(double(aylar.size()) - 0.5, deger);
         SeriBirimiVer(c, QStringLiteral("%"));
         grafik->addSeries(c);
-        cizgiler.push_back(c);
         enCok = std::max(enCok, deger);
     };
     const auto ay = std::find_if(aylar.cbegin(), aylar.cend(), [](const AyOzeti &a) {
@@ -409,19 +413,11 @@ QChart *OranGrafigi(const std::vector<AyOzeti> &aylar, const std::vector<Batarya
         }
     }
 
-    auto *x = new QBarCategoryAxis;
+    QStringList kategoriler;
     for (const AyOzeti &a : aylar)
-        x->append(qs(AyAdiMetni(a.aralik.metin())));
-    auto *y = new QValueAxis;
-    y->setTitleText(QStringLiteral("% (aktif enerjiye oranı)"));
-    grafik->addAxis(x, Qt::AlignBottom);
-    grafik->addAxis(y, Qt::AlignLeft);
-    cubuklar->attachAxis(x);
-    cubuklar->attachAxis(y);
-    for (QLineSeries *c : cizgiler) {
-        c->attachAxis(x);
-        c->attachAxis(y);
-    }
+        kategoriler << qs(AyAdiMetni(a.aralik.metin()));
+    QValueAxis *y =
+        kategoriEksenleri(grafik, kategoriler, QStringLiteral("% (aktif enerjiye oranı)"));
     y->setRange(0, enCok > 0 ? enCok * 1.1 : 1);
     degerEkseni(y);
     grafik->legend()->setAlignment(Qt::AlignBottom);
