@@ -75,8 +75,7 @@ QString xMetni(QAbstractSeries *seri, double x)
 // A bar chart: every set's value in the category under the pointer.
 QString cubukMetni(QChart *grafik, QAbstractBarSeries *cubuklar, const QPointF &konum)
 {
-    auto *kategoriler =
-        qobject_cast<QBarCategoryAxis *>(eksen(cubuklar, Qt::Horizontal));
+    auto *kategoriler = qobject_cast<QBarCategoryAxis *>(eksen(cubuklar, Qt::Horizontal));
     const qreal x = grafik->mapToValue(konum, cubuklar).x();
     const int i = int(std::lround(x));
     if (!kategoriler || i < 0 || i >= kategoriler->count())
@@ -104,9 +103,9 @@ QString cizgiMetni(QChart *grafik, const QPointF &konum)
             continue;
         // Drawn in time order: only the two points beside the pointer's time can be nearest in x.
         const qreal x = grafik->mapToValue(konum, xy).x();
-        const auto sonraki = std::lower_bound(
-            noktalar.cbegin(), noktalar.cend(), x,
-            [](const QPointF &p, qreal deger) { return p.x() < deger; });
+        const auto sonraki =
+            std::lower_bound(noktalar.cbegin(), noktalar.cend(), x,
+                             [](const QPointF &p, qreal deger) { return p.x() < deger; });
         for (auto n = sonraki == noktalar.cbegin() ? sonraki : sonraki - 1;
              n != noktalar.cend() && n <= sonraki; ++n) {
             const QPointF d = grafik->mapToPosition(*n, xy) - konum;
@@ -172,8 +171,8 @@ private:
     {
         QChart *grafik = m_gorunum->chart();
         const QString metin =
-            grafik ? GrafikDegerMetni(grafik, grafik->mapFromScene(m_gorunum->mapToScene(
-                                                  yer.toPoint())))
+            grafik ? GrafikDegerMetni(grafik,
+                                      grafik->mapFromScene(m_gorunum->mapToScene(yer.toPoint())))
                    : QString();
         if (metin.isEmpty()) {
             QToolTip::hideText();
@@ -214,7 +213,8 @@ bool GrafigiKaydet(QChart *grafik, const QString &yol, QString *hata)
     const QString uzanti = QFileInfo(yol).suffix().toLower();
     const auto hatali = [&](const QString &neden) {
         if (hata)
-            *hata = QStringLiteral("\"%1\" yazılamadı: %2").arg(QDir::toNativeSeparators(yol), neden);
+            *hata =
+                QStringLiteral("\"%1\" yazılamadı: %2").arg(QDir::toNativeSeparators(yol), neden);
         return false;
     };
     if (uzanti != QLatin1String("png") && uzanti != QLatin1String("svg"))
@@ -276,8 +276,8 @@ bool GrafigiKaydet(QChart *grafik, const QString &yol, QString *hata)
 void GrafikAraclariniKur(QChartView *gorunum, GrafikKaydetmePenceresi pencere)
 {
     if (!pencere)
-        pencere = [](QWidget *ust, const QString &baslik, const QString &yer,
-                     const QString &suzgec, QString *secilen) {
+        pencere = [](QWidget *ust, const QString &baslik, const QString &yer, const QString &suzgec,
+                     QString *secilen) {
             return QFileDialog::getSaveFileName(ust, baslik, yer, suzgec, secilen);
         };
     gorunum->viewport()->setMouseTracking(true);

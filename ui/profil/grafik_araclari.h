@@ -24,8 +24,8 @@ namespace dengevar::profil {
 
 // The save dialog: (parent, caption, suggested name, filters, chosen filter) →
 // the path, empty when cancelled. Replaceable so tests answer it.
-using GrafikKaydetmePenceresi = std::function<QString(QWidget *, const QString &, const QString &,
-                                                      const QString &, QString *)>;
+using GrafikKaydetmePenceresi =
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &, QString *)>;
 
 void GrafikAraclariniKur(QChartView *gorunum, GrafikKaydetmePenceresi pencere = {});
 

@@ -315,9 +315,9 @@ QChart *BataryaGrafigi(const Seri &seri, const std::vector<AralikCiktisi> &arali
     QLineSeries *sonra = cizgi(QStringLiteral("Reaktif güç, bataryalı (kVAr)"), QColor(0, 140, 60));
     QLineSeries *devrede = cizgi(QStringLiteral("Devredeki batarya (kVAr)"), QColor(90, 90, 90));
     // What the relay aims Q' at: the reactive power of cos φ2 at the interval's P.
-    QLineSeries *hedef = cizgi(
-        QStringLiteral("Hedef P × tan φ2, cos φ2 %1 (kVAr)").arg(qs(formatNumber(hedefCos))),
-        QColor(0, 90, 40));
+    QLineSeries *hedef =
+        cizgi(QStringLiteral("Hedef P × tan φ2, cos φ2 %1 (kVAr)").arg(qs(formatNumber(hedefCos))),
+              QColor(0, 90, 40));
     QPen kesikli = hedef->pen();
     kesikli.setStyle(Qt::DashLine);
     hedef->setPen(kesikli);

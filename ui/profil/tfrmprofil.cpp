@@ -517,8 +517,8 @@ void TFrmProfil::bataryayiHesapla()
         HataRengiVer(ui.LblBataryaDurum);
     }
     ui.LblBataryaDurum->setText(satirlar.join(QLatin1Char('\n')));
-    grafikKoy(ui.GrafikOran, OranGrafigi(m_ozetler, m_deneme ? &m_deneme->sonuc.aylar : nullptr,
-                                         m_degerler.pay));
+    grafikKoy(ui.GrafikOran,
+              OranGrafigi(m_ozetler, m_deneme ? &m_deneme->sonuc.aylar : nullptr, m_degerler.pay));
 
     paraGoster();
 

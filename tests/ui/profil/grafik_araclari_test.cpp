@@ -33,9 +33,7 @@ namespace {
 Seri kisaSeri()
 {
     Seri s;
-    const Dakika bas = QDateTime(QDate(2025, 7, 31), QTime(6, 0), Qt::UTC)
-                           .toSecsSinceEpoch() /
-                       60;
+    const Dakika bas = QDateTime(QDate(2025, 7, 31), QTime(6, 0), Qt::UTC).toSecsSinceEpoch() / 60;
     for (int i = 0; i < 8; ++i) {
         s.baslangic.push_back(bas + 15 * i);
         s.uzunlukDk.push_back(15);
@@ -105,8 +103,7 @@ private Q_SLOTS:
             << "guc" << 1 << QPointF(5, 20.3)
             << QStringLiteral("Reaktif güç (kVAr, endüktif +)\n31.07.2025 07:15: 20 kVAr");
         QTest::newRow("saat çubukları: 7 → 10,5 kVAr")
-            << "saat" << 0 << QPointF(7, 2)
-            << QStringLiteral("7\nOrtalama reaktif güç: 10,5 kVAr");
+            << "saat" << 0 << QPointF(7, 2) << QStringLiteral("7\nOrtalama reaktif güç: 10,5 kVAr");
         QTest::newRow("çizim alanının dışı: hiçbir şey")
             << "saat" << 0 << QPointF(-3, 2) << QString();
     }
@@ -124,8 +121,7 @@ private Q_SLOTS:
         if (auto *cizgi = qobject_cast<QLineSeries *>(hangi))
             deger.setX(cizgi->at(int(deger.x())).x());
         const QPoint yer = g.konum(deger, hangi);
-        const QPointF grafikte =
-            g.grafik()->mapFromScene(g.gorunum.mapToScene(yer));
+        const QPointF grafikte = g.grafik()->mapFromScene(g.gorunum.mapToScene(yer));
         QCOMPARE(GrafikDegerMetni(g.grafik(), grafikte), beklenen);
 
         QTest::mouseMove(g.gorunum.viewport(), yer);
@@ -230,8 +226,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("ad");
         QTest::addColumn<QString>("neden");
-        QTest::newRow("olmayan klasör")
-            << QStringLiteral("yok/grafik.png") << QString();
+        QTest::newRow("olmayan klasör") << QStringLiteral("yok/grafik.png") << QString();
         QTest::newRow("bilinmeyen uzantı")
             << QStringLiteral("grafik.jpg") << QStringLiteral("PNG (.png) ya da SVG (.svg)");
         QTest::newRow("uzantısız") << QStringLiteral("grafik") << QStringLiteral("PNG (.png)");

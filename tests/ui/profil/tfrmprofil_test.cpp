@@ -27,7 +27,6 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
-#include <QLineSeries>
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
@@ -36,6 +35,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -1142,8 +1142,8 @@ private Q_SLOTS:
             for (int ay = 0; ay < 2; ++ay) {
                 const auto [tablo, sutun] = sutunlar[s];
                 const QString deger =
-                    QStringLiteral("%") +
-                    QString::number(setler[s]->at(ay), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+                    QStringLiteral("%") + QString::number(setler[s]->at(ay), 'f', 2)
+                                              .replace(QLatin1Char('.'), QLatin1Char(','));
                 QCOMPARE(deger, tablo->item(ay, sutun)->text());
             }
 
