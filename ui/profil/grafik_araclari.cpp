@@ -135,7 +135,7 @@ QString yaziOnerisi(QChart *grafik)
 class GrafikAraclari : public QObject
 {
 public:
-    GrafikAraclari(QChartView *gorunum) : QObject(gorunum), m_gorunum(gorunum) {}
+    explicit GrafikAraclari(QChartView *gorunum) : QObject(gorunum), m_gorunum(gorunum) {}
 
     bool eventFilter(QObject *, QEvent *olay) override
     {
