@@ -1,5 +1,10 @@
 #include "profil_grafikleri.h"
 
+#include "grafik_araclari.h"
+#include "profil_isi.h"
+#include "profil_metinleri.h"
+#include "uygulama.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -173,6 +178,20 @@ void degerEkseni(QValueAxis *y)
     y->setLabelFormat(QStringLiteral("%.%1f").arg(ondalik));
 }
 
+// `x` below, a value axis titled `birim` at the left, every series of the chart on both.
+QValueAxis *eksenleriKoy(QChart *grafik, QAbstractAxis *x, const QString &birim)
+{
+    auto *y = new QValueAxis;
+    y->setTitleText(birim);
+    grafik->addAxis(x, Qt::AlignBottom);
+    grafik->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries *s : grafik->series()) {
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+    return y;
+}
+
 void zamanEkseni(QChart *grafik, const QString &birim,
                  std::vector<std::pair<QLineSeries *, QList<QPointF>>> cizgiler)
 {
@@ -191,14 +210,7 @@ void zamanEkseni(QChart *grafik, const QString &birim,
     auto *x = new QDateTimeAxis;
     x->setFormat(QStringLiteral("dd.MM.yyyy"));
     x->setTickCount(6);
-    auto *y = new QValueAxis;
-    y->setTitleText(birim);
-    grafik->addAxis(x, Qt::AlignBottom);
-    grafik->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries *s : grafik->series()) {
-        s->attachAxis(x);
-        s->attachAxis(y);
-    }
+    QValueAxis *y = eksenleriKoy(grafik, x, birim);
     y->setRange(enAz < 0 ? enAz - pay : 0, enCok + pay);
     // Only now: attaching the axes passes through ranges that are not the view's.
     if (const auto r = seyrek->xAraligi()) {
@@ -215,6 +227,16 @@ void zamanEkseni(QChart *grafik, const QString &birim,
     degerEkseni(y);
 }
 
+QValueAxis *kategoriEksenleri(QChart *grafik, const QStringList &kategoriler, const QString &birim)
+{
+    auto *x = new QBarCategoryAxis;
+    x->append(kategoriler);
+    // Upright, every hour's label keeps room for itself (never "…").
+    if (kategoriler.size() > 12)
+        x->setLabelsAngle(-90);
+    return eksenleriKoy(grafik, x, birim);
+}
+
 QChart *cubukGrafigi(const QString &baslik, const QStringList &kategoriler, const double *degerler,
                      int sayi)
 {
@@ -224,21 +246,11 @@ QChart *cubukGrafigi(const QString &baslik, const QStringList &kategoriler, cons
         *set << degerler[i];
     auto *seri = new QBarSeries;
     seri->append(set);
+    SeriBirimiVer(seri, QStringLiteral("kVAr"));
     auto *grafik = yeniGrafik();
     grafik->setTitle(baslik);
     grafik->addSeries(seri);
-    auto *x = new QBarCategoryAxis;
-    x->append(kategoriler);
-    // Upright, every hour's label keeps room for itself (never "…").
-    if (sayi > 12)
-        x->setLabelsAngle(-90);
-    auto *y = new QValueAxis;
-    y->setTitleText(QStringLiteral("kVAr"));
-    grafik->addAxis(x, Qt::AlignBottom);
-    grafik->addAxis(y, Qt::AlignLeft);
-    seri->attachAxis(x);
-    seri->attachAxis(y);
-    degerEkseni(y);
+    degerEkseni(kategoriEksenleri(grafik, kategoriler, QStringLiteral("kVAr")));
     grafik->legend()->hide();
     return grafik;
 }
@@ -257,6 +269,8 @@ QChart *GucGrafigi(const Seri &seri)
     QLineSeries *aktif = cizgi(QStringLiteral("Aktif güç (kW)"), QColor(0, 90, 200));
     QLineSeries *reaktif =
         cizgi(QStringLiteral("Reaktif güç (kVAr, endüktif +)"), QColor(200, 90, 0));
+    SeriBirimiVer(aktif, QStringLiteral("kW"));
+    SeriBirimiVer(reaktif, QStringLiteral("kVAr"));
     QList<QPointF> a, r;
     a.reserve(qsizetype(seri.boyut()));
     r.reserve(qsizetype(seri.boyut()));
@@ -295,12 +309,20 @@ QChart *GunGrafigi(const ReaktifOrtalamalari &o)
 }
 
 QChart *BataryaGrafigi(const Seri &seri, const std::vector<AralikCiktisi> &araliklar,
-                       const Batarya &batarya)
+                       const Batarya &batarya, double hedefCos)
 {
     QLineSeries *once = cizgi(QStringLiteral("Reaktif güç, bataryasız (kVAr)"), QColor(200, 90, 0));
     QLineSeries *sonra = cizgi(QStringLiteral("Reaktif güç, bataryalı (kVAr)"), QColor(0, 140, 60));
     QLineSeries *devrede = cizgi(QStringLiteral("Devredeki batarya (kVAr)"), QColor(90, 90, 90));
-    QList<QPointF> o, s, d;
+    // What the relay aims Q' at: the reactive power of cos φ2 at the interval's P.
+    QLineSeries *hedef =
+        cizgi(QStringLiteral("Hedef P × tan φ2, cos φ2 %1 (kVAr)").arg(qs(formatNumber(hedefCos))),
+              QColor(0, 90, 40));
+    QPen kesikli = hedef->pen();
+    kesikli.setStyle(Qt::DashLine);
+    hedef->setPen(kesikli);
+    const double tan2 = HedefTan(hedefCos);
+    QList<QPointF> o, s, d, h;
     EksenZamani eksen;
     for (std::size_t i = 0; i < araliklar.size() && i < seri.boyut(); ++i) {
         if (!araliklar[i].var)
@@ -309,13 +331,96 @@ QChart *BataryaGrafigi(const Seri &seri, const std::vector<AralikCiktisi> &arali
         o.append({x, araliklar[i].qOnceKvar});
         s.append({x, araliklar[i].qSonraKvar});
         d.append({x, batarya.sabitKvar + araliklar[i].m * batarya.birimKvar});
+        h.append({x, seri.aktif[i] / saat(seri, i) * tan2});
     }
     auto *grafik = yeniGrafik();
     grafik->setTitle(QStringLiteral("Reaktif güç, bataryadan önce ve sonra"));
-    grafik->addSeries(once);
-    grafik->addSeries(sonra);
-    grafik->addSeries(devrede);
-    zamanEkseni(grafik, QStringLiteral("kVAr"), {{once, o}, {sonra, s}, {devrede, d}});
+    for (QLineSeries *c : {once, sonra, devrede, hedef}) {
+        grafik->addSeries(c);
+        SeriBirimiVer(c, QStringLiteral("kVAr"));
+    }
+    zamanEkseni(grafik, QStringLiteral("kVAr"), {{once, o}, {sonra, s}, {devrede, d}, {hedef, h}});
+    return grafik;
+}
+
+QChart *OranGrafigi(const std::vector<AyOzeti> &aylar, const std::vector<BataryaAyi> *sonra,
+                    double pay)
+{
+    if (sonra && sonra->size() != aylar.size())
+        sonra = nullptr;
+    auto *grafik = yeniGrafik();
+    grafik->setTitle(QStringLiteral("Aylık reaktif enerji oranları ve sınırlar"));
+    if (aylar.empty())
+        return grafik;
+    const QColor enduktifRengi(200, 90, 0);
+    const QColor kapasitifRengi(0, 90, 200);
+    auto *cubuklar = new QBarSeries;
+    SeriBirimiVer(cubuklar, QStringLiteral("%"));
+    double enCok = 0;
+    // A month without active energy has no ratio: no bar (the table says "-").
+    const auto cubuk = [&](const QString &ad, const QColor &renk, auto oran) {
+        auto *set = new QBarSet(ad);
+        set->setColor(renk);
+        set->setBorderColor(renk);
+        for (std::size_t i = 0; i < aylar.size(); ++i) {
+            const double deger = oran(i).value_or(0);
+            *set << deger;
+            enCok = std::max(enCok, deger);
+        }
+        cubuklar->append(set);
+    };
+    cubuk(QStringLiteral("Endüktif, bataryasız"), enduktifRengi,
+          [&](std::size_t i) { return aylar[i].enduktifOran; });
+    if (sonra)
+        cubuk(QStringLiteral("Endüktif, bataryalı"), enduktifRengi.lighter(160),
+              [&](std::size_t i) { return (*sonra)[i].sonra.enduktifOran; });
+    cubuk(QStringLiteral("Kapasitif, bataryasız"), kapasitifRengi,
+          [&](std::size_t i) { return aylar[i].kapasitifOran; });
+    if (sonra)
+        cubuk(QStringLiteral("Kapasitif, bataryalı"), kapasitifRengi.lighter(170),
+              [&](std::size_t i) { return (*sonra)[i].sonra.kapasitifOran; });
+    grafik->addSeries(cubuklar);
+
+    // The limits hang on the installed power only: the same every month.
+    const auto sinir = [&](const QString &ad, double deger, const QColor &renk, Qt::PenStyle stil) {
+        QLineSeries *c = cizgi(ad, renk);
+        QPen kalem = c->pen();
+        kalem.setWidthF(1.5);
+        kalem.setStyle(stil);
+        c->setPen(kalem);
+        c->append(-0.5, deger);
+        c->append(double(aylar.size()) - 0.5, deger);
+        SeriBirimiVer(c, QStringLiteral("%"));
+        grafik->addSeries(c);
+        enCok = std::max(enCok, deger);
+    };
+    const auto ay = std::find_if(aylar.cbegin(), aylar.cend(), [](const AyOzeti &a) {
+        return a.enduktifSinir && a.kapasitifSinir;
+    });
+    if (ay != aylar.cend()) {
+        const double e = *ay->enduktifSinir;
+        const double k = *ay->kapasitifSinir;
+        sinir(QStringLiteral("Endüktif sınır %") + Yuvarlak(e, 2), e, enduktifRengi, Qt::DashLine);
+        sinir(QStringLiteral("Kapasitif sınır %") + Yuvarlak(k, 2), k, kapasitifRengi,
+              Qt::DashLine);
+        // The bound the search holds each month to, as the tables colour it.
+        if (pay < 1) {
+            const QString p = qs(formatNumber(pay));
+            sinir(QStringLiteral("Endüktif sınır × pay %1: %").arg(p) + Yuvarlak(e * pay, 2),
+                  e * pay, enduktifRengi, Qt::DotLine);
+            sinir(QStringLiteral("Kapasitif sınır × pay %1: %").arg(p) + Yuvarlak(k * pay, 2),
+                  k * pay, kapasitifRengi, Qt::DotLine);
+        }
+    }
+
+    QStringList kategoriler;
+    for (const AyOzeti &a : aylar)
+        kategoriler << qs(AyAdiMetni(a.aralik.metin()));
+    QValueAxis *y =
+        kategoriEksenleri(grafik, kategoriler, QStringLiteral("% (aktif enerjiye oranı)"));
+    y->setRange(0, enCok > 0 ? enCok * 1.1 : 1);
+    degerEkseni(y);
+    grafik->legend()->setAlignment(Qt::AlignBottom);
     return grafik;
 }
 
@@ -332,7 +437,7 @@ void GrafigiCiz(QChart *grafik, QPainter &p, const QRectF &alan)
     const QSizeF boyut = alan.size() / olcek;
     grafik->setGeometry(QRectF(QPointF(0, 0), boyut));
     sahne.setSceneRect(QRectF(QPointF(0, 0), boyut));
-    sahne.render(&p, alan, sahne.sceneRect());
+    SahnedekiGrafigiCiz(grafik, p, alan);
 }
 
 } // namespace dengevar::profil

@@ -251,7 +251,7 @@ void ProfilSayfalariniCiz(PdfSayfasi &s, const ProfilPdfVerisi &v)
         s.bolum([&] {
             s.baslik(QStringLiteral("Reaktif güç, bataryadan önce ve sonra"));
             s.resim(grafik, [&](QPainter &p, const QRectF &alan) {
-                GrafigiCiz(BataryaGrafigi(seri, v.araliklar, *v.batarya), p, alan);
+                GrafigiCiz(BataryaGrafigi(seri, v.araliklar, *v.batarya, v.hedefCos), p, alan);
             });
         });
     }

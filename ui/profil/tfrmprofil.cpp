@@ -4,6 +4,7 @@
 #include "ana_pencere_verisi.h"
 #include "fiyat_deposu.h"
 #include "fiyat_profil.h"
+#include "grafik_araclari.h"
 #include "hata.h"
 #include "hesap.h"
 #include "hukum.h"
@@ -98,8 +99,12 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     IlkSutunuSabitle(ui.TableBatarya);
     ui.GrafikGuc->setRubberBand(QChartView::HorizontalRubberBand);
     ui.GrafikBatarya->setRubberBand(QChartView::HorizontalRubberBand);
-    for (QChartView *g : {ui.GrafikGuc, ui.GrafikSaat, ui.GrafikGun, ui.GrafikBatarya})
+    for (QChartView *g :
+         {ui.GrafikGuc, ui.GrafikSaat, ui.GrafikGun, ui.GrafikBatarya, ui.GrafikOran}) {
         g->setRenderHint(QPainter::Antialiasing);
+        // The value under the pointer; "Grafiği kaydet…" in the context menu.
+        GrafikAraclariniKur(g);
+    }
     // A double click shows the whole period again, as "Yakınlaştırmayı Sıfırla" does.
     for (QChartView *g : {ui.GrafikGuc, ui.GrafikBatarya}) {
         g->viewport()->installEventFilter(this);
@@ -472,6 +477,7 @@ void TFrmProfil::bataryayiHesapla()
     ui.ProgressArama->setVisible(false);
     m_degerler = ProfilDegerleriniOku(bataryaMetinleri(), ss(ui.EditReaktifFiyat->text()));
     if (!m_okunan.tamam()) {
+        grafikKoy(ui.GrafikOran, new QChart);
         paraGoster();
         return;
     }
@@ -492,8 +498,8 @@ void TFrmProfil::bataryayiHesapla()
     else
         m_deneme = BataryayiDene(m_okunan, m_degerler, true);
     if (m_deneme) {
-        grafikKoy(ui.GrafikBatarya,
-                  BataryaGrafigi(m_okunan.seri(), m_deneme->araliklar, m_deneme->batarya));
+        grafikKoy(ui.GrafikBatarya, BataryaGrafigi(m_okunan.seri(), m_deneme->araliklar,
+                                                   m_deneme->batarya, m_degerler.hedefCos));
         satirlar << QStringLiteral("%1. Kademe değişimi: %2; bütün kademeler açık: %3 aralık; "
                                    "sabit kondansatör tek başına kapasitif: %4 aralık.")
                         .arg(qs(BataryaMetni(m_deneme->batarya)))
@@ -511,6 +517,8 @@ void TFrmProfil::bataryayiHesapla()
         HataRengiVer(ui.LblBataryaDurum);
     }
     ui.LblBataryaDurum->setText(satirlar.join(QLatin1Char('\n')));
+    grafikKoy(ui.GrafikOran,
+              OranGrafigi(m_ozetler, m_deneme ? &m_deneme->sonuc.aylar : nullptr, m_degerler.pay));
 
     paraGoster();
 

@@ -24,6 +24,9 @@
 #include "uygulama.h"
 
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
@@ -32,6 +35,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -1064,7 +1068,8 @@ private Q_SLOTS:
         QVERIFY2(f.width() <= 1280 && f.height() <= 768 - 70,
                  qPrintable(QStringLiteral("%1 × %2").arg(f.width()).arg(f.height())));
         auto *sekmeler = bul<QTabWidget>(f, "Sekmeler");
-        for (const char *ad : {"TableAylar", "GrafikGuc", "TableBatarya", "GrafikBatarya"}) {
+        for (const char *ad :
+             {"TableAylar", "GrafikGuc", "TableBatarya", "GrafikBatarya", "GrafikOran"}) {
             QWidget *w = bul<QWidget>(f, ad);
             for (QWidget *s = w; s; s = s->parentWidget())
                 if (sekmeler->indexOf(s) >= 0)
@@ -1077,6 +1082,96 @@ private Q_SLOTS:
             QVERIFY2(w->height() > kucuk + 40,
                      qPrintable(QStringLiteral("%1: %2 → %3").arg(ad).arg(kucuk).arg(w->height())));
         }
+    }
+
+    // The months' ratios as bars, before and after the 5 kVAr bank, as the
+    // months tables show them; the limits of the installed power dashed and
+    // the search's bound (limit × pay 0,9) dotted.
+    void oranGrafigi_data()
+    {
+        QTest::addColumn<QString>("kva");
+        QTest::addColumn<QStringList>("sinirlar");
+        QTest::newRow("100 kVA: %20 ve %15")
+            << QStringLiteral("100")
+            << QStringList{"Endüktif sınır %20", "Kapasitif sınır %15",
+                           "Endüktif sınır × pay 0,9: %18", "Kapasitif sınır × pay 0,9: %13,5"};
+        QTest::newRow("50 kVA altı: %33 ve %20")
+            << QStringLiteral("40")
+            << QStringList{"Endüktif sınır %33", "Kapasitif sınır %20",
+                           "Endüktif sınır × pay 0,9: %29,7", "Kapasitif sınır × pay 0,9: %18"};
+    }
+
+    void oranGrafigi()
+    {
+        QFETCH(QString, kva);
+        QFETCH(QStringList, sinirlar);
+        const QString yol = dosyaYaz(
+            m_klasor, QStringLiteral("oran.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QCOMPARE(iceAktar(f, yol), QString());
+        bankaGir(f);
+        yaz(f, "EditKuruluGuc", kva);
+        QChart *grafik = bul<QChartView>(f, "GrafikOran")->chart();
+        QVERIFY(grafik);
+        QBarSeries *cubuklar = nullptr;
+        std::map<QString, QList<QPointF>> cizgiler;
+        for (QAbstractSeries *s : grafik->series()) {
+            if (auto *b = qobject_cast<QBarSeries *>(s))
+                cubuklar = b;
+            else if (auto *c = qobject_cast<QLineSeries *>(s))
+                cizgiler[c->name()] = c->points();
+        }
+        QVERIFY(cubuklar);
+        auto *kategoriler = qobject_cast<QBarCategoryAxis *>(grafik->axes(Qt::Horizontal).value(0));
+        QVERIFY(kategoriler);
+        QCOMPARE(kategoriler->categories(), (QStringList{"Temmuz 2025", "Ağustos 2025"}));
+
+        // Each set against its column: (table, column) as the window shows it.
+        QTableWidget *aylar = bul<QTableWidget>(f, "TableAylar");
+        QTableWidget *batarya = bul<QTableWidget>(f, "TableBatarya");
+        const std::pair<QTableWidget *, int> sutunlar[] = {
+            {aylar, 5}, {batarya, 3}, {aylar, 7}, {batarya, 6}};
+        const QList<QBarSet *> setler = cubuklar->barSets();
+        QCOMPARE(setler.size(), 4);
+        QCOMPARE(setler[0]->label(), QStringLiteral("Endüktif, bataryasız"));
+        QCOMPARE(setler[1]->label(), QStringLiteral("Endüktif, bataryalı"));
+        for (int s = 0; s < 4; ++s)
+            for (int ay = 0; ay < 2; ++ay) {
+                const auto [tablo, sutun] = sutunlar[s];
+                const QString deger =
+                    QStringLiteral("%") + QString::number(setler[s]->at(ay), 'f', 2)
+                                              .replace(QLatin1Char('.'), QLatin1Char(','));
+                QCOMPARE(deger, tablo->item(ay, sutun)->text());
+            }
+
+        // Straight across every month at the limit.
+        QCOMPARE(cizgiler.size(), std::size_t(sinirlar.size()));
+        for (const QString &ad : sinirlar) {
+            QVERIFY2(cizgiler.count(ad), qPrintable(ad));
+            const QList<QPointF> &n = cizgiler[ad];
+            QCOMPARE(n.size(), 2);
+            QCOMPARE(n[0].x(), -0.5);
+            QCOMPARE(n[1].x(), 1.5);
+            QCOMPARE(n[0].y(), n[1].y());
+            QCOMPARE(QStringLiteral("%") + Yuvarlak(n[0].y(), 2), ad.section(QLatin1Char(' '), -1));
+        }
+
+        // The bank's plot draws what the relay aims at: P × tan φ2, by day
+        // 40 kW × 0,1425 = 5,70 kVAr, at night 24 kW × 0,1425 = 3,42 kVAr.
+        QLineSeries *hedef = nullptr;
+        for (QAbstractSeries *s : bul<QChartView>(f, "GrafikBatarya")->chart()->series())
+            if (s->name() == QStringLiteral("Hedef P × tan φ2, cos φ2 0,99 (kVAr)"))
+                hedef = qobject_cast<QLineSeries *>(s);
+        QVERIFY(hedef);
+        QStringList degerler;
+        for (const QPointF &n : hedef->points())
+            if (!degerler.contains(Yuvarlak(n.y(), 2)))
+                degerler << Yuvarlak(n.y(), 2);
+        degerler.sort();
+        QCOMPARE(degerler, (QStringList{"3,42", "5,7"}));
     }
 
     // Selected cells and Ctrl+C: tab-separated with their headers, as a
