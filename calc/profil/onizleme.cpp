@@ -68,7 +68,45 @@ std::vector<std::string> notlar(const OkumaBilgisi &b)
     return n;
 }
 
+// The reader's words ("kullanici", "gun-ay"; per file joined by " + ") in Turkish letters.
+std::string sozcukMetni(const std::string &sozcukler)
+{
+    static const std::array<std::pair<const char *, const char *>, 5> Turkcesi = {{
+        {"virgul", "virgül"},
+        {"varsayilan", "varsayılan"},
+        {"kullanici", "kullanıcı"},
+        {"gun-ay", "gün/ay"},
+        {"ay-gun", "ay/gün"},
+    }};
+    std::string sonuc;
+    const std::string ara = " + ";
+    for (std::size_t bas = 0;;) {
+        const std::size_t son = sozcukler.find(ara, bas);
+        std::string s = sozcukler.substr(bas, son - bas);
+        for (const auto &[ad, metin] : Turkcesi)
+            if (s == ad)
+                s = metin;
+        sonuc += s;
+        if (son == std::string::npos)
+            return sonuc;
+        sonuc += ara;
+        bas = son + ara.size();
+    }
+}
+
 } // namespace
+
+std::string OkumaKurallariMetni(const OkumaBilgisi &b)
+{
+    std::string m = "ondalık ayırıcı " + sozcukMetni(b.ondalik) + " (" +
+                    sozcukMetni(b.ondalikKaynagi) + "), birimler " + b.aktifBirimi + ", " +
+                    b.enduktifBirimi + ", " + b.kapasitifBirimi;
+    if (!b.tarihSirasi.empty())
+        m += ", tarih sırası " + sozcukMetni(b.tarihSirasi);
+    if (!b.zamanDilimi.empty())
+        m += ", zaman dilimi " + b.zamanDilimi + " (Türkiye saatine çevrildi)";
+    return m;
+}
 
 OkunanOnizleme OkunanAraliklar(const ProfilOkumasi &okuma, std::size_t enCok)
 {

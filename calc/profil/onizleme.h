@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-// The first intervals of a reading as the program understood them, for the
-// import dialog to show beside the file's own cells: a wrong guess (decimal
-// sign, date order, unit, start or end of the interval) shows here before the
-// profile is used.
+// A reading as the program understood it, for the eye: the first intervals,
+// which the import dialog shows beside the file's own cells, so that a wrong
+// guess (decimal sign, date order, unit, start or end of the interval) shows
+// before the profile is used; and the rules it decided.
 namespace dengevar::profil {
 
 struct OkunanAralik
@@ -39,5 +39,11 @@ struct OkunanOnizleme
 
 // The first `enCok` intervals of `okuma`.
 OkunanOnizleme OkunanAraliklar(const ProfilOkumasi &okuma, std::size_t enCok);
+
+// The reading's rules as decided, for the eye: "ondalık ayırıcı virgül
+// (dosyadan), birimler Wh, kVArh, kVArh, tarih sırası gün/ay, zaman dilimi
+// +02:00 (Türkiye saatine çevrildi)"; date order and offset only when the
+// times had them. The window's summary and the command's text both say it.
+std::string OkumaKurallariMetni(const OkumaBilgisi &okuma);
 
 } // namespace dengevar::profil

@@ -167,5 +167,34 @@ TEST(OkunanAraliklar, RetteYalnizcaMesaj)
     }
 }
 
+TEST(OkumaKurallariMetni, TurkceSozcuklerle)
+{
+    OkumaBilgisi b;
+    b.ondalik = "virgul";
+    b.ondalikKaynagi = "dosyadan";
+    b.aktifBirimi = "kWh";
+    b.enduktifBirimi = b.kapasitifBirimi = "kVArh";
+    EXPECT_EQ(OkumaKurallariMetni(b),
+              "ondalık ayırıcı virgül (dosyadan), birimler kWh, kVArh, kVArh");
+
+    b.ondalik = "nokta";
+    b.ondalikKaynagi = "kullanici";
+    b.aktifBirimi = "Wh";
+    b.tarihSirasi = "ay-gun";
+    b.zamanDilimi = "Z, +02:00";
+    EXPECT_EQ(OkumaKurallariMetni(b),
+              "ondalık ayırıcı nokta (kullanıcı), birimler Wh, kVArh, kVArh, tarih sırası ay/gün, "
+              "zaman dilimi Z, +02:00 (Türkiye saatine çevrildi)");
+
+    // Three files that decided differently: the reader joins their words.
+    b.ondalik = "virgul + nokta";
+    b.ondalikKaynagi = "dosyadan + varsayilan";
+    b.tarihSirasi = "gun-ay";
+    b.zamanDilimi.clear();
+    EXPECT_EQ(OkumaKurallariMetni(b),
+              "ondalık ayırıcı virgül + nokta (dosyadan + varsayılan), birimler Wh, kVArh, kVArh, "
+              "tarih sırası gün/ay");
+}
+
 } // namespace
 } // namespace dengevar::profil

@@ -3,6 +3,7 @@
 // refusal in their place; the dialog whole on a laptop's screen.
 #include "tfrmprofilaktar.h"
 
+#include "okunakli_tablo.h"
 #include "uygulama.h"
 
 #include <QApplication>
@@ -116,6 +117,8 @@ private Q_SLOTS:
                  (QStringList{"01.08.2025 00:00–00:15", "1,25", "1,375", "0", ""}));
         QCOMPARE(satir(okunan, 2),
                  (QStringList{"01.08.2025 00:30–00:45", "1,5", "1,25", "0", ""}));
+        // Laid out as the program's other tables: the three values are figures.
+        test::okunakli(okunan, [](int, int sutun) { return sutun >= 1 && sutun <= 3; });
 
         ondalik->setCurrentIndex(1); // Virgül: the same cells, a thousand times more
         QCOMPARE(satir(okunan, 0),
