@@ -139,7 +139,17 @@ INSTANTIATE_TEST_SUITE_P(
                        TuketimBasliklari,
                        {{"01.03.2025 00:00–00:15", "10,5", "2,25", "0,125", ""},
                         {"01.03.2025 00:15–00:30", "11", "2,5", "0", ""}},
-                       {"Birim çevrildi: aktif Wh → kWh, endüktif varh → kVArh."}}),
+                       {"Birim çevrildi: aktif Wh → kWh, endüktif varh → kVArh."}},
+        // A power readout: the energy of a quarter hour is a quarter of the power.
+        OnizlemeDurumu{"guc",
+                       "Tarih;Aktif (kW);Endüktif (kVAr);Kapasitif (var)\n"
+                       "01.03.2025 00:15;40;10;500\n01.03.2025 00:30;42;12;0\n",
+                       {},
+                       TuketimBasliklari,
+                       {{"01.03.2025 00:00–00:15", "10", "2,5", "0,125", ""},
+                        {"01.03.2025 00:15–00:30", "10,5", "3", "0", ""}},
+                       {"Güç dosyası: her aralığın enerjisi, okunan güç × aralığın süresidir.",
+                        "Birim çevrildi: kapasitif var → kVAr."}}),
     [](const testing::TestParamInfo<OnizlemeDurumu> &i) { return std::string(i.param.ad); });
 
 TEST(OkunanAraliklar, RetteYalnizcaMesaj)
