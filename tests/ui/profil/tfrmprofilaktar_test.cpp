@@ -3,13 +3,13 @@
 // refusal in their place; the dialog whole on a laptop's screen.
 #include "tfrmprofilaktar.h"
 
+#include "gecici_klasor.h"
 #include "okunakli_tablo.h"
 #include "uygulama.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +18,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace dengevar;
@@ -69,21 +68,11 @@ class TFrmProfilAktarTesti : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_klasor;
-
-    QString dosyaYaz(const QString &ad, const QByteArray &icerik)
-    {
-        const QString yol = m_klasor.filePath(ad);
-        QFile f(yol);
-        if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size())
-            qFatal("cannot write %s", qPrintable(yol));
-        return yol;
-    }
-
-    bool ac(TFrmProfilAktar &d, const QString &yol)
+    // Opens the dialog on `icerik` written to `ad`.
+    bool ac(TFrmProfilAktar &d, const char *ad, const QByteArray &icerik)
     {
         ProfilKaynagi k;
-        k.dosya = ss(yol);
+        k.dosya = test::GeciciDosya(ad, icerik.toStdString());
         QString hata;
         const bool tamam = d.kaynagiAc(k, {}, &hata);
         if (!tamam)
@@ -95,7 +84,7 @@ private Q_SLOTS:
     void ayarDegisinceOkunanlar()
     {
         TFrmProfilAktar d;
-        QVERIFY(ac(d, dosyaYaz(QStringLiteral("portal.txt"), SekmeliCsv)));
+        QVERIFY(ac(d, "portal.txt", SekmeliCsv));
         auto *yigin = bul<QStackedWidget>(d, "YiginOkunan");
         auto *okunan = bul<QTableWidget>(d, "TablOkunan");
         auto *ret = bul<QLabel>(d, "LblOkunanRet");
@@ -136,7 +125,7 @@ private Q_SLOTS:
     void endeksFarklari()
     {
         TFrmProfilAktar d;
-        QVERIFY(ac(d, dosyaYaz(QStringLiteral("endeks.csv"), EndeksCsv)));
+        QVERIFY(ac(d, "endeks.csv", EndeksCsv));
         auto *okunan = bul<QTableWidget>(d, "TablOkunan");
         QCOMPARE(bul<QStackedWidget>(d, "YiginOkunan")->currentWidget(), okunan);
         QCOMPARE(basliklar(okunan).mid(1, 3),
@@ -160,7 +149,7 @@ private Q_SLOTS:
     {
         QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1280, 800));
         TFrmProfilAktar d;
-        QVERIFY(ac(d, dosyaYaz(QStringLiteral("endeks.csv"), EndeksCsv)));
+        QVERIFY(ac(d, "endeks.csv", EndeksCsv));
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         const QSize alan = QSize(1280, 768) - QSize(2 * 4, 32 + 4);
