@@ -4,6 +4,7 @@
 #include "secenekler.h"
 
 #include "hata.h"
+#include "onizleme.h"
 #include "profil_isi.h"
 #include "sayi_metni.h"
 #include "tesis.h"
@@ -292,13 +293,7 @@ std::string ProfilDuzYaz(const ProfilOkumasi &okuma, const std::vector<AyOzeti> 
                                 : "zaman \"" + o.zamanSutunu + "\"") +
          ", aktif \"" + o.aktifSutunu + "\", endüktif \"" + o.enduktifSutunu + "\", kapasitif \"" +
          o.kapasitifSutunu + "\"\n";
-    m += "Okuma: ondalık ayırıcı " + std::string(o.ondalik == "virgul" ? "virgül" : o.ondalik) +
-         " (" + o.ondalikKaynagi + "), birimler " + o.aktifBirimi + ", " + o.enduktifBirimi + ", " +
-         o.kapasitifBirimi + (o.tarihSirasi.empty() ? "" : ", tarih sırası " + o.tarihSirasi) +
-         (o.zamanDilimi.empty()
-              ? ""
-              : ", zaman dilimi " + o.zamanDilimi + " (Türkiye saatine çevrildi)") +
-         "\n";
+    m += "Okuma: " + OkumaKurallariMetni(o) + "\n";
     for (const std::string &u : uyarilar)
         m += "Uyarı: " + u + "\n";
     if (okuma.bosluklar.empty()) {

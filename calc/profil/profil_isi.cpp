@@ -435,13 +435,6 @@ std::string GeriOdemeMetni(double ay)
     return OndalikMetni(ay, 1) + " ay";
 }
 
-std::string ZamanGosterimi(Dakika t)
-{
-    // ZamanMetni: "YYYY-MM-DDTHH:MM:SS"
-    const std::string m = ZamanMetni(t);
-    return m.substr(8, 2) + "." + m.substr(5, 2) + "." + m.substr(0, 4) + " " + m.substr(11, 5);
-}
-
 std::int64_t EksikAralikSayisi(const std::vector<Bosluk> &bosluklar)
 {
     std::int64_t toplam = 0;

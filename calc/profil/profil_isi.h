@@ -187,8 +187,6 @@ ProfilIsi ProfilIsiniYap(const ProfilBolumu &bolum, const std::string &tesisKlas
 // Texts written the same by every face.
 // "10,4 ay": months to pay back, one decimal.
 std::string GeriOdemeMetni(double ay);
-// "01.03.2025 00:15": a point of the series, to the minute.
-std::string ZamanGosterimi(Dakika t);
 // The missing intervals of all gaps together.
 std::int64_t EksikAralikSayisi(const std::vector<Bosluk> &bosluklar);
 // "5 kademe, şema 2 (1, 2, 2, …), birim 2,5 kVAr, toplam 22,5 kVAr, sabit 6,5 kVAr"

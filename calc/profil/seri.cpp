@@ -43,6 +43,13 @@ std::string ZamanMetni(Dakika t)
     return metin;
 }
 
+std::string ZamanGosterimi(Dakika t)
+{
+    // ZamanMetni: "YYYY-MM-DDTHH:MM:SS"
+    const std::string m = ZamanMetni(t);
+    return m.substr(8, 2) + "." + m.substr(5, 2) + "." + m.substr(0, 4) + " " + m.substr(11, 5);
+}
+
 std::string AyAraligi::metin() const
 {
     char metin[16];

@@ -22,6 +22,8 @@ GunVeDakika GunuVeDakikasi(Dakika t);
 
 // "YYYY-MM-DDTHH:MM:SS" of a point in time, as the JSON output writes it.
 std::string ZamanMetni(Dakika t);
+// "01.03.2025 00:15": the same for the eye, to the minute.
+std::string ZamanGosterimi(Dakika t);
 
 // What the file held for one interval of the grid.
 enum class AralikDurumu : std::uint8_t {

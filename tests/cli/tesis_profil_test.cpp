@@ -51,22 +51,17 @@ struct Tesis
     profil::ProfilBolumu bolum;
 };
 
-// A plant beside its profile file, the section keeping the source by name.
-Tesis tesisYaz(const std::string &ad, bool banka)
+// A plant beside its profile file `ad`/`kaynak`, the section (keeping the
+// source by name) written as the program saves it.
+Tesis bolumluTesisYaz(const std::string &ad, const std::string &kaynak, const std::string &icerik,
+                      profil::ProfilBolumu bolum)
 {
     Tesis t;
     t.klasor = fs::path(test::GeciciYol(ad));
     fs::create_directories(t.klasor);
-    std::ofstream(t.klasor / "osos.csv", std::ios::binary) << indeksDosyasi();
-    t.bolum.kaynak.dosya = "osos.csv";
-    t.bolum.batarya.kuruluGucKva = "160";
-    if (banka) {
-        t.bolum.batarya.role = "7";
-        t.bolum.batarya.sema = "2";
-        t.bolum.batarya.birim = "2,5";
-        t.bolum.batarya.sabit = "1,5";
-    }
-    t.bolum.reaktifBirimFiyat = "2,35";
+    std::ofstream(t.klasor / kaynak, std::ios::binary) << icerik;
+    t.bolum = std::move(bolum);
+    t.bolum.kaynak.dosya = kaynak;
     Json d = {{"bicim", "dengevar-tesis"},
               {"surum", 1},
               {"tesis",
@@ -80,6 +75,20 @@ Tesis tesisYaz(const std::string &ad, bool banka)
     t.dosya = (t.klasor / "fabrika.dengevar").string();
     std::ofstream(t.dosya, std::ios::binary) << d.dump(2) << '\n';
     return t;
+}
+
+Tesis tesisYaz(const std::string &ad, bool banka)
+{
+    profil::ProfilBolumu b;
+    b.batarya.kuruluGucKva = "160";
+    if (banka) {
+        b.batarya.role = "7";
+        b.batarya.sema = "2";
+        b.batarya.birim = "2,5";
+        b.batarya.sabit = "1,5";
+    }
+    b.reaktifBirimFiyat = "2,35";
+    return bolumluTesisYaz(ad, "osos.csv", indeksDosyasi(), std::move(b));
 }
 
 void aylarAyni(const Json &j, const std::vector<profil::AyOzeti> &aylar)
@@ -185,6 +194,97 @@ TEST(TesisProfili, Retler)
               0u)
         << k.hata;
 }
+
+// A meter program's export: tabs, English headers, month-first slashed dates,
+// every value three decimals at or above 1: neither the decimal sign nor the
+// date order can be told from the file. Hourly, 1 to 3 August 2025 (the
+// times are ends): active 24 × 1,250 + 24 × 2,125 = 81 kWh, inductive
+// 48 × 1,125 = 54 kVArh, with a decimal point.
+std::string ayGunDosyasi()
+{
+    std::string s = "Timestamp\tActive\tInductive\tCapacitive\r\n";
+    for (int i = 1; i <= 48; ++i) {
+        char satir[96];
+        std::snprintf(satir, sizeof satir, "08/%02d/2025 %02d:00\t%s\t1.125\t0\r\n", 1 + i / 24,
+                      i % 24, i % 2 ? "1.250" : "2.125");
+        s += satir;
+    }
+    return s;
+}
+
+struct OkumaSecenegiDurumu
+{
+    const char *ad;
+    std::string ondalik;
+    std::string tarihSirasi;
+    int kod;
+    std::vector<std::string> aylar; // the months read, when it reads
+    double aktif = 0;               // the first month's kWh
+    double enduktif = 0;            // and its kVArh
+    std::string okunanSira;         // the date order it read by
+    std::string hataParca;          // a part of the refusal, when refused
+};
+
+void PrintTo(const OkumaSecenegiDurumu &d, std::ostream *os)
+{
+    *os << d.ad;
+}
+
+class TesisOkumaSecenekleri : public testing::TestWithParam<OkumaSecenegiDurumu>
+{
+};
+
+// The section's "ondalik" and "tarih_sirasi" read the file as the import
+// dialog did when the plant was saved; without them the command refuses with
+// the option that gets through, or reads another month.
+TEST_P(TesisOkumaSecenekleri, BolumunAyariylaOkur)
+{
+    const OkumaSecenegiDurumu &d = GetParam();
+    profil::ProfilBolumu b;
+    b.ayarlar.ondalik = d.ondalik;
+    b.ayarlar.tarihSirasi = d.tarihSirasi;
+    const Tesis t = bolumluTesisYaz(std::string("okuma_") + d.ad, "sayac.txt", ayGunDosyasi(), b);
+    {
+        // Written only when set, as the program saves them.
+        std::ifstream f(t.dosya);
+        const Json kayit = Json::parse(f);
+        EXPECT_EQ(kayit["profil"].contains("ondalik"), !d.ondalik.empty());
+        EXPECT_EQ(kayit["profil"].contains("tarih_sirasi"), !d.tarihSirasi.empty());
+    }
+    const test::Sonuc s = test::icindeCalistir({"--dosya", t.dosya, "profil", "--json"});
+    ASSERT_EQ(s.kod, d.kod) << s.hata << s.cikti;
+    const Json j = Json::parse(s.cikti);
+    if (d.kod != 0) {
+        const std::string hata = j["hata"];
+        EXPECT_NE(hata.find(d.hataParca), std::string::npos) << hata;
+        return;
+    }
+    ASSERT_EQ(j["aylar"].size(), d.aylar.size()) << j["aylar"].dump();
+    for (std::size_t i = 0; i < d.aylar.size(); ++i)
+        EXPECT_EQ(j["aylar"][i]["ay"], d.aylar[i]);
+    EXPECT_EQ(j["aylar"][0]["aktif_kwh"].get<double>(), d.aktif);
+    EXPECT_EQ(j["aylar"][0]["enduktif_kvarh"].get<double>(), d.enduktif);
+    EXPECT_EQ(j["okuma"]["ondalik"], d.ondalik);
+    EXPECT_EQ(j["okuma"]["ondalik_kaynagi"], "kullanici");
+    EXPECT_EQ(j["okuma"]["tarih_sirasi"], d.okunanSira);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bolum, TesisOkumaSecenekleri,
+    testing::Values(
+        OkumaSecenegiDurumu{"nokta_ay_gun", "nokta", "ay-gun", 0, {"2025-08"}, 81, 54, "ay-gun", ""},
+        OkumaSecenegiDurumu{"virgul_ay_gun", "virgul", "ay-gun", 0, {"2025-08"}, 81000, 54000,
+                            "ay-gun", ""},
+        // Day first, as in Türkiye: 8 January, 8 February, 8 March, the
+        // weeks between missing; January holds 8 January's first 23 hours:
+        // 12 × 1,250 + 11 × 2,125 = 38,375 kWh, 23 × 1,125 = 25,875 kVArh.
+        OkumaSecenegiDurumu{"gun_ay_varsayilan", "nokta", "", 0,
+                            {"2025-01", "2025-02", "2025-03"}, 38.375, 25.875, "gun-ay", ""},
+        OkumaSecenegiDurumu{"ondaliksiz", "", "ay-gun", 1, {}, 0, 0, "",
+                            "sayı \"1.250\" belirsiz: binlik ayırıcılı tam sayı mı, ondalık "
+                            "sayı mı anlaşılmıyor. Ondalık ayırıcıyı seçin: --ondalik virgul ya "
+                            "da --ondalik nokta, ya da İçe Aktar penceresinde 'Ondalık ayırıcı'."}),
+    [](const testing::TestParamInfo<OkumaSecenegiDurumu> &i) { return std::string(i.param.ad); });
 
 } // namespace
 } // namespace dengevar::cli

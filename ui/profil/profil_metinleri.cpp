@@ -2,6 +2,7 @@
 
 #include "hata.h"
 #include "kayitlar.h"
+#include "onizleme.h"
 #include "profil_isi.h"
 #include "tablo.h"
 #include "uygulama.h"
@@ -103,16 +104,7 @@ QString OkumaOzeti(const ProfilOkumasi &okuma)
              << QStringLiteral("çarpan ") + qs(formatNumber(b.carpan));
     if (b.baslangicZamani)
         parcalar << QStringLiteral("zamanlar aralık başı");
-    parcalar << QStringLiteral("ondalık ayırıcı %1 (%2)")
-                    .arg(b.ondalik == "virgul" ? QStringLiteral("virgül") : qs(b.ondalik),
-                         qs(b.ondalikKaynagi))
-             << QStringLiteral("birimler %1, %2, %3")
-                    .arg(qs(b.aktifBirimi), qs(b.enduktifBirimi), qs(b.kapasitifBirimi));
-    if (!b.tarihSirasi.empty())
-        parcalar << QStringLiteral("tarih sırası ") + qs(b.tarihSirasi);
-    if (!b.zamanDilimi.empty())
-        parcalar
-            << QStringLiteral("zaman dilimi %1 (Türkiye saatine çevrildi)").arg(qs(b.zamanDilimi));
+    parcalar << qs(OkumaKurallariMetni(b));
     return QStringLiteral("Okunan: ") + parcalar.join(QStringLiteral(", "));
 }
 

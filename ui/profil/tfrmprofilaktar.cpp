@@ -1,6 +1,7 @@
 #include "tfrmprofilaktar.h"
 #include "ui_tfrmprofilaktar.h"
 
+#include "onizleme.h"
 #include "profil_metinleri.h"
 #include "tablo.h"
 #include "uygulama.h"
@@ -35,7 +36,13 @@ TFrmProfilAktar::TFrmProfilAktar(QWidget *parent)
 {
     ui.setupUi(this);
     TabloyuDuzenle(ui.TableOnizleme);
+    TabloyuDuzenle(ui.TablOkunan);
     HataRengiVer(ui.LblHata);
+    HataRengiVer(ui.LblOkunanRet);
+    // The file's cells and the intervals read from them share the width; the
+    // intervals' five columns are to be seen whole, the cells may scroll.
+    ui.BolOnizleme->setStretchFactor(0, 2);
+    ui.BolOnizleme->setStretchFactor(1, 3);
 
     for (QComboBox *kutu : {ui.ComboAktif, ui.ComboEnduktif, ui.ComboKapasitif, ui.ComboZaman,
                             ui.ComboTarih, ui.ComboSaat})
@@ -57,6 +64,7 @@ TFrmProfilAktar::TFrmProfilAktar(QWidget *parent)
             m_okuma->hata = ss(hata);
             ui.LblHata->setText(hata);
             ui.BtnOku->setEnabled(false);
+            okunanlariGoster();
             return;
         }
         onizlemeyiGoster();
@@ -232,6 +240,7 @@ void TFrmProfilAktar::oku()
     const bool tamam = m_okuma->tamam();
     ui.BtnOku->setEnabled(tamam);
     ui.LblHata->setText(qs(m_okuma->hata));
+    okunanlariGoster();
     if (!tamam) {
         ui.LblAlgilanan->clear();
         return;
@@ -260,6 +269,41 @@ void TFrmProfilAktar::oku()
                                        QLatin1Char(')'));
     ui.EditCarpan->setPlaceholderText(qs(formatNumber(b.carpan)));
     ui.LblAlgilanan->setText(OkumaOzeti(*m_okuma));
+}
+
+void TFrmProfilAktar::okunanlariGoster()
+{
+    const OkunanOnizleme o = OkunanAraliklar(*m_okuma, OnizlemeSatiri);
+    QStringList notlar;
+    for (const std::string &n : o.notlar)
+        notlar << qs(n);
+    ui.LblOkunanNotu->setText(notlar.join(QLatin1Char('\n')));
+    ui.LblOkunanNotu->setVisible(!notlar.isEmpty());
+    if (!o.hata.empty()) {
+        // Refused: the reason stands where the intervals would.
+        ui.LblOkunanRet->setText(qs(o.hata));
+        ui.YiginOkunan->setCurrentWidget(ui.LblOkunanRet);
+        return;
+    }
+    QTableWidget *tablo = ui.TablOkunan;
+    tablo->clear();
+    tablo->setRowCount(int(o.satirlar.size()));
+    tablo->setColumnCount(int(o.basliklar.size()));
+    QStringList basliklar;
+    for (const std::string &b : o.basliklar)
+        basliklar << qs(b);
+    tablo->setHorizontalHeaderLabels(basliklar);
+    // The interval and its state are words; the three values between them figures.
+    const auto tur = [&](std::size_t c) {
+        return c == 0 || c + 1 == o.basliklar.size() ? HucreTuru::Metin : HucreTuru::Sayi;
+    };
+    for (std::size_t r = 0; r < o.satirlar.size(); ++r)
+        for (std::size_t c = 0; c < o.satirlar[r].hucreler.size(); ++c)
+            tablo->setItem(int(r), int(c), TabloHucresi(qs(o.satirlar[r].hucreler[c]), tur(c)));
+    for (std::size_t c = 0; c < o.basliklar.size(); ++c)
+        TabloBasligi(tablo, int(c), tur(c));
+    TabloyuSigdir(tablo);
+    ui.YiginOkunan->setCurrentWidget(tablo);
 }
 
 void TFrmProfilAktar::BtnOkuClick()

@@ -14,9 +14,9 @@ class TFrmProfilAktar;
 }
 
 // The import dialog of a load profile: the first rows of each file as a
-// table, and every reading setting, each shown as detected and changeable;
-// every change reads the tables again, so the user sees the outcome before
-// taking it. "Oku" closes it only with a profile that reads.
+// table beside the first intervals as read from them, and every reading
+// setting, each shown as detected and changeable; every change reads the
+// tables again, so the user sees the outcome before taking it. "Oku" closes it only with a profile that reads.
 class TFrmProfilAktar : public QDialog
 {
     Q_OBJECT
@@ -35,13 +35,15 @@ public:
     // The reading of the files with those settings.
     const dengevar::profil::ProfilOkumasi &okuma() const { return *m_okuma; }
 
-    // How many rows of each file the preview shows.
+    // How many rows of each file, and how many intervals read, the preview shows.
     static constexpr int OnizlemeSatiri = 30;
 
 private:
     void ayarlariYaz(const dengevar::profil::OkumaAyarlari &ayarlar);
     bool tablolariOku(const std::string &sayfa, QString *hata);
     void onizlemeyiGoster();
+    // The first intervals as read, or the refusal in their place.
+    void okunanlariGoster();
     void sutunlariDoldur();
     void oku();
     void BtnOkuClick();
