@@ -336,6 +336,19 @@ std::optional<BataryaDenemesi> ReaktoruDene(const ProfilOkunan &okunan,
     return d;
 }
 
+std::optional<BataryaDenemesi> SabitKondansatoruDene(const ProfilOkunan &okunan,
+                                                     const ProfilDegerleri &degerler)
+{
+    if (!okunan.tamam() || !degerler.degerlerTamam())
+        return std::nullopt;
+    BataryaDenemesi d;
+    d.batarya = KademesizBatarya(degerler.sabitKvar);
+    d.hedefCos = degerler.hedefCos;
+    d.sonuc = BataryayiSimuleEt(okunan.seri(), okunan.aylar,
+                                {d.batarya, d.hedefCos, degerler.kuruluGucKva});
+    return d;
+}
+
 std::optional<ReaktorAramaAyarlari> ReaktorAramaAyarlariniKur(const ProfilDegerleri &degerler,
                                                             const AramaSonucu *oneri)
 {

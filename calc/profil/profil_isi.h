@@ -131,6 +131,12 @@ BataryayiDene(const ProfilOkunan &okunan, const ProfilDegerleri &degerler, bool 
 std::optional<BataryaDenemesi>
 ReaktoruDene(const ProfilOkunan &okunan, const ProfilDegerleri &degerler, bool araliklar = false);
 
+// The plant as it is: the section's fixed capacitor alone, no capacitor step
+// (KademesizBatarya), so that where its capacitive energy comes from is
+// known before any bank. None without a profile or with refused values.
+std::optional<BataryaDenemesi> SabitKondansatoruDene(const ProfilOkunan &okunan,
+                                                     const ProfilDegerleri &degerler);
+
 // The reactor search's bank: the bank on trial when there is one, else the
 // first relay's smallest bank of `oneri`, else (no bank search, or one that
 // found none: a plant whose trouble is only capacitive) the fixed capacitor

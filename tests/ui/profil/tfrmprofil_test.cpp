@@ -24,6 +24,8 @@
 #include "uygulama.h"
 
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
@@ -32,6 +34,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -940,7 +943,9 @@ private Q_SLOTS:
         yaz(f, "EditReaktorAdet", QStringLiteral("2"));
         QVERIFY(d.dosya.degisti());
         QCOMPARE(t->rowCount(), 2);
-        QVERIFY2(satir(t, 0)[6] != reaktorsuz[6], qPrintable(satir(t, 0).join(u' ')));
+        // The reactor closes at night: the capacitive ratio after falls.
+        const auto oran = [](QString m) { return m.remove(u'%').replace(u',', u'.').toDouble(); };
+        QVERIFY2(oran(satir(t, 0)[6]) < oran(reaktorsuz[6]), qPrintable(satir(t, 0).join(u' ')));
         QVERIFY2(metin(f, "LblBataryaDurum").contains(QStringLiteral("Reaktör: sabit 1 kVAr")),
                  qPrintable(metin(f, "LblBataryaDurum")));
 
@@ -951,9 +956,23 @@ private Q_SLOTS:
         QCOMPARE(bolum->batarya.reaktorAdet, std::string("2"));
         ProfilIsiIstegi istek;
         istek.ara = false;
+        istek.araliklar = true;
         const ProfilIsi is = ProfilIsiniYap(*bolum, klasor.path().toStdString(), istek);
         QVERIFY(is.reaktorDenemesi);
         QCOMPARE(is.reaktorDenemesi->reaktor, (Reaktor{1, 2.5, 2}));
+        // The plot's line after compensation is the bank with the reactor.
+        QLineSeries *sonra = nullptr;
+        for (QAbstractSeries *seri : bul<QChartView>(f, "GrafikBatarya")->chart()->series())
+            if (seri->name().contains(QStringLiteral("bataryalı")))
+                sonra = qobject_cast<QLineSeries *>(seri);
+        QVERIFY(sonra);
+        QList<double> beklenenQ;
+        for (const AralikCiktisi &a : is.reaktorDenemesi->araliklar)
+            if (a.var)
+                beklenenQ << a.qSonraKvar;
+        QCOMPARE(sonra->count(), beklenenQ.size());
+        for (int i = 0; i < sonra->count(); ++i)
+            QCOMPARE(sonra->at(i).y(), beklenenQ[i]);
         QTableWidget beklenen;
         BataryaAylariniDoldur(&beklenen, is.reaktorDenemesi->sonuc.aylar, nullptr, is.degerler.pay);
         QCOMPARE(t->rowCount(), beklenen.rowCount());
@@ -997,6 +1016,77 @@ private Q_SLOTS:
         QCOMPARE(t->rowCount(), 0);
         QVERIFY(metin(f, "LblBataryaDurum").startsWith(QStringLiteral("Reaktör: ")));
         QVERIFY(!f.pdfVerisi()->bataryaSonucu);
+    }
+
+    // The capacitive-source plot: the hour and weekday bars of the month
+    // chosen are the core's for what is on trial (the bank with the reactor,
+    // the bank, or the plant with its fixed capacitor alone), whichever month.
+    void kapasitifKaynak_data()
+    {
+        QTest::addColumn<bool>("banka");
+        QTest::addColumn<bool>("reaktorlu");
+        QTest::newRow("bataryasız, sabit 3 kVAr") << false << false;
+        QTest::newRow("bataryalı") << true << false;
+        QTest::newRow("batarya ve reaktör") << true << true;
+    }
+
+    void kapasitifKaynak()
+    {
+        QFETCH(bool, banka);
+        QFETCH(bool, reaktorlu);
+        QTemporaryDir klasor;
+        const QString yol = dosyaYaz(
+            klasor, QStringLiteral("kaynak.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QCOMPARE(iceAktar(f, yol), QString());
+        yaz(f, "EditKuruluGuc", QStringLiteral("100"));
+        yaz(f, "EditBirim", QString());
+        yaz(f, "EditSabit", QStringLiteral("3"));
+        if (banka)
+            bankaGir(f);
+        if (reaktorlu) {
+            yaz(f, "EditReaktorSabit", QStringLiteral("1"));
+            yaz(f, "EditReaktorKademe", QStringLiteral("2,5"));
+            yaz(f, "EditReaktorAdet", QStringLiteral("2"));
+        }
+        const std::optional<ProfilBolumu> bolum = ProfilBolumunuOku(f.bolum()).bolum;
+        QVERIFY(bolum);
+        ProfilIsiIstegi istek;
+        istek.ara = false;
+        const ProfilIsi is = ProfilIsiniYap(*bolum, std::string(), istek);
+        const std::optional<BataryaDenemesi> sabit = SabitKondansatoruDene(is.okunan, is.degerler);
+        const BataryaDenemesi *d = is.reaktorDenemesi ? &*is.reaktorDenemesi
+                                   : is.deneme        ? &*is.deneme
+                                                      : &*sabit;
+        QCOMPARE(d->reaktor.bos(), !reaktorlu);
+        QCOMPARE(d->batarya.kademesiz, !banka);
+
+        auto *ay = bul<QComboBox>(f, "ComboKaynakAy");
+        QCOMPARE(ay->count(), 2);
+        for (int secilen : {ay->currentIndex(), 1 - ay->currentIndex()}) {
+            ay->setCurrentIndex(secilen);
+            const KapasitifKaynak &k = d->sonuc.aylar.at(std::size_t(secilen)).kaynak;
+            for (const auto &[ad, beklenen] :
+                 {std::pair{"GrafikKaynakSaat", std::vector<double>(k.saat.begin(), k.saat.end())},
+                  std::pair{"GrafikKaynakGun", std::vector<double>(k.gun.begin(), k.gun.end())}}) {
+                QChart *g = bul<QChartView>(f, ad)->chart();
+                QVERIFY(g && g->series().size() == 1);
+                auto *cubuklar = qobject_cast<QBarSeries *>(g->series().front());
+                QVERIFY(cubuklar && cubuklar->barSets().size() == 1);
+                const QBarSet *set = cubuklar->barSets().front();
+                QCOMPARE(set->count(), qsizetype(beklenen.size()));
+                for (int i = 0; i < set->count(); ++i)
+                    QCOMPARE(set->at(i), beklenen[std::size_t(i)]);
+            }
+            QVERIFY2(metin(f, "LblKaynakPay").startsWith(QStringLiteral("Sabit kondansatörün payı: ")),
+                     qPrintable(metin(f, "LblKaynakPay")));
+        }
+        // Night after night the plant is capacitive of its own: some bars stand.
+        const KapasitifKaynak &k = d->sonuc.aylar.at(1).kaynak;
+        QVERIFY(*std::max_element(k.saat.begin(), k.saat.end()) > 0);
     }
 
     // "Reaktör Öner": at a margin of 0,8 the night's 12,5 % breaks the bound
@@ -1064,7 +1154,8 @@ private Q_SLOTS:
         QVERIFY2(f.width() <= 1280 && f.height() <= 768 - 70,
                  qPrintable(QStringLiteral("%1 × %2").arg(f.width()).arg(f.height())));
         auto *sekmeler = bul<QTabWidget>(f, "Sekmeler");
-        for (const char *ad : {"TableAylar", "GrafikGuc", "TableBatarya", "GrafikBatarya"}) {
+        for (const char *ad :
+             {"TableAylar", "GrafikGuc", "TableBatarya", "GrafikBatarya", "GrafikKaynakSaat"}) {
             QWidget *w = bul<QWidget>(f, ad);
             for (QWidget *s = w; s; s = s->parentWidget())
                 if (sekmeler->indexOf(s) >= 0)
