@@ -326,6 +326,13 @@ TEST(ProfilBataryaJson, BataryasizReaktorOnerisi)
     EXPECT_EQ(r["kademe_2"]["kvar"], 3.5);
     EXPECT_EQ(r["sabit"]["aylar"][0]["kapasitif_kvarh"], 1.5);
     EXPECT_FALSE(r.contains("sabit_kondansator_yeter"));
+    // With no bank tried the sources are the plant's own: 5 kVArh, all at
+    // hour 0 of a Saturday, none of it a fixed capacitor's.
+    const Json &k = c.json["kapasitif_kaynak"].at(0);
+    EXPECT_EQ(k["kapasitif_kvarh"], 5.0);
+    EXPECT_EQ(k["saat_kvarh"][0], 5.0);
+    EXPECT_EQ(k["gun_kvarh"][5], 5.0);
+    EXPECT_EQ(k["sabit_kondansator_kvarh"], 0.0);
 
     const Cagri metin = cagir(s, 100, false, o);
     EXPECT_NE(metin.cikti.find("En küçük reaktör (batarya: kondansatör kademesi yok, sabit 0 "
