@@ -236,6 +236,12 @@ TEST(ReaktorArama, BataryasizElHesabi)
     EXPECT_DOUBLE_EQ(sonuc.kademe2.sonuc->aylar.at(0).sonra.kapasitif, 2 * 54.0);
     // Even no fixed capacitor leaves the plant's own 80: none smaller does.
     EXPECT_FALSE(sonuc.sabitKondansatorYeter);
+    // The same on three threads.
+    const ReaktorAramaSonucu cok =
+        EnKucukReaktoruAra(s, aylar(s), {KademesizBatarya(2), 1, 0.9, 100}, {}, 3);
+    EXPECT_EQ(cok.sabit.reaktor, sonuc.sabit.reaktor);
+    EXPECT_EQ(cok.kademe1.reaktor, sonuc.kademe1.reaktor);
+    EXPECT_EQ(cok.kademe2.reaktor, sonuc.kademe2.reaktor);
 
     // Q = −5 at night and F = 6: the plant alone keeps 40 kVArh; F is the
     // trouble. F' = 2 leaves 8 × 7 + 6 × 1 = 62 > 61,56, F' = 1,5 leaves

@@ -1133,6 +1133,35 @@ private Q_SLOTS:
         QCOMPARE(metin(f, "LblReaktorOneri"), QString());
     }
 
+    // A plant capacitive only (by day 2 kVAr on 40 kW, at night 8 kVAr
+    // capacitive): no bank is proposed, and "Reaktör Öner" searches beside
+    // the fixed capacitor alone, as the core does.
+    void reaktorOnerBataryasiz()
+    {
+        QByteArray csv =
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true);
+        csv.replace(";10,0;5;0", ";10,0;0,5;0");
+        const QString yol = dosyaYaz(m_klasor, QStringLiteral("yalniz_kapasitif.csv"), csv);
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QCOMPARE(iceAktar(f, yol), QString());
+        yaz(f, "EditKuruluGuc", QStringLiteral("100"));
+        yaz(f, "EditPay", QStringLiteral("0,8"));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.aramaSuruyor(), 20000);
+        QTableWidget *oneri = bul<QTableWidget>(f, "TableOneri");
+        QCOMPARE(oneri->rowCount(), 4);
+        QVERIFY2(satir(oneri, 0).join(u' ').contains(QStringLiteral("kondansatörsüz de")),
+                 qPrintable(satir(oneri, 0).join(u' ')));
+        QTest::mouseClick(bul<QPushButton>(f, "BtnReaktorOner"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.reaktorAramasiSuruyor(), 20000);
+        const ReaktorAramaSonucu beklenen = EnKucukReaktoruAra(
+            f.okuma()->seri, AylaraBol(f.okuma()->seri), {KademesizBatarya(0), 0.99, 0.8, 100});
+        QVERIFY(beklenen.sabit.reaktor && beklenen.kademe1.reaktor);
+        QCOMPARE(metin(f, "LblReaktorOneri"),
+                 ReaktorOnerisiSatirlari(beklenen).join(QLatin1Char('\n')));
+    }
+
     // The window opens whole on a laptop's screen (1280 × 800, 1366 × 768 less
     // a title bar and a task bar) with a profile, a bank and its proposals
     // shown, and its tables and plots grow with it.
