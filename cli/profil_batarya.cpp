@@ -282,6 +282,10 @@ void reaktoruYaz(const ProfilOkunan &okunan, const ProfilDegerleri &degerler,
         }
     }
     const BataryaDenemesi *denenen = r ? &*r : banka ? &*banka : nullptr;
+    // Without a bank (--oner alone) the plant with its fixed capacitor, as the window shows it.
+    std::optional<BataryaDenemesi> sabit;
+    if (!denenen && json && (sabit = SabitKondansatoruDene(okunan, degerler)))
+        denenen = &*sabit;
     if (denenen && json)
         (*json)["kapasitif_kaynak"] = kaynakJson(denenen->sonuc.aylar);
 

@@ -284,7 +284,7 @@ std::string kvarMetni(double kvar)
 
 int Batarya::birimSayisi() const
 {
-    return BirimSayisi(roleIndex, sema);
+    return kademesiz ? 0 : BirimSayisi(roleIndex, sema);
 }
 
 double Batarya::toplamKvar() const
@@ -294,6 +294,8 @@ double Batarya::toplamKvar() const
 
 double Batarya::enBuyukKademeKvar() const
 {
+    if (kademesiz)
+        return 0;
     int enBuyuk = 0;
     for (int kademe = 0; kademe < Roleler.at(static_cast<std::size_t>(roleIndex)); ++kademe)
         enBuyuk = std::max(enBuyuk, Carpan(roleIndex, sema, kademe));
@@ -307,6 +309,8 @@ RoleKonumu RoleKarari(double ihtiyacKvar, double birimKvar, int birimSayisi,
     // capacitor unit only moves Q' away from the target when N ≤ 0, a
     // reactor step when N ≥ 0: the two sides never both help.
     if (ihtiyacKvar > 0) {
+        if (birimSayisi <= 0)
+            return {};
         const double x = ihtiyacKvar / birimKvar;
         if (x >= birimSayisi)
             return {birimSayisi, 0};
@@ -332,12 +336,14 @@ double SinirPayi(double sinirYuzde, double pay)
 
 std::string BataryaHatasi(const Batarya &b)
 {
-    if (b.roleIndex < 0 || b.roleIndex >= RoleSayisi)
+    if (!b.kademesiz && (b.roleIndex < 0 || b.roleIndex >= RoleSayisi))
         return "Röle 5, 7, 8 ya da 12 kademeli olmalı.";
-    if (b.sema < 0 || b.sema >= SemaSayisi)
+    if (!b.kademesiz && (b.sema < 0 || b.sema >= SemaSayisi))
         return "Şema 1, 2 ya da 3 olmalı.";
     if (!std::isfinite(b.sabitKvar) || b.sabitKvar < 0)
         return "Sabit kondansatör gücü negatif olamaz.";
+    if (b.kademesiz)
+        return {};
     if (!std::isfinite(b.birimKvar) || b.birimKvar <= 0 ||
         b.birimKvar / StandartAdimKvar != std::floor(b.birimKvar / StandartAdimKvar))
         return "Birim kademe gücü standart bir kondansatör gücü olmalı (0,5 kVAr'ın katı): " +
@@ -431,7 +437,7 @@ BataryaSonucu BataryayiSimuleEt(const Seri &seri, const std::vector<AyAraligi> &
                 sonuc.anahtarlamaSayisi += std::abs(konum.m - onceki.m) + std::abs(konum.k - onceki.k);
             onceki = konum;
             oncekiVar = true;
-            sonuc.tamBataryaAraligi += konum.m == d;
+            sonuc.tamBataryaAraligi += d > 0 && konum.m == d;
             sonuc.sabitKapasitifAraligi += a.qSabit < 0;
             sonuc.reaktorAraligi += konum.k > 0;
             if (araliklar)
@@ -608,8 +614,10 @@ ReaktorAramaSonucu EnKucukReaktoruAra(const Seri &seri, const std::vector<AyAral
     if (adayGecer(h, banka, bound, ilk)) {
         for (ReaktorOnerisi *o : oneriler) {
             o->neden = ReaktorYokNedeni::Gerekmez;
-            o->yokMetni = "Batarya reaktörsüz de her ay iki sınırın altında kalıyor: reaktör "
-                          "gerekmez.";
+            o->yokMetni = b.kademesiz ? "Tesis sabit kondansatörüyle, bataryasız ve reaktörsüz de "
+                                        "her ay iki sınırın altında kalıyor: reaktör gerekmez."
+                                      : "Batarya reaktörsüz de her ay iki sınırın altında "
+                                        "kalıyor: reaktör gerekmez.";
         }
         return sonuc;
     }

@@ -22,13 +22,26 @@ struct Batarya
     int roleIndex = 0;    // 0 … 3: 5, 7, 8, 12 steps
     int sema = 0;         // 0 … 2: scheme 1 … 3
     double birimKvar = 0; // b
+    // No capacitor step at all: the fixed capacitor alone, with a relay that
+    // switches reactor outputs only (a plant that needs no bank but a
+    // reactor). Relay, scheme and unit step then mean nothing; d = 0.
+    bool kademesiz = false;
 
-    int birimSayisi() const;          // d = BirimSayisi(roleIndex, sema)
+    int birimSayisi() const;          // d = BirimSayisi(roleIndex, sema), 0 when kademesiz
     double toplamKvar() const;        // d × b
     double enBuyukKademeKvar() const; // the largest step: its multiplier × b
 
     bool operator==(const Batarya &) const = default;
 };
+
+// The fixed capacitor F alone, no capacitor step.
+inline Batarya KademesizBatarya(double sabitKvar)
+{
+    Batarya b;
+    b.sabitKvar = sabitKvar;
+    b.kademesiz = true;
+    return b;
+}
 
 // A shunt reactor beside the bank, for plants that turn capacitive: a fixed
 // part L that is always on, like the fixed capacitor, and K equal steps of r
@@ -67,8 +80,8 @@ struct RoleKonumu
 // the capacitor side first. So N > 0 gives the whole m in [0, d] nearest
 // N / b (a tie to the smaller) and k = 0; N ≤ 0 gives m = 0 and the whole k
 // in [0, K] nearest −N / r (a tie to the smaller: on N = −r / 2 nothing is
-// switched rather than one step). N not a number gives nothing. b > 0, and
-// r > 0 when K ≥ 1. With K = 0 it is the capacitor-only rule.
+// switched rather than one step). N not a number gives nothing. b > 0 when
+// d ≥ 1, and r > 0 when K ≥ 1. With K = 0 it is the capacitor-only rule.
 RoleKonumu RoleKarari(double ihtiyacKvar, double birimKvar, int birimSayisi,
                       double reaktorKademeKvar = 0, int reaktorKademeSayisi = 0);
 
@@ -77,7 +90,8 @@ double HedefTan(double hedefCos);
 
 // The Turkish reason a value cannot be used, or empty: a unit step that is
 // not a positive multiple of 0,5 kVAr, a step above 100 kVAr, a negative or
-// non-finite fixed capacitor, a relay or scheme out of range.
+// non-finite fixed capacitor, a relay or scheme out of range. A bank
+// `kademesiz` is judged by its fixed capacitor alone.
 std::string BataryaHatasi(const Batarya &batarya);
 // The Turkish reason a reactor cannot be used, or empty: a fixed part or a
 // step that is not a multiple of 0,5 kVAr or is above 100 kVAr, a step count
@@ -206,7 +220,7 @@ AramaSonucu EnKucukBataryayiAra(const Seri &seri, const std::vector<AyAraligi> &
 // The search for the smallest reactor beside a given bank.
 struct ReaktorAramaAyarlari
 {
-    Batarya batarya; // its fixed capacitor included
+    Batarya batarya; // its fixed capacitor included; `kademesiz`: the fixed capacitor alone
     double hedefCos = VarsayilanHedefCos;
     double pay = VarsayilanPay;
     double kuruluGucKva = 0; // required

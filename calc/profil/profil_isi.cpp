@@ -336,20 +336,36 @@ std::optional<BataryaDenemesi> ReaktoruDene(const ProfilOkunan &okunan,
     return d;
 }
 
+std::optional<BataryaDenemesi> SabitKondansatoruDene(const ProfilOkunan &okunan,
+                                                     const ProfilDegerleri &degerler)
+{
+    if (!okunan.tamam() || !degerler.degerlerTamam())
+        return std::nullopt;
+    BataryaDenemesi d;
+    d.batarya = KademesizBatarya(degerler.sabitKvar);
+    d.hedefCos = degerler.hedefCos;
+    d.sonuc = BataryayiSimuleEt(okunan.seri(), okunan.aylar,
+                                {d.batarya, d.hedefCos, degerler.kuruluGucKva});
+    return d;
+}
+
 std::optional<ReaktorAramaAyarlari> ReaktorAramaAyarlariniKur(const ProfilDegerleri &degerler,
                                                             const AramaSonucu *oneri)
 {
-    if (!degerler.kuruluGucKva || !degerler.degerlerTamam())
+    // A bank typed but refused is no plant without a bank.
+    if (!degerler.kuruluGucKva || !degerler.degerlerTamam() || !degerler.bataryaHatasi.empty())
         return std::nullopt;
     std::optional<Batarya> banka = degerler.batarya;
-    if (!banka && oneri)
+    if (!banka && oneri && !oneri->iptal)
         for (const RoleOnerisi &r : oneri->roleler)
             if (r.batarya) {
                 banka = r.batarya;
                 break;
             }
+    // No bank proposed: the plant with its fixed capacitor, the reactor on
+    // a relay of reactor outputs only.
     if (!banka)
-        return std::nullopt;
+        banka = KademesizBatarya(degerler.sabitKvar);
     return ReaktorAramaAyarlari{*banka, degerler.hedefCos, degerler.pay, *degerler.kuruluGucKva};
 }
 
@@ -446,6 +462,8 @@ std::int64_t EksikAralikSayisi(const std::vector<Bosluk> &bosluklar)
 std::string BataryaMetni(const Batarya &b)
 {
     static const char *const semalar[] = {"eşit kademeler", "1, 2, 2, …", "1, 2, 4, …"};
+    if (b.kademesiz)
+        return "kondansatör kademesi yok, sabit " + formatNumber(b.sabitKvar) + " kVAr";
     return std::to_string(Roleler.at(static_cast<std::size_t>(b.roleIndex))) + " kademe, şema " +
            std::to_string(b.sema + 1) + " (" + semalar[b.sema] + "), birim " +
            formatNumber(b.birimKvar) + " kVAr, toplam " + formatNumber(b.toplamKvar()) +

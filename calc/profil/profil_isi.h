@@ -131,14 +131,21 @@ BataryayiDene(const ProfilOkunan &okunan, const ProfilDegerleri &degerler, bool 
 std::optional<BataryaDenemesi>
 ReaktoruDene(const ProfilOkunan &okunan, const ProfilDegerleri &degerler, bool araliklar = false);
 
-// The reactor search beside `banka`: the bank on trial when there is one,
-// else the first relay's smallest bank of `oneri`. None without an installed
-// power, with refused values or without a bank (`ReaktorAramaYokMetni`).
+// The plant as it is: the section's fixed capacitor alone, no capacitor step
+// (KademesizBatarya), so that where its capacitive energy comes from is
+// known before any bank. None without a profile or with refused values.
+std::optional<BataryaDenemesi> SabitKondansatoruDene(const ProfilOkunan &okunan,
+                                                     const ProfilDegerleri &degerler);
+
+// The reactor search's bank: the bank on trial when there is one, else the
+// first relay's smallest bank of `oneri`, else (no bank search, or one that
+// found none: a plant whose trouble is only capacitive) the fixed capacitor
+// as entered with no capacitor step. None without an installed power or
+// with refused values (`ReaktorAramaYokMetni`).
 std::optional<ReaktorAramaAyarlari> ReaktorAramaAyarlariniKur(const ProfilDegerleri &degerler,
                                                             const AramaSonucu *oneri);
 inline constexpr const char *ReaktorAramaYokMetni =
-    "Reaktör önerisi için kurulu güç (kVA) ve bir batarya gerekli: bataryayı girin ya da "
-    "batarya önerisinin bulduğu bir batarya olsun.";
+    "Reaktör önerisi için kurulu güç (kVA) gerekli ve değerler geçerli olmalı.";
 ReaktorAramaSonucu ReaktorleriAra(const ProfilOkunan &okunan, const ReaktorAramaAyarlari &ayarlar,
                                   const Ilerleme &ilerleme = {}, int isParcacigi = 1);
 
@@ -189,7 +196,8 @@ ProfilIsi ProfilIsiniYap(const ProfilBolumu &bolum, const std::string &tesisKlas
 std::string GeriOdemeMetni(double ay);
 // The missing intervals of all gaps together.
 std::int64_t EksikAralikSayisi(const std::vector<Bosluk> &bosluklar);
-// "5 kademe, şema 2 (1, 2, 2, …), birim 2,5 kVAr, toplam 22,5 kVAr, sabit 6,5 kVAr"
+// "5 kademe, şema 2 (1, 2, 2, …), birim 2,5 kVAr, toplam 22,5 kVAr, sabit 6,5 kVAr";
+// "kondansatör kademesi yok, sabit 6,5 kVAr" for a bank `kademesiz`
 std::string BataryaMetni(const Batarya &batarya);
 // "sabit 5 kVAr, 2 × 2,5 kVAr kademe": a reactor beside a bank.
 std::string ReaktorMetni(const Reaktor &reaktor);

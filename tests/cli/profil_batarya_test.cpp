@@ -50,12 +50,13 @@ struct Cagri
     std::string cikti, hata;
 };
 
-Cagri cagir(const Secenekler &s, std::optional<double> kva, bool json = true)
+Cagri cagir(const Secenekler &s, std::optional<double> kva, bool json = true,
+            const profil::ProfilOkumasi &o = okuma())
 {
     Cagri c;
     c.json = Json{{"aralik_dk", 15}, {"hata", nullptr}};
     std::ostringstream cikti, hata;
-    c.kod = ProfilBataryasi(s, okuma(), kva, json ? &c.json : nullptr, cikti, hata);
+    c.kod = ProfilBataryasi(s, o, kva, json ? &c.json : nullptr, cikti, hata);
     c.cikti = cikti.str();
     c.hata = hata.str();
     return c;
@@ -298,6 +299,46 @@ TEST(ProfilBataryaJson, ReaktorOnerisi)
     Secenekler kvasiz = secenekler(Role5);
     kvasiz.bayraklar.insert("--reaktor-oner");
     EXPECT_EQ(cagir(kvasiz, std::nullopt).kod, 2);
+}
+
+TEST(ProfilBataryaJson, BataryasizReaktorOnerisi)
+{
+    // Nothing inductive to mend: one quarter at P = 40 kW, Q = 0, then two at
+    // P = 4 kW, Q = −10 kVAr (the plant's own LEDs and UPS). 12 kWh may carry
+    // 1,62 kVArh capacitive and 2,16 inductive; the plant alone has 5
+    // capacitive, so no bank is proposed and the reactor goes beside none.
+    // Fixed L: 0,5 (10 − L) ≤ 1,62 needs L ≥ 6,76 → 7 (0,25 × 7 = 1,75
+    // inductive by day); one step 7 the same at night alone; two steps of r
+    // ≤ 5 both close: 0,5 (10 − 2r) ≤ 1,62 needs r ≥ 3,38 → 3,5.
+    profil::ProfilOkumasi o = okuma();
+    o.seri.aktif = {10, 1, 1};
+    o.seri.enduktif = {0, 0, 0};
+    o.seri.kapasitif = {0, 2.5, 2.5};
+    Secenekler s = secenekler({{"--hedef-cos", "1"}}, true);
+    s.bayraklar.insert("--reaktor-oner");
+    const Cagri c = cagir(s, 100, true, o);
+    ASSERT_EQ(c.kod, 0) << c.hata;
+    for (const auto &[k, v] : c.json["oneri"].items())
+        EXPECT_TRUE(v.contains("yok")) << k;
+    const Json &r = c.json["reaktor_onerisi"];
+    EXPECT_EQ(r["sabit"]["kvar"], 7.0) << r.dump(1);
+    EXPECT_EQ(r["kademe_1"]["kvar"], 7.0);
+    EXPECT_EQ(r["kademe_2"]["kvar"], 3.5);
+    EXPECT_EQ(r["sabit"]["aylar"][0]["kapasitif_kvarh"], 1.5);
+    EXPECT_FALSE(r.contains("sabit_kondansator_yeter"));
+    // With no bank tried the sources are the plant's own: 5 kVArh, all at
+    // hour 0 of a Saturday, none of it a fixed capacitor's.
+    const Json &k = c.json["kapasitif_kaynak"].at(0);
+    EXPECT_EQ(k["kapasitif_kvarh"], 5.0);
+    EXPECT_EQ(k["saat_kvarh"][0], 5.0);
+    EXPECT_EQ(k["gun_kvarh"][5], 5.0);
+    EXPECT_EQ(k["sabit_kondansator_kvarh"], 0.0);
+
+    const Cagri metin = cagir(s, 100, false, o);
+    EXPECT_NE(metin.cikti.find("En küçük reaktör (batarya: kondansatör kademesi yok, sabit 0 "
+                               "kVAr):\n  Sabit reaktör: 7 kVAr\n"),
+              std::string::npos)
+        << metin.cikti;
 }
 
 TEST(ProfilBataryaJson, Oneri)

@@ -8,6 +8,7 @@
 #include "hata.h"
 #include "hesap.h"
 #include "hukum.h"
+#include "kaynak_grafigi.h"
 #include "oneri_aramasi.h"
 #include "profil_bolumu.h"
 #include "profil_grafikleri.h"
@@ -99,8 +100,8 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     IlkSutunuSabitle(ui.TableBatarya);
     ui.GrafikGuc->setRubberBand(QChartView::HorizontalRubberBand);
     ui.GrafikBatarya->setRubberBand(QChartView::HorizontalRubberBand);
-    for (QChartView *g :
-         {ui.GrafikGuc, ui.GrafikSaat, ui.GrafikGun, ui.GrafikBatarya, ui.GrafikOran}) {
+    for (QChartView *g : {ui.GrafikGuc, ui.GrafikSaat, ui.GrafikGun, ui.GrafikBatarya,
+                          ui.GrafikOran, ui.GrafikKaynakSaat, ui.GrafikKaynakGun}) {
         g->setRenderHint(QPainter::Antialiasing);
         // The value under the pointer; "Grafiği kaydet…" in the context menu.
         GrafikAraclariniKur(g);
@@ -123,6 +124,8 @@ TFrmProfil::TFrmProfil(AnaPencereVerisi *ana, QWidget *parent)
     connect(ui.BtnAnaPencere, &QPushButton::clicked, this, &TFrmProfil::BtnAnaPencereClick);
     connect(ui.BtnSifirla, &QPushButton::clicked, this, &TFrmProfil::BtnSifirlaClick);
     connect(ui.BtnKapat, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui.ComboKaynakAy, &QComboBox::currentIndexChanged, this,
+            &TFrmProfil::kaynakGrafiginiCiz);
     // The source fields are only what the next import reads: the plant
     // changes when a profile is taken, never on typing or a refused file.
     connect(ui.EditKuruluGuc, &QLineEdit::textEdited, this, [this] {
@@ -478,6 +481,7 @@ void TFrmProfil::bataryayiHesapla()
     m_degerler = ProfilDegerleriniOku(bataryaMetinleri(), ss(ui.EditReaktifFiyat->text()));
     if (!m_okunan.tamam()) {
         grafikKoy(ui.GrafikOran, new QChart);
+        kaynagiGoster();
         paraGoster();
         return;
     }
@@ -520,6 +524,7 @@ void TFrmProfil::bataryayiHesapla()
     grafikKoy(ui.GrafikOran,
               OranGrafigi(m_ozetler, m_deneme ? &m_deneme->sonuc.aylar : nullptr, m_degerler.pay));
 
+    kaynagiGoster();
     paraGoster();
 
     // A reactor proposal stays only while the bank and limits it was sought
@@ -563,6 +568,59 @@ void TFrmProfil::bataryayiHesapla()
     m_arama->baslat(seri, m_okunan.aylar, *a);
 }
 
+void TFrmProfil::kaynagiGoster()
+{
+    std::optional<BataryaDenemesi> sabit;
+    if (!m_deneme)
+        sabit = SabitKondansatoruDene(m_okunan, m_degerler);
+    const BataryaDenemesi *d = m_deneme ? &*m_deneme : sabit ? &*sabit : nullptr;
+    const int onceki = ui.ComboKaynakAy->currentIndex();
+    const int oncekiSayi = ui.ComboKaynakAy->count();
+    m_kaynakAylari = d ? d->sonuc.aylar : std::vector<BataryaAyi>{};
+    if (!d)
+        ui.LblKaynak->clear();
+    else if (!d->reaktor.bos())
+        ui.LblKaynak->setText(QStringLiteral("Batarya ve reaktörle, kompanzasyondan sonra."));
+    else if (!d->batarya.kademesiz)
+        ui.LblKaynak->setText(QStringLiteral("Bataryayla, kompanzasyondan sonra."));
+    else
+        ui.LblKaynak->setText(QStringLiteral("Bataryasız: tesis sabit kondansatörüyle (%1 kVAr).")
+                                  .arg(qs(formatNumber(d->batarya.sabitKvar))));
+    {
+        const QSignalBlocker engel(ui.ComboKaynakAy);
+        ui.ComboKaynakAy->clear();
+        for (const BataryaAyi &ay : m_kaynakAylari)
+            ui.ComboKaynakAy->addItem(qs(AyAdiMetni(ay.ay.metin())));
+        // The month chosen stays while the months do; else the one with the
+        // most capacitive energy, the one worth a look.
+        int secilen = onceki;
+        if (oncekiSayi != ui.ComboKaynakAy->count() || secilen < 0) {
+            secilen = 0;
+            for (std::size_t i = 1; i < m_kaynakAylari.size(); ++i)
+                if (m_kaynakAylari[i].sonra.kapasitif >
+                    m_kaynakAylari[static_cast<std::size_t>(secilen)].sonra.kapasitif)
+                    secilen = static_cast<int>(i);
+        }
+        ui.ComboKaynakAy->setCurrentIndex(m_kaynakAylari.empty() ? -1 : secilen);
+    }
+    kaynakGrafiginiCiz();
+}
+
+void TFrmProfil::kaynakGrafiginiCiz()
+{
+    const int i = ui.ComboKaynakAy->currentIndex();
+    if (i < 0 || static_cast<std::size_t>(i) >= m_kaynakAylari.size()) {
+        grafikKoy(ui.GrafikKaynakSaat, new QChart);
+        grafikKoy(ui.GrafikKaynakGun, new QChart);
+        ui.LblKaynakPay->clear();
+        return;
+    }
+    const BataryaAyi &ay = m_kaynakAylari[static_cast<std::size_t>(i)];
+    grafikKoy(ui.GrafikKaynakSaat, KaynakSaatGrafigi(ay.kaynak));
+    grafikKoy(ui.GrafikKaynakGun, KaynakGunGrafigi(ay.kaynak));
+    ui.LblKaynakPay->setText(SabitPayMetni(ay.kaynak, ay.sonra.kapasitif));
+}
+
 void TFrmProfil::reaktorAramasiniBitir()
 {
     m_reaktorArama->durdur();
@@ -586,6 +644,13 @@ void TFrmProfil::BtnReaktorOnerClick()
         return;
     }
     m_degerler = ProfilDegerleriniOku(bataryaMetinleri(), ss(ui.EditReaktifFiyat->text()));
+    // Without a bank typed the reactor stands beside the bank search's answer.
+    if (!m_degerler.batarya && m_arama->calisiyor()) {
+        ui.LblReaktorOneri->setText(
+            QStringLiteral("Batarya araması sürüyor: bitince reaktör aranabilir."));
+        ui.LblReaktorOneri->setPalette(QPalette());
+        return;
+    }
     const std::optional<ReaktorAramaAyarlari> a =
         ReaktorAramaAyarlariniKur(m_degerler, m_oneri ? &*m_oneri : nullptr);
     if (!a) {

@@ -107,6 +107,10 @@ private:
     void aylariGoster();
     void grafikleriCiz();
     void bataryayiHesapla();
+    // The capacitive source of what is on trial (else of the plant with its
+    // fixed capacitor): its months in the list, the chosen one plotted.
+    void kaynagiGoster();
+    void kaynakGrafiginiCiz();
     void oneriyiGoster(const dengevar::profil::AramaSonucu &sonuc);
     void reaktorOnerisiniGoster(const dengevar::profil::ReaktorAramaSonucu &sonuc);
     void reaktorAramasiniBitir();
@@ -139,6 +143,7 @@ private:
     std::vector<dengevar::profil::AyOzeti> m_ozetler;
     std::vector<std::string> m_uyarilar;
     std::optional<dengevar::profil::BataryaDenemesi> m_deneme;
+    std::vector<dengevar::profil::BataryaAyi> m_kaynakAylari;
     std::optional<dengevar::profil::AramaSonucu> m_oneri;
     // What the last search was started with, so that a bank changed alone
     // keeps its proposals.

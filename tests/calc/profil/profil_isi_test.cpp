@@ -126,6 +126,38 @@ TEST(ProfilDegerleri, BosMetinlerVarsayilanlariAlir)
     EXPECT_EQ(b.reaktifBirimFiyat, 0.0);
 }
 
+// The bank the reactor search stands beside: typed, else the first relay's
+// proposal, else the fixed capacitor alone; none only where values fail.
+TEST(ReaktorAramaAyarlari, HangiBatarya)
+{
+    const auto degerler = [](ProfilBataryaMetinleri m) {
+        m.kuruluGucKva = "100";
+        m.sabit = "2";
+        return ProfilDegerleriniOku(m, "");
+    };
+    AramaSonucu oneri;
+    oneri.roleler[1].batarya = Batarya{2, 1, 0, 5};
+    AramaSonucu bulunamadi;
+
+    const auto yazilan = ReaktorAramaAyarlariniKur(degerler(B5), &oneri);
+    ASSERT_TRUE(yazilan);
+    EXPECT_EQ(yazilan->batarya, (Batarya{2, 0, 0, 10}));
+    const auto onerilen = ReaktorAramaAyarlariniKur(degerler({}), &oneri);
+    ASSERT_TRUE(onerilen);
+    EXPECT_EQ(onerilen->batarya, (Batarya{2, 1, 0, 5}));
+    for (const AramaSonucu *o : std::vector<const AramaSonucu *>{&bulunamadi, nullptr}) {
+        const auto bankasiz = ReaktorAramaAyarlariniKur(degerler({}), o);
+        ASSERT_TRUE(bankasiz);
+        EXPECT_EQ(bankasiz->batarya, KademesizBatarya(2));
+        EXPECT_EQ(BataryaMetni(bankasiz->batarya), "kondansatör kademesi yok, sabit 2 kVAr");
+    }
+
+    ProfilBataryaMetinleri kvasiz;
+    EXPECT_FALSE(ReaktorAramaAyarlariniKur(ProfilDegerleriniOku(kvasiz, ""), &bulunamadi));
+    EXPECT_FALSE(ReaktorAramaAyarlariniKur(degerler(bank("5", "1", "6,25")), &oneri));
+    EXPECT_FALSE(ReaktorAramaAyarlariniKur(degerler(ile(B5, &M::pay, "2")), &oneri));
+}
+
 TEST(KaynakYolu, TesisKlasorunegore)
 {
     EXPECT_EQ(TesiseGoreAc("profil.csv", "/veri/tesis"), "/veri/tesis/profil.csv");

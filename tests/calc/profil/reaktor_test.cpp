@@ -179,6 +179,111 @@ TEST(ReaktorArama, ElHesabiGeceKapasitif)
     EXPECT_EQ(sonuc.kademe2.sonuc->reaktorAraligi, 2 * 56);
 }
 
+// A plant whose only trouble is capacitive, worked by hand: the same two
+// February days, 100 kVA (18 % and 13,5 % with the margin), cos φ2 = 1. By
+// day (08:00–18:00) P = 40 kW, Q = 2 kVAr; 00:00–08:00 LED lighting and a
+// UPS leave P = 4 kW, Q = `geceQ`; 18:00–24:00 P = 4 kW, Q = 1 kVAr. A day
+// holds 456 kWh: 61,56 kVArh capacitive and 82,08 inductive may pass.
+std::vector<Girdi> yalnizKapasitifTesis(double geceQ)
+{
+    std::vector<Girdi> g;
+    for (int gun = 0; gun < 2; ++gun)
+        for (int i = 0; i < 96; ++i)
+            g.push_back(i < 32    ? Girdi{1, std::max(geceQ, 0.0) / 4, std::max(-geceQ, 0.0) / 4}
+                        : i < 72 ? Girdi{10, 0.5, 0}
+                                 : Girdi{1, 0.25, 0});
+    return g;
+}
+
+TEST(ReaktorArama, BataryasizElHesabi)
+{
+    // Q = −10 at night and F = 2: by day N = 0, 00:00–08:00 N = −12,
+    // 18:00–24:00 N = −1. The plant alone leaves 8 × 10 = 80 kVArh
+    // capacitive a day (17,5 %) and 26 inductive: no bank can help, so
+    // the search runs beside F with no capacitor step.
+    const Seri s = seriYap(yalnizKapasitifTesis(-10), Subat2025);
+    AramaAyarlari bankaAramasi;
+    bankaAramasi.sabitKvar = 2;
+    bankaAramasi.hedefCos = 1;
+    bankaAramasi.kuruluGucKva = 100;
+    const AramaSonucu banka = EnKucukBataryayiAra(s, aylar(s), bankaAramasi);
+    for (const RoleOnerisi &o : banka.roleler) {
+        EXPECT_FALSE(o.batarya);
+        EXPECT_EQ(o.neden, OneriYokNedeni::TesisKapasitif);
+    }
+    const ReaktorAramaSonucu sonuc =
+        EnKucukReaktoruAra(s, aylar(s), {KademesizBatarya(2), 1, 0.9, 100});
+    ASSERT_EQ(sonuc.hata, "");
+    // Fixed L ≤ 1: 8 (12 − L) + 6 (1 − L) ≥ 88. For 1 < L ≤ 12 the evening
+    // turns inductive: 8 (12 − L) ≤ 61,56 needs L ≥ 4,31, and 4,5 leaves
+    // 60 capacitive, 10 × 4,5 + 6 × 3,5 = 66 inductive: L = 4,5 kVAr.
+    ASSERT_TRUE(sonuc.sabit.reaktor);
+    EXPECT_EQ(*sonuc.sabit.reaktor, (Reaktor{4.5, 0, 0}));
+    EXPECT_DOUBLE_EQ(sonuc.sabit.sonuc->aylar.at(0).sonra.kapasitif, 2 * 60.0);
+    EXPECT_DOUBLE_EQ(sonuc.sabit.sonuc->aylar.at(0).sonra.enduktif, 2 * 66.0);
+    // One step r: the evening's N = −1 takes it only below r = 2, where the
+    // night keeps ≥ 80. From r = 2 on: 8 (12 − r) + 6 ≤ 61,56 needs r ≥ 5,06:
+    // r = 5,5 kVAr, 58 kVArh a day, switched in every night quarter only.
+    ASSERT_TRUE(sonuc.kademe1.reaktor);
+    EXPECT_EQ(*sonuc.kademe1.reaktor, (Reaktor{0, 5.5, 1}));
+    EXPECT_DOUBLE_EQ(sonuc.kademe1.sonuc->aylar.at(0).sonra.kapasitif, 2 * 58.0);
+    EXPECT_EQ(sonuc.kademe1.sonuc->reaktorAraligi, 2 * 32);
+    EXPECT_EQ(sonuc.kademe1.sonuc->tamBataryaAraligi, 0);
+    // Two steps of r ≤ 6 both close at night: 8 (12 − 2r) + 6 ≤ 61,56 needs
+    // r ≥ 2,53: r = 3 kVAr (54 a day); below 2 the night keeps ≥ 64.
+    ASSERT_TRUE(sonuc.kademe2.reaktor);
+    EXPECT_EQ(*sonuc.kademe2.reaktor, (Reaktor{0, 3, 2}));
+    EXPECT_DOUBLE_EQ(sonuc.kademe2.sonuc->aylar.at(0).sonra.kapasitif, 2 * 54.0);
+    // Even no fixed capacitor leaves the plant's own 80: none smaller does.
+    EXPECT_FALSE(sonuc.sabitKondansatorYeter);
+    // The same on three threads.
+    const ReaktorAramaSonucu cok =
+        EnKucukReaktoruAra(s, aylar(s), {KademesizBatarya(2), 1, 0.9, 100}, {}, 3);
+    EXPECT_EQ(cok.sabit.reaktor, sonuc.sabit.reaktor);
+    EXPECT_EQ(cok.kademe1.reaktor, sonuc.kademe1.reaktor);
+    EXPECT_EQ(cok.kademe2.reaktor, sonuc.kademe2.reaktor);
+
+    // Q = −5 at night and F = 6: the plant alone keeps 40 kVArh; F is the
+    // trouble. F' = 2 leaves 8 × 7 + 6 × 1 = 62 > 61,56, F' = 1,5 leaves
+    // 8 × 6,5 + 6 × 0,5 = 55 and 5 inductive by day: 1,5 kVAr, as the bank
+    // search's largest fixed capacitor.
+    const Seri f = seriYap(yalnizKapasitifTesis(-5), Subat2025);
+    bankaAramasi.sabitKvar = 6;
+    const AramaSonucu fBanka = EnKucukBataryayiAra(f, aylar(f), bankaAramasi);
+    EXPECT_EQ(fBanka.roleler[0].neden, OneriYokNedeni::SabitKapasitif);
+    EXPECT_EQ(fBanka.roleler[0].enBuyukSabitKvar, 1.5);
+    const ReaktorAramaSonucu fSonuc =
+        EnKucukReaktoruAra(f, aylar(f), {KademesizBatarya(6), 1, 0.9, 100});
+    ASSERT_EQ(fSonuc.hata, "");
+    EXPECT_EQ(fSonuc.sabitKondansatorYeter, 1.5);
+    EXPECT_TRUE(fSonuc.sabit.reaktor);
+
+    // The same with no inductive and no capacitive trouble: nothing needed.
+    const Seri bos = seriYap(yalnizKapasitifTesis(0), Subat2025);
+    EXPECT_EQ(EnKucukReaktoruAra(bos, aylar(bos), {KademesizBatarya(0), 1, 0.9, 100}).sabit.neden,
+              ReaktorYokNedeni::Gerekmez);
+}
+
+TEST(KademesizBatarya, YalnizSabitKondansator)
+{
+    // No step is ever switched, and only the fixed capacitor is judged.
+    const Batarya b = KademesizBatarya(2);
+    EXPECT_EQ(b.birimSayisi(), 0);
+    EXPECT_EQ(b.toplamKvar(), 0);
+    EXPECT_EQ(BataryaHatasi(b), "");
+    EXPECT_EQ(BataryaHatasi(KademesizBatarya(-1)), "Sabit kondansatör gücü negatif olamaz.");
+    EXPECT_EQ(RoleKarari(50, 10, 0), (RoleKonumu{0, 0}));
+    EXPECT_EQ(RoleKarari(-50, 10, 0, 5, 2), (RoleKonumu{0, 2}));
+    const Seri s = seriYap(yalnizKapasitifTesis(-10), Subat2025);
+    const BataryaSonucu r = BataryayiSimuleEt(s, aylar(s), {b, 1, 100});
+    EXPECT_EQ(r.anahtarlamaSayisi, 0);
+    EXPECT_EQ(r.tamBataryaAraligi, 0);
+    // The plant's 80 and F's 2 × 8 + 2 × 6 a day.
+    EXPECT_DOUBLE_EQ(r.aylar.at(0).sonra.kapasitif, 2 * 102.0);
+    // The evening's 6 kVArh a day are F's: the plant alone is inductive then.
+    EXPECT_DOUBLE_EQ(r.aylar.at(0).kaynak.sabitKondansator, 2 * 6.0);
+}
+
 TEST(ReaktorArama, SayimlarVeKaynak)
 {
     const Seri s = seriYap(geceKapasitifTesis(), Subat2025);

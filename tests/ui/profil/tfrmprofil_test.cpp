@@ -24,7 +24,10 @@
 #include "uygulama.h"
 
 #include <QApplication>
+<<<<<<< HEAD
 #include <QBarCategoryAxis>
+=======
+>>>>>>> reaktor
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
@@ -944,7 +947,9 @@ private Q_SLOTS:
         yaz(f, "EditReaktorAdet", QStringLiteral("2"));
         QVERIFY(d.dosya.degisti());
         QCOMPARE(t->rowCount(), 2);
-        QVERIFY2(satir(t, 0)[6] != reaktorsuz[6], qPrintable(satir(t, 0).join(u' ')));
+        // The reactor closes at night: the capacitive ratio after falls.
+        const auto oran = [](QString m) { return m.remove(u'%').replace(u',', u'.').toDouble(); };
+        QVERIFY2(oran(satir(t, 0)[6]) < oran(reaktorsuz[6]), qPrintable(satir(t, 0).join(u' ')));
         QVERIFY2(metin(f, "LblBataryaDurum").contains(QStringLiteral("Reaktör: sabit 1 kVAr")),
                  qPrintable(metin(f, "LblBataryaDurum")));
 
@@ -955,9 +960,23 @@ private Q_SLOTS:
         QCOMPARE(bolum->batarya.reaktorAdet, std::string("2"));
         ProfilIsiIstegi istek;
         istek.ara = false;
+        istek.araliklar = true;
         const ProfilIsi is = ProfilIsiniYap(*bolum, klasor.path().toStdString(), istek);
         QVERIFY(is.reaktorDenemesi);
         QCOMPARE(is.reaktorDenemesi->reaktor, (Reaktor{1, 2.5, 2}));
+        // The plot's line after compensation is the bank with the reactor.
+        QLineSeries *sonra = nullptr;
+        for (QAbstractSeries *seri : bul<QChartView>(f, "GrafikBatarya")->chart()->series())
+            if (seri->name().contains(QStringLiteral("bataryalı")))
+                sonra = qobject_cast<QLineSeries *>(seri);
+        QVERIFY(sonra);
+        QList<double> beklenenQ;
+        for (const AralikCiktisi &a : is.reaktorDenemesi->araliklar)
+            if (a.var)
+                beklenenQ << a.qSonraKvar;
+        QCOMPARE(sonra->count(), beklenenQ.size());
+        for (int i = 0; i < sonra->count(); ++i)
+            QCOMPARE(sonra->at(i).y(), beklenenQ[i]);
         QTableWidget beklenen;
         BataryaAylariniDoldur(&beklenen, is.reaktorDenemesi->sonuc.aylar, nullptr, is.degerler.pay);
         QCOMPARE(t->rowCount(), beklenen.rowCount());
@@ -1001,6 +1020,77 @@ private Q_SLOTS:
         QCOMPARE(t->rowCount(), 0);
         QVERIFY(metin(f, "LblBataryaDurum").startsWith(QStringLiteral("Reaktör: ")));
         QVERIFY(!f.pdfVerisi()->bataryaSonucu);
+    }
+
+    // The capacitive-source plot: the hour and weekday bars of the month
+    // chosen are the core's for what is on trial (the bank with the reactor,
+    // the bank, or the plant with its fixed capacitor alone), whichever month.
+    void kapasitifKaynak_data()
+    {
+        QTest::addColumn<bool>("banka");
+        QTest::addColumn<bool>("reaktorlu");
+        QTest::newRow("bataryasız, sabit 3 kVAr") << false << false;
+        QTest::newRow("bataryalı") << true << false;
+        QTest::newRow("batarya ve reaktör") << true << true;
+    }
+
+    void kapasitifKaynak()
+    {
+        QFETCH(bool, banka);
+        QFETCH(bool, reaktorlu);
+        QTemporaryDir klasor;
+        const QString yol = dosyaYaz(
+            klasor, QStringLiteral("kaynak.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QCOMPARE(iceAktar(f, yol), QString());
+        yaz(f, "EditKuruluGuc", QStringLiteral("100"));
+        yaz(f, "EditBirim", QString());
+        yaz(f, "EditSabit", QStringLiteral("3"));
+        if (banka)
+            bankaGir(f);
+        if (reaktorlu) {
+            yaz(f, "EditReaktorSabit", QStringLiteral("1"));
+            yaz(f, "EditReaktorKademe", QStringLiteral("2,5"));
+            yaz(f, "EditReaktorAdet", QStringLiteral("2"));
+        }
+        const std::optional<ProfilBolumu> bolum = ProfilBolumunuOku(f.bolum()).bolum;
+        QVERIFY(bolum);
+        ProfilIsiIstegi istek;
+        istek.ara = false;
+        const ProfilIsi is = ProfilIsiniYap(*bolum, std::string(), istek);
+        const std::optional<BataryaDenemesi> sabit = SabitKondansatoruDene(is.okunan, is.degerler);
+        const BataryaDenemesi *d = is.reaktorDenemesi ? &*is.reaktorDenemesi
+                                   : is.deneme        ? &*is.deneme
+                                                      : &*sabit;
+        QCOMPARE(d->reaktor.bos(), !reaktorlu);
+        QCOMPARE(d->batarya.kademesiz, !banka);
+
+        auto *ay = bul<QComboBox>(f, "ComboKaynakAy");
+        QCOMPARE(ay->count(), 2);
+        for (int secilen : {ay->currentIndex(), 1 - ay->currentIndex()}) {
+            ay->setCurrentIndex(secilen);
+            const KapasitifKaynak &k = d->sonuc.aylar.at(std::size_t(secilen)).kaynak;
+            for (const auto &[ad, beklenen] :
+                 {std::pair{"GrafikKaynakSaat", std::vector<double>(k.saat.begin(), k.saat.end())},
+                  std::pair{"GrafikKaynakGun", std::vector<double>(k.gun.begin(), k.gun.end())}}) {
+                QChart *g = bul<QChartView>(f, ad)->chart();
+                QVERIFY(g && g->series().size() == 1);
+                auto *cubuklar = qobject_cast<QBarSeries *>(g->series().front());
+                QVERIFY(cubuklar && cubuklar->barSets().size() == 1);
+                const QBarSet *set = cubuklar->barSets().front();
+                QCOMPARE(set->count(), qsizetype(beklenen.size()));
+                for (int i = 0; i < set->count(); ++i)
+                    QCOMPARE(set->at(i), beklenen[std::size_t(i)]);
+            }
+            QVERIFY2(metin(f, "LblKaynakPay").startsWith(QStringLiteral("Sabit kondansatörün payı: ")),
+                     qPrintable(metin(f, "LblKaynakPay")));
+        }
+        // Night after night the plant is capacitive of its own: some bars stand.
+        const KapasitifKaynak &k = d->sonuc.aylar.at(1).kaynak;
+        QVERIFY(*std::max_element(k.saat.begin(), k.saat.end()) > 0);
     }
 
     // "Reaktör Öner": at a margin of 0,8 the night's 12,5 % breaks the bound
@@ -1047,6 +1137,35 @@ private Q_SLOTS:
         QCOMPARE(metin(f, "LblReaktorOneri"), QString());
     }
 
+    // A plant capacitive only (by day 2 kVAr on 40 kW, at night 8 kVAr
+    // capacitive): no bank is proposed, and "Reaktör Öner" searches beside
+    // the fixed capacitor alone, as the core does.
+    void reaktorOnerBataryasiz()
+    {
+        QByteArray csv =
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true);
+        csv.replace(";10,0;5;0", ";10,0;0,5;0");
+        const QString yol = dosyaYaz(m_klasor, QStringLiteral("yalniz_kapasitif.csv"), csv);
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QCOMPARE(iceAktar(f, yol), QString());
+        yaz(f, "EditKuruluGuc", QStringLiteral("100"));
+        yaz(f, "EditPay", QStringLiteral("0,8"));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.aramaSuruyor(), 20000);
+        QTableWidget *oneri = bul<QTableWidget>(f, "TableOneri");
+        QCOMPARE(oneri->rowCount(), 4);
+        QVERIFY2(satir(oneri, 0).join(u' ').contains(QStringLiteral("kondansatörsüz de")),
+                 qPrintable(satir(oneri, 0).join(u' ')));
+        QTest::mouseClick(bul<QPushButton>(f, "BtnReaktorOner"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.reaktorAramasiSuruyor(), 20000);
+        const ReaktorAramaSonucu beklenen = EnKucukReaktoruAra(
+            f.okuma()->seri, AylaraBol(f.okuma()->seri), {KademesizBatarya(0), 0.99, 0.8, 100});
+        QVERIFY(beklenen.sabit.reaktor && beklenen.kademe1.reaktor);
+        QCOMPARE(metin(f, "LblReaktorOneri"),
+                 ReaktorOnerisiSatirlari(beklenen).join(QLatin1Char('\n')));
+    }
+
     // The window opens whole on a laptop's screen (1280 × 800, 1366 × 768 less
     // a title bar and a task bar) with a profile, a bank and its proposals
     // shown, and its tables and plots grow with it.
@@ -1069,7 +1188,11 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 × %2").arg(f.width()).arg(f.height())));
         auto *sekmeler = bul<QTabWidget>(f, "Sekmeler");
         for (const char *ad :
+<<<<<<< HEAD
              {"TableAylar", "GrafikGuc", "TableBatarya", "GrafikBatarya", "GrafikOran"}) {
+=======
+             {"TableAylar", "GrafikGuc", "TableBatarya", "GrafikBatarya", "GrafikKaynakSaat"}) {
+>>>>>>> reaktor
             QWidget *w = bul<QWidget>(f, ad);
             for (QWidget *s = w; s; s = s->parentWidget())
                 if (sekmeler->indexOf(s) >= 0)
