@@ -24,10 +24,7 @@
 #include "uygulama.h"
 
 #include <QApplication>
-<<<<<<< HEAD
 #include <QBarCategoryAxis>
-=======
->>>>>>> reaktor
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
@@ -1188,11 +1185,8 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 × %2").arg(f.width()).arg(f.height())));
         auto *sekmeler = bul<QTabWidget>(f, "Sekmeler");
         for (const char *ad :
-<<<<<<< HEAD
-             {"TableAylar", "GrafikGuc", "TableBatarya", "GrafikBatarya", "GrafikOran"}) {
-=======
-             {"TableAylar", "GrafikGuc", "TableBatarya", "GrafikBatarya", "GrafikKaynakSaat"}) {
->>>>>>> reaktor
+             {"TableAylar", "GrafikGuc", "TableBatarya", "GrafikBatarya", "GrafikOran",
+              "GrafikKaynakSaat"}) {
             QWidget *w = bul<QWidget>(f, ad);
             for (QWidget *s = w; s; s = s->parentWidget())
                 if (sekmeler->indexOf(s) >= 0)
