@@ -4,6 +4,8 @@
 #include "tanimate.h"
 #include "uygulama.h"
 
+#include "denetim.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -12,6 +14,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+using dengevar::test::bul;
 
 namespace {
 
@@ -33,14 +37,6 @@ protected:
 private:
     QWidget *m_kutu;
 };
-
-template <typename T> T *bul(const QWidget &kutu, const char *ad)
-{
-    T *w = kutu.findChild<T *>(QString::fromLatin1(ad));
-    if (!w)
-        qFatal("no control %s", ad);
-    return w;
-}
 
 QPushButton *button1(const TAboutBox &kutu)
 {

@@ -7,6 +7,8 @@
 #include "fiyat_deposu.h"
 #include "uygulama.h"
 
+#include "denetim.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using dengevar::test::bul;
+
 using namespace dengevar;
 
 class TFrmFiyatTesti : public QObject
@@ -26,13 +30,6 @@ class TFrmFiyatTesti : public QObject
     QTemporaryDir m_klasor;
     dengevar::test::AyriKlasorler m_klasorler;
 
-    template <typename T> static T *bul(TFrmFiyat &f, const char *ad)
-    {
-        T *w = f.findChild<T *>(QString::fromLatin1(ad));
-        if (!w)
-            qFatal("no control %s", ad);
-        return w;
-    }
     static void tikla(TFrmFiyat &f, const char *ad)
     {
         QTest::mouseClick(bul<QPushButton>(f, ad), Qt::LeftButton);

@@ -22,6 +22,8 @@
 #include "tfrmsayac.h"
 #include "uygulama.h"
 
+#include "denetim.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -43,6 +45,8 @@
 #include <QtTest>
 
 #include <vector>
+
+using dengevar::test::bul;
 
 namespace {
 
@@ -73,14 +77,6 @@ public:
         return false;
     }
 };
-
-template <class T = QWidget> T *bul(QObject *pencere, const QString &ad)
-{
-    T *c = pencere->findChild<T *>(ad);
-    if (!c)
-        qFatal("no %s", qPrintable(ad));
-    return c;
-}
 
 // Types into a field as a user does: select all, then the keys.
 void yaz(QLineEdit *alan, const QString &metin)

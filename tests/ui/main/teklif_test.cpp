@@ -13,6 +13,8 @@
 #include "tform1.h"
 #include "xlsx_bicimleri.h"
 
+#include "denetim.h"
+
 #include <QAction>
 #include <QDate>
 #include <QDir>
@@ -22,15 +24,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+using dengevar::test::bul;
 
-template <class T = QWidget> T *bul(QObject *pencere, const QString &ad)
-{
-    T *c = pencere->findChild<T *>(ad);
-    if (!c)
-        qFatal("no %s", qPrintable(ad));
-    return c;
-}
+namespace {
 
 // Two days across a month's end, 15 minutes: by day 10 kWh and 5 kVArh
 // inductive, at night 6 kWh and 2 kVArh capacitive.

@@ -8,6 +8,8 @@
 #include "tablo.h"
 #include "uygulama.h"
 
+#include "denetim.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -21,6 +23,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+using dengevar::test::bul;
 
 using namespace dengevar;
 
@@ -63,13 +67,6 @@ class TFrmRezonansTesti : public QObject
 {
     Q_OBJECT
 
-    template <typename T> static T *bul(TFrmRezonans &f, const char *ad)
-    {
-        T *w = f.findChild<T *>(QString::fromLatin1(ad));
-        if (!w)
-            qFatal("no control %s", ad);
-        return w;
-    }
     static QTableWidget *asamalar(TFrmRezonans &f)
     {
         return bul<QTableWidget>(f, "TableKademeler");

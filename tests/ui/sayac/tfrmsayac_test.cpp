@@ -7,6 +7,8 @@
 #include "sahte_ana_pencere.h"
 #include "uygulama.h"
 
+#include "denetim.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -16,6 +18,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+
+using dengevar::test::bul;
 
 using namespace dengevar;
 
@@ -40,13 +44,6 @@ class TFrmSayacTesti : public QObject
 {
     Q_OBJECT
 
-    template <typename T> static T *bul(TFrmSayac &f, const char *ad)
-    {
-        T *w = f.findChild<T *>(QString::fromLatin1(ad));
-        if (!w)
-            qFatal("no control %s", ad);
-        return w;
-    }
     static QString metin(TFrmSayac &f, const char *ad) { return bul<QLabel>(f, ad)->text(); }
     static QColor renk(TFrmSayac &f, const char *ad)
     {

@@ -8,6 +8,8 @@
 #include "uygulama.h"
 #include "yazdir.h"
 
+#include "denetim.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -23,6 +25,8 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+using dengevar::test::bul;
 
 using namespace dengevar;
 
@@ -70,13 +74,6 @@ class TForm2Testi : public QObject
     Q_OBJECT
 
 public:
-    template <typename T> T *bul(TForm2 &f, const QString &ad)
-    {
-        T *w = f.findChild<T *>(ad);
-        if (!w)
-            qFatal("no control %s", qPrintable(ad));
-        return w;
-    }
     QString metin(TForm2 &f, const QString &ad) { return bul<QLabel>(f, ad)->text(); }
 
     // Opens the window as the main window does and waits until its activation

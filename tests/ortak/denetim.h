@@ -1,0 +1,24 @@
+// A window's control by its objectName, for window tests. A missing control
+// ends the test at once: every check after it would only say less.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+namespace dengevar::test {
+
+template <typename T = QWidget> T *bul(const QObject &pencere, const QString &ad)
+{
+    T *c = pencere.findChild<T *>(ad);
+    if (!c)
+        qFatal("no control %s", qPrintable(ad));
+    return c;
+}
+
+template <typename T = QWidget> T *bul(const QObject *pencere, const QString &ad)
+{
+    return bul<T>(*pencere, ad);
+}
+
+} // namespace dengevar::test
