@@ -269,6 +269,7 @@ Json ProfilJson(const ProfilOkumasi &okuma, const std::vector<AyOzeti> &aylar,
     b["aktif_birimi"] = o.aktifBirimi;
     b["enduktif_birimi"] = o.enduktifBirimi;
     b["kapasitif_birimi"] = o.kapasitifBirimi;
+    b["duzen"] = o.duzen;
     j["okuma"] = std::move(b);
     j["uyarilar"] = uyarilar;
     j["hata"] = nullptr;
@@ -295,6 +296,7 @@ std::string ProfilDuzYaz(const ProfilOkumasi &okuma, const std::vector<AyOzeti> 
     m += "Okuma: ondalık ayırıcı " + std::string(o.ondalik == "virgul" ? "virgül" : o.ondalik) +
          " (" + o.ondalikKaynagi + "), birimler " + o.aktifBirimi + ", " + o.enduktifBirimi + ", " +
          o.kapasitifBirimi + (o.tarihSirasi.empty() ? "" : ", tarih sırası " + o.tarihSirasi) +
+         (o.duzen == "genis" ? ", düzen geniş (gün başına bir satır)" : "") +
          (o.zamanDilimi.empty()
               ? ""
               : ", zaman dilimi " + o.zamanDilimi + " (Türkiye saatine çevrildi)") +

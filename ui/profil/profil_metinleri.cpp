@@ -110,6 +110,8 @@ QString OkumaOzeti(const ProfilOkumasi &okuma)
                     .arg(qs(b.aktifBirimi), qs(b.enduktifBirimi), qs(b.kapasitifBirimi));
     if (!b.tarihSirasi.empty())
         parcalar << QStringLiteral("tarih sırası ") + qs(b.tarihSirasi);
+    if (b.duzen == "genis")
+        parcalar << QStringLiteral("düzen geniş (gün başına bir satır)");
     if (!b.zamanDilimi.empty())
         parcalar
             << QStringLiteral("zaman dilimi %1 (Türkiye saatine çevrildi)").arg(qs(b.zamanDilimi));

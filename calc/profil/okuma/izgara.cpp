@@ -213,7 +213,8 @@ std::vector<Birlesik> satirlariBirlestir(const std::vector<HazirTablo> &hazir, D
             satirlar.back().deger[y] = birimle(k.deger[y], t.birimUssu[y]);
             satirlar.back().basamak[y] = birimBasamagi(k.basamak[y], t.birimUssu[y]);
             satirlar.back().carpan[y] = k.carpan[y];
-            satirlar.back().kaynak[y] = {t.no, k.satir, t.yazmac[y]};
+            satirlar.back().kaynak[y] = {t.no, k.degerSatiri[y] != Yok ? k.degerSatiri[y] : k.satir,
+                                         k.sutun != Yok ? k.sutun : t.yazmac[y]};
         }
     }
     return satirlar;

@@ -64,6 +64,9 @@ struct Kayit
     std::array<double, 3> deger{Bos, Bos, Bos};
     std::array<std::uint8_t, 3> basamak{};
     std::array<double, 3> carpan{1, 1, 1};
+    // In a wide table: the interval's column, and the row each register's value is on.
+    std::size_t sutun = Yok;
+    std::array<std::size_t, 3> degerSatiri{Yok, Yok, Yok};
 };
 
 struct HazirTablo
@@ -84,6 +87,15 @@ struct HazirTablo
     std::vector<int> dilimler; // the offsets the times carried, minutes east of UTC
     char ondalik = '.';        // the decimal mark of its text cells
     const char *ondalikKaynagi = "dosyadan"; // "dosyadan", "varsayilan", "kullanici"
+    // A wide table: one row per day (its date in `tarih`), one column per
+    // interval from `ilkAralik` on, `genisAdim` minutes each; the registers
+    // in files of their own or named in `yazmacSutunu`.
+    bool genis = false;
+    std::size_t ilkAralik = Yok;
+    int genisAdim = 0;
+    std::size_t yazmacSutunu = Yok;
+    std::array<std::string, 3> yazmacEtiketi{}; // where each register was read, for the user
+    std::string aralikEtiketi;                  // "00:15 … 24:00"
 };
 
 // The column's header text, or "3. sütun" without one.
