@@ -30,6 +30,18 @@ bool kesirliSatir(const Satir &s)
     return false;
 }
 
+// Whether a cell holds a day (a date text, or a sheet's serial of a year
+// after 1954): the row holding it is data, not a header.
+bool gunHucresi(const Hucre &h)
+{
+    if (h.sayi) {
+        const auto v = hucreSayisi(h.metin);
+        return v && *v >= 20000;
+    }
+    std::string_view m = kirp(h.metin);
+    return tarihMetni(m).has_value();
+}
+
 // An interval header's minutes within the day: a time text ("00:15", "0:15",
 // "00:15:00", "24:00"), a sheet's time when `kesirli`, else an hour "1" …
 // "24" as 60 minutes each.
@@ -251,7 +263,8 @@ bool genisBaslikBul(HazirTablo &t, const OkumaAyarlari &a, const std::vector<int
                 ilk = std::min(ilk, j);
             }
         }
-        if (adet < EnAzAralikBasligi)
+        if (adet < EnAzAralikBasligi ||
+            std::any_of(s.hucreler.begin(), s.hucreler.end(), gunHucresi))
             continue;
         t.genis = true;
         t.baslik = i;
