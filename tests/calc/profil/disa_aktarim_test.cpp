@@ -587,6 +587,71 @@ INSTANTIATE_TEST_SUITE_P(
                    "gun-ay"}),
     [](const testing::TestParamInfo<GenisDuzen> &i) { return std::string(i.param.ad); });
 
+// The quarter-hour ends as people and sheets write them; every writing
+// reads the same: March 96 × 1 = 96 kWh, April 96 × 2 = 192.
+std::string ceyrekCsv(const char *bicim)
+{
+    std::string s = "Tarih;Yazmaç";
+    for (int dk = 15; dk <= 1440; dk += 15) {
+        char m[16];
+        std::snprintf(m, sizeof m, bicim, dk / 60, dk % 60);
+        s += std::string(";") + m;
+    }
+    s += "\r\n";
+    for (const char *gun : {"31.03.2025", "01.04.2025"}) {
+        const bool mart = gun[0] == '3';
+        s += gunSatiri(std::string(gun) + ";Aktif", 96, mart ? "1" : "2", mart ? "1" : "2",
+                       mart ? "1" : "2");
+        s += gunSatiri(std::string(gun) + ";Endüktif", 96, "0", "0", "0");
+        s += gunSatiri(std::string(gun) + ";Kapasitif", 96, "0", "0", "0");
+    }
+    return s;
+}
+
+// Excel's own time cells: 00:15 is 1/96 of a day and 24:00 is 1.
+std::string ceyrekXlsx()
+{
+    const std::string yol = test::GeciciYol("ceyrek.xlsx");
+    lxw_workbook *kitap = workbook_new(yol.c_str());
+    lxw_worksheet *sayfa = workbook_add_worksheet(kitap, "Sayfa1");
+    lxw_format *saat = workbook_add_format(kitap);
+    format_set_num_format(saat, "[hh]:mm");
+    worksheet_write_string(sayfa, 0, 0, "Tarih", nullptr);
+    worksheet_write_string(sayfa, 0, 1, "Yazmaç", nullptr);
+    for (int k = 1; k <= 96; ++k)
+        worksheet_write_number(sayfa, 0, static_cast<lxw_col_t>(1 + k), k / 96.0, saat);
+    lxw_row_t r = 1;
+    for (const char *gun : {"31.03.2025", "01.04.2025"})
+        for (const char *yazmac : {"Aktif", "Endüktif", "Kapasitif"}) {
+            worksheet_write_string(sayfa, r, 0, gun, nullptr);
+            worksheet_write_string(sayfa, r, 1, yazmac, nullptr);
+            const double v = yazmac[0] != 'A' ? 0 : gun[0] == '3' ? 1 : 2;
+            for (int k = 1; k <= 96; ++k)
+                worksheet_write_number(sayfa, r, static_cast<lxw_col_t>(1 + k), v, nullptr);
+            ++r;
+        }
+    EXPECT_EQ(workbook_close(kitap), LXW_NO_ERROR);
+    return dosyaBaytlari(yol);
+}
+
+TEST(GenisDuzen, HeaderWritingsReadAlike)
+{
+    const std::vector<Dosya> yazimlar = {{"a.csv", ceyrekCsv("%02d:%02d")},
+                                         {"b.csv", ceyrekCsv("%d:%02d")},
+                                         {"c.csv", ceyrekCsv("%02d:%02d:00")},
+                                         {"d.xlsx", ceyrekXlsx()}};
+    for (const Dosya &d : yazimlar) {
+        const ProfilOkumasi o = dosyalardanOku({d}, {});
+        ASSERT_TRUE(o.tamam()) << d.ad << ": " << o.hata;
+        EXPECT_EQ(o.seri.aralikDk, 15) << d.ad;
+        const std::vector<AyOzeti> aylar = AylariOzetle(o.seri, AylaraBol(o.seri), std::nullopt);
+        ASSERT_EQ(aylar.size(), 2u) << d.ad;
+        EXPECT_EQ(aylar[0].aktif, 96) << d.ad;
+        EXPECT_EQ(aylar[1].aktif, 192) << d.ad;
+        EXPECT_EQ(o.okuma.saatSutunu, "00:15 … 24:00") << d.ad;
+    }
+}
+
 // The hours 1 … 12 and 14 … 24: hour 13 would fall into 14's place.
 std::string saatiEksikBaslik()
 {
