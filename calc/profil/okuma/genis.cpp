@@ -311,10 +311,12 @@ void genisSatirlariOku(HazirTablo &t, const std::vector<int> &yazmaclar, const O
             oncekiVar = false;
             continue;
         }
-        const bool toplam = etiket && toplamEtiketi(gh);
+        // A sums row is labelled in the day column, or in the register column beside a blank day.
+        const Hucre &yh = hucre(s, t.yazmacSutunu);
+        const bool yazmacToplami = t.yazmacSutunu != Yok && bosHucre(gh) && toplamEtiketi(yh);
+        const bool toplam = (etiket && toplamEtiketi(gh)) || yazmacToplami;
         int y = t.yazmacSutunu == Yok ? yazmaclar.front() : -1;
-        if (t.yazmacSutunu != Yok) {
-            const Hucre &yh = hucre(s, t.yazmacSutunu);
+        if (t.yazmacSutunu != Yok && !yazmacToplami) {
             y = hucreYazmaci(yh);
             if (y < 0 && !(toplam && bosHucre(yh)))
                 reddet(t, i, t.yazmacSutunu,
@@ -333,7 +335,8 @@ void genisSatirlariOku(HazirTablo &t, const std::vector<int> &yazmaclar, const O
                         hepsi += toplamlar[k][z];
                         toplamlar[k][z] = 0;
                     }
-                toplamHucresiniDenetle(t, i, sutunlar[k], t.tarih, hepsi, ondalik);
+                toplamHucresiniDenetle(t, i, sutunlar[k], yazmacToplami ? t.yazmacSutunu : t.tarih,
+                                       hepsi, ondalik);
             }
             continue;
         }

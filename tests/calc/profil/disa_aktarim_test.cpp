@@ -687,6 +687,18 @@ INSTANTIATE_TEST_SUITE_P(
                        "her gün için Aktif, Endüktif ve Kapasitif satırları gerekir (tarihin "
                        "yanında \"Aktif\", \"Endüktif\", \"Kapasitif\" ya da 1.8.0, 5.8.0, 8.8.0 "
                        "yazan bir sütunla); ya da her yazmaç için bir dosya verin."},
+        // The sums row labelled beside a blank day: the 01:00 column holds
+        // 1 + 0,5 + 2 = 3,5, not 5.
+        DisaAktarimRed{"toplam_satiri_tutmuyor",
+                       "Tarih;Yazmaç;" + araliklar(60, false, true, ';') + "\n" +
+                           gunSatiri("31.03.2025;Aktif", 24, "1", "1", "1") +
+                           gunSatiri(";Endüktif", 24, "0,5", "0,5", "0,5") +
+                           gunSatiri(";Kapasitif", 24, "2", "2", "2") +
+                           gunSatiri(";Toplam", 24, "5", "3,5", "3,5"),
+                       {},
+                       "v.csv, satır 5, \"1\" sütunu: \"Toplam\" satırı sütunun toplamını "
+                       "tutmuyor: satırlar 3,5, bu satır 5. Toplam satırı dışında bir satır mı "
+                       "eksik?"},
         DisaAktarimRed{"ayni_gun_iki_kez",
                        "Tarih;Yazmaç;" + araliklar(60, false, true, ';') + "\n" +
                            gunSatiri("31.03.2025;Aktif", 24, "1", "1", "1") +
