@@ -136,7 +136,10 @@ void araliklariDenetle(HazirTablo &t, const std::vector<std::optional<Dakika>> &
     for (Dakika k = 2; k < adet; ++k) {
         const std::size_t sutun = ilk + static_cast<std::size_t>(k);
         const Dakika beklenen = m0 + k * d;
-        if (sutun >= basliklar.size() || basliklar[sutun] != beklenen)
+        // Excel shows a typed 24:00 as 0:00 and writes it so: after 23:45 it ends the day.
+        const bool geceYarisi = k == adet - 1 && m0 == d && sutun < basliklar.size() &&
+                                basliklar[sutun] == 0 && !saatNo;
+        if (!geceYarisi && (sutun >= basliklar.size() || basliklar[sutun] != beklenen))
             reddet(t, t.baslik, sutun,
                    "aralık başlığı " + yazilan(sutun) + ", beklenen " +
                        basligiYaz(beklenen, saatNo) + ": günün " + std::to_string(adet) +

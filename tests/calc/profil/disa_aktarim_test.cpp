@@ -589,12 +589,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The quarter-hour ends as people and sheets write them; every writing
 // reads the same: March 96 × 1 = 96 kWh, April 96 × 2 = 192.
-std::string ceyrekCsv(const char *bicim)
+std::string ceyrekCsv(const char *bicim, bool geceYarisiSifir = false)
 {
     std::string s = "Tarih;Yazmaç";
     for (int dk = 15; dk <= 1440; dk += 15) {
         char m[16];
-        std::snprintf(m, sizeof m, bicim, dk / 60, dk % 60);
+        std::snprintf(m, sizeof m, bicim, dk == 1440 && geceYarisiSifir ? 0 : dk / 60, dk % 60);
         s += std::string(";") + m;
     }
     s += "\r\n";
@@ -639,6 +639,8 @@ TEST(GenisDuzen, HeaderWritingsReadAlike)
     const std::vector<Dosya> yazimlar = {{"a.csv", ceyrekCsv("%02d:%02d")},
                                          {"b.csv", ceyrekCsv("%d:%02d")},
                                          {"c.csv", ceyrekCsv("%02d:%02d:00")},
+                                         // Excel's h:mm shows 24:00 as 0:00
+                                         {"e.csv", ceyrekCsv("%d:%02d", true)},
                                          {"d.xlsx", ceyrekXlsx()}};
     for (const Dosya &d : yazimlar) {
         const ProfilOkumasi o = dosyalardanOku({d}, {});
