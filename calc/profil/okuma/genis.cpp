@@ -368,7 +368,6 @@ void genisSatirlariOku(HazirTablo &t, const std::vector<int> &yazmaclar, const O
                 Kayit kayit;
                 kayit.etiket = gun + static_cast<Dakika>(k + 1) * t.genisAdim;
                 kayit.satir = i;
-                kayit.sutun = sutunlar[k];
                 t.kayitlar.push_back(kayit);
             }
         }
@@ -385,7 +384,6 @@ void genisSatirlariOku(HazirTablo &t, const std::vector<int> &yazmaclar, const O
         for (std::size_t k = 0; k < adet; ++k) {
             Kayit &kayit = t.kayitlar[g.ilkKayit + k];
             kayit.deger[y] = sayiHucresi(t, i, sutunlar[k], ondalik, &kayit.basamak[y]);
-            kayit.degerSatiri[y] = i;
             if (!std::isnan(kayit.deger[y]))
                 toplamlar[k][y] += kayit.deger[y];
         }
@@ -404,6 +402,9 @@ void genisSatirlariOku(HazirTablo &t, const std::vector<int> &yazmaclar, const O
                 ? std::string(kirp(hucre(satirlar[ilkSatir[y]], t.yazmacSutunu).metin))
                 : t.aralikEtiketi;
     birimleriBul(t, yazmaclar, ilkSatir);
+    t.gunSatirlari.reserve(gunler.size());
+    for (const auto &[gun, g] : gunler)
+        t.gunSatirlari.push_back(g.satir);
     std::stable_sort(t.kayitlar.begin(), t.kayitlar.end(),
                      [](const Kayit &x, const Kayit &z) { return x.etiket < z.etiket; });
 }

@@ -64,9 +64,6 @@ struct Kayit
     std::array<double, 3> deger{Bos, Bos, Bos};
     std::array<std::uint8_t, 3> basamak{};
     std::array<double, 3> carpan{1, 1, 1};
-    // In a wide table: the interval's column, and the row each register's value is on.
-    std::size_t sutun = Yok;
-    std::array<std::size_t, 3> degerSatiri{Yok, Yok, Yok};
 };
 
 struct HazirTablo
@@ -96,6 +93,9 @@ struct HazirTablo
     std::size_t yazmacSutunu = Yok;
     std::array<std::string, 3> yazmacEtiketi{}; // where each register was read, for the user
     std::string aralikEtiketi;                  // "00:15 … 24:00"
+    // Each day's row of each register, in the order of the days; a day's
+    // records follow each other, one per interval column.
+    std::vector<std::array<std::size_t, 3>> gunSatirlari;
 };
 
 // The column's header text, or "3. sütun" without one.

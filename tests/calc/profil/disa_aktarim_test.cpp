@@ -701,6 +701,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "v.csv, satır 5, \"1\" sütunu: \"Toplam\" satırı sütunun toplamını "
                        "tutmuyor: satırlar 3,5, bu satır 5. Toplam satırı dışında bir satır mı "
                        "eksik?"},
+        // Read as indexes at the user's word, the refusal names the cell that falls.
+        DisaAktarimRed{"endeks_azaliyor",
+                       "Tarih;Yazmaç;" + araliklar(60, false, true, ';') + "\n" +
+                           gunSatiri("31.03.2025;Endüktif", 24, "1", "1", "1") +
+                           gunSatiri("31.03.2025;Aktif", 24, "5", "4", "4") +
+                           gunSatiri("31.03.2025;Kapasitif", 24, "2", "2", "2"),
+                       ayarla([](OkumaAyarlari &a) { a.tur = DegerTuru::Endeks; }),
+                       "v.csv, satır 3, \"2\" sütunu: endeks azalıyor (5 → 4): sayaç değişmiş "
+                       "ya da başa dönmüş olabilir; tahmin edilmez."},
         DisaAktarimRed{"ayni_gun_iki_kez",
                        "Tarih;Yazmaç;" + araliklar(60, false, true, ';') + "\n" +
                            gunSatiri("31.03.2025;Aktif", 24, "1", "1", "1") +
