@@ -308,7 +308,7 @@ int main(int argc, char **argv)
     sira = 0;
     for (unsigned i = 0; i < 48; ++i) {
         std::string s;
-        for (unsigned k = 0; k < 64; ++k)
+        for (unsigned k = 0; k < 1024; ++k) // values enough for a few wide days
             s += static_cast<char>(k < 8 ? (i >> (k % 6)) * 3 + k : (i * 37 + k * 11) & 0xFF);
         yaz(kok / "profil_dilbilgisi", sira, s);
     }
