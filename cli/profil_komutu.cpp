@@ -270,6 +270,7 @@ Json ProfilJson(const ProfilOkumasi &okuma, const std::vector<AyOzeti> &aylar,
     b["aktif_birimi"] = o.aktifBirimi;
     b["enduktif_birimi"] = o.enduktifBirimi;
     b["kapasitif_birimi"] = o.kapasitifBirimi;
+    b["duzen"] = o.duzen;
     j["okuma"] = std::move(b);
     j["uyarilar"] = uyarilar;
     j["hata"] = nullptr;

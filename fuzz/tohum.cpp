@@ -301,5 +301,16 @@ int main(int argc, char **argv)
     yaz(kok / "fiyat", sira, std::string(1, '\0') + dengevar::FiyatListesiCsv(fiyatlar, false));
     yaz(kok / "fiyat", sira, std::string(1, '\0') + "kalem;deger;birim_fiyat\nrole;5;-1\n");
     profilTohumlari(kok);
+
+    // The profile grammar target builds its tables from the bytes: seeds that
+    // start each layout (wide or long, sheet or CSV, separator, marks, step).
+    fs::create_directories(kok / "profil_dilbilgisi");
+    sira = 0;
+    for (unsigned i = 0; i < 48; ++i) {
+        std::string s;
+        for (unsigned k = 0; k < 1024; ++k) // values enough for a few wide days
+            s += static_cast<char>(k < 8 ? (i >> (k % 6)) * 3 + k : (i * 37 + k * 11) & 0xFF);
+        yaz(kok / "profil_dilbilgisi", sira, s);
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "okuma.h"
 
+#include "okuma/genis.h"
 #include "okuma/izgara.h"
 #include "okuma/ortak.h"
 #include "okuma/satirlar.h"
@@ -38,10 +39,15 @@ HazirTablo tabloyuHazirla(const Tablo &tablo, std::size_t no, bool uc, const Oku
     t.no = no;
     if (tablo.satirlar.empty())
         throw Red(tablo.dosya + ": dosya boş.");
-    basligiBul(t, a);
-    zamaniBul(t, a);
     const std::vector<int> yazmaclar =
         uc ? std::vector<int>{static_cast<int>(no)} : std::vector<int>{0, 1, 2};
+    if (genisBaslikBul(t, a, yazmaclar)) {
+        genisSatirlariOku(t, yazmaclar, a);
+        t.tur = a.tur != DegerTuru::Otomatik ? a.tur : t.baslikTuru.value_or(DegerTuru::Tuketim);
+        return t;
+    }
+    basligiBul(t, a);
+    zamaniBul(t, a);
     yazmaclariBul(t, a, yazmaclar);
     satirlariOku(t, yazmaclar, carpanOku, a);
     if (a.tur != DegerTuru::Otomatik)
@@ -66,6 +72,10 @@ int ortakAdim(const std::vector<HazirTablo> &hazir)
     const HazirTablo &ilk = hazir.front();
     const int adim = adimlar.front();
     for (const HazirTablo &t : hazir) {
+        if (t.genis != ilk.genis)
+            throw Red("Dosyaların düzenleri farklı: " + (ilk.genis ? ilk : t).tablo->dosya +
+                      " gün başına bir satır (geniş), " + (ilk.genis ? t : ilk).tablo->dosya +
+                      " aralık başına bir satır; üç dosyayı aynı düzende verin.");
         if (adimlar[t.no] != adim)
             throw Red("Dosyaların aralıkları farklı: " + ilk.tablo->dosya + " " +
                       std::to_string(adim) + " dakika, " + t.tablo->dosya + " " +
@@ -106,8 +116,11 @@ OkumaBilgisi okumaBilgisi(const std::vector<HazirTablo> &hazir, const OkumaAyarl
     const bool uc = hazir.size() == 3;
     for (int y = 0; y < 3; ++y) {
         const HazirTablo &t = hazir[uc ? static_cast<std::size_t>(y) : 0];
-        *sutunlar[y] = baslikMetni(t, t.yazmac[y]);
+        *sutunlar[y] = t.genis ? t.yazmacEtiketi[y] : baslikMetni(t, t.yazmac[y]);
     }
+    o.duzen = ilk.genis ? "genis" : "uzun";
+    if (ilk.genis)
+        o.saatSutunu = ilk.aralikEtiketi; // the intervals' headers stand for the time
     std::vector<std::string> ondaliklar, kaynaklar;
     for (const HazirTablo &t : hazir) {
         ondaliklar.push_back(t.ondalik == ',' ? "virgul" : "nokta");
@@ -138,7 +151,8 @@ OkumaBilgisi okumaBilgisi(const std::vector<HazirTablo> &hazir, const OkumaAyarl
     }
     o.tur = tur;
     o.carpan = carpan;
-    o.baslangicZamani = a.baslangicZamani || ilk.zamanBaslangic;
+    // A wide table's headers say whether they are starts; its times are ends by then.
+    o.baslangicZamani = ilk.genis ? ilk.zamanBaslangic : a.baslangicZamani || ilk.zamanBaslangic;
     return o;
 }
 
@@ -174,7 +188,8 @@ ProfilOkumasi oku(const std::vector<Tablo> &tablolar, const OkumaAyarlari &a)
                 k.carpan.fill(*kullaniciCarpani);
 
     // The times are the intervals' ends unless told otherwise.
-    const bool baslangic = a.baslangicZamani || hazir.front().zamanBaslangic;
+    const bool baslangic =
+        !hazir.front().genis && (a.baslangicZamani || hazir.front().zamanBaslangic);
     const std::vector<Birlesik> satirlar = satirlariBirlestir(hazir, baslangic ? adim : 0);
 
     ProfilOkumasi sonuc;

@@ -82,6 +82,9 @@ struct OkumaBilgisi
     std::string aktifBirimi;
     std::string enduktifBirimi;
     std::string kapasitifBirimi;
+    // "uzun": a row per interval; "genis": a row per day (and register), a
+    // column per interval, the intervals' headers in saatSutunu.
+    std::string duzen;
 };
 
 // The words of OkumaAyarlari::ondalik and ::tarihSirasi, for the plant file,

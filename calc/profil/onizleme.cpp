@@ -103,6 +103,8 @@ std::string OkumaKurallariMetni(const OkumaBilgisi &b)
                     b.enduktifBirimi + ", " + b.kapasitifBirimi;
     if (!b.tarihSirasi.empty())
         m += ", tarih sırası " + sozcukMetni(b.tarihSirasi);
+    if (b.duzen == "genis")
+        m += ", düzen geniş (gün başına bir satır)";
     if (!b.zamanDilimi.empty())
         m += ", zaman dilimi " + b.zamanDilimi + " (Türkiye saatine çevrildi)";
     return m;

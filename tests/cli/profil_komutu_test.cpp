@@ -111,7 +111,7 @@ TEST_F(ProfilKomutuTest, IndexFileMonthsWithLimits)
                           R"("baslangic_zamani":false,"ondalik":"nokta",)"
                           R"("ondalik_kaynagi":"dosyadan","tarih_sirasi":null,"zaman_dilimi":null,)"
                           R"("aktif_birimi":"kWh","enduktif_birimi":"kVArh",)"
-                          R"("kapasitif_birimi":"kVArh"})"));
+                          R"("kapasitif_birimi":"kVArh","duzen":"uzun"})"));
     // 40 kWh in a quarter hour on 60 kVA: the figure stays, a warning names the likely cause.
     EXPECT_EQ(j["uyarilar"],
               Json::array({"En yüksek aralık gücü 240 kW, kurulu gücün (60 kVA) 1,5 katından "
@@ -119,6 +119,40 @@ TEST_F(ProfilKomutuTest, IndexFileMonthsWithLimits)
                            "değerler bir çarpanla çarpılmışsa sütun birimini ya da çarpanı "
                            "(--carpan, İçe Aktar penceresinde 'Çarpan') denetleyin."}));
     EXPECT_TRUE(j["hata"].is_null());
+}
+
+// A wide sheet of hours: okuma says so and names the headers; 24 × 1,5 kWh
+// on 31.03, 24 × 2 on 01.04 (the "24" column of 31.03 is March's).
+TEST_F(ProfilKomutuTest, WideSheetSaysItsLayout)
+{
+    std::string metin = "Tarih;Yazmaç";
+    for (int saat = 1; saat <= 24; ++saat)
+        metin += ";" + std::to_string(saat);
+    metin += "\n";
+    for (const char *gun : {"31.03.2025", "01.04.2025"})
+        for (const char *yazmac : {"Aktif", "Endüktif", "Kapasitif"}) {
+            metin += std::string(gun) + ";" + yazmac;
+            for (int saat = 1; saat <= 24; ++saat)
+                metin += std::string(";") +
+                         (yazmac[0] != 'A' ? "0" : gun[0] == '3' ? "1,5" : "2");
+            metin += "\n";
+        }
+    const Cikis c = profil({dosya("genis.csv", metin), "--json"});
+    ASSERT_EQ(c.kod, 0) << c.hata;
+    const Json j = nesne(c.cikti);
+    EXPECT_EQ(j["aralik_dk"], 60);
+    EXPECT_EQ(j["aralik_sayisi"], 48);
+    EXPECT_EQ(j["aylar"][0]["aktif_kwh"], 36.0);
+    EXPECT_EQ(j["aylar"][1]["aktif_kwh"], 48.0);
+    EXPECT_EQ(j["okuma"]["duzen"], "genis");
+    EXPECT_EQ(j["okuma"]["tarih_sutunu"], "Tarih");
+    EXPECT_EQ(j["okuma"]["saat_sutunu"], "1 … 24");
+    EXPECT_EQ(j["okuma"]["aktif_sutunu"], "Aktif");
+    EXPECT_TRUE(j["okuma"]["zaman_sutunu"].is_null());
+    const Cikis duz = profil({dosya("genis.csv", metin)});
+    ASSERT_EQ(duz.kod, 0) << duz.hata;
+    EXPECT_NE(duz.cikti.find("düzen geniş (gün başına bir satır)"), std::string::npos)
+        << duz.cikti;
 }
 
 TEST_F(ProfilKomutuTest, WithoutInstalledPowerLimitsAreNull)

@@ -184,6 +184,15 @@ std::uint8_t birimBasamagi(std::uint8_t basamak, int us)
     return static_cast<std::uint8_t>(std::clamp(int(basamak) - us, 0, 30));
 }
 
+// Where a wide table's record `kayit` was: its day's row of the register,
+// its interval's column.
+Kaynak genisKaynak(const HazirTablo &t, std::size_t kayit, int y)
+{
+    const std::size_t adet = static_cast<std::size_t>(1440 / t.genisAdim);
+    return {t.no, t.gunSatirlari[kayit / adet][static_cast<std::size_t>(y)],
+            t.ilkAralik + kayit % adet};
+}
+
 } // namespace
 
 std::vector<Birlesik> satirlariBirlestir(const std::vector<HazirTablo> &hazir, Dakika kayma)
@@ -213,7 +222,8 @@ std::vector<Birlesik> satirlariBirlestir(const std::vector<HazirTablo> &hazir, D
             satirlar.back().deger[y] = birimle(k.deger[y], t.birimUssu[y]);
             satirlar.back().basamak[y] = birimBasamagi(k.basamak[y], t.birimUssu[y]);
             satirlar.back().carpan[y] = k.carpan[y];
-            satirlar.back().kaynak[y] = {t.no, k.satir, t.yazmac[y]};
+            satirlar.back().kaynak[y] =
+                t.genis ? genisKaynak(t, yerBilgisi.second, y) : Kaynak{t.no, k.satir, t.yazmac[y]};
         }
     }
     return satirlar;

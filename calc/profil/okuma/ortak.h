@@ -84,6 +84,18 @@ struct HazirTablo
     std::vector<int> dilimler; // the offsets the times carried, minutes east of UTC
     char ondalik = '.';        // the decimal mark of its text cells
     const char *ondalikKaynagi = "dosyadan"; // "dosyadan", "varsayilan", "kullanici"
+    // A wide table: one row per day (its date in `tarih`), one column per
+    // interval from `ilkAralik` on, `genisAdim` minutes each; the registers
+    // in files of their own or named in `yazmacSutunu`.
+    bool genis = false;
+    std::size_t ilkAralik = Yok;
+    int genisAdim = 0;
+    std::size_t yazmacSutunu = Yok;
+    std::array<std::string, 3> yazmacEtiketi{}; // where each register was read, for the user
+    std::string aralikEtiketi;                  // "00:15 … 24:00"
+    // Each day's row of each register, in the order of the days; a day's
+    // records follow each other, one per interval column.
+    std::vector<std::array<std::size_t, 3>> gunSatirlari;
 };
 
 // The column's header text, or "3. sütun" without one.

@@ -59,6 +59,8 @@ Ipucu ipuclari(const HazirTablo &t, const std::vector<std::size_t> &sutunlar, bo
     return sonuc;
 }
 
+} // namespace
+
 // The decimal mark of the table's numbers: as the user set it; else from
 // the cells that are read, then from every other numeric cell (an index
 // column's "1000,000" tells it for a register's "46,978"); else from the
@@ -79,7 +81,7 @@ void ondalikIsaretiniBul(HazirTablo &t, const std::vector<std::size_t> &sutunlar
         for (const Satir &s : t.tablo->satirlar)
             genislik = std::max(genislik, s.hucreler.size());
         for (std::size_t i = 0; i < genislik; ++i)
-            if (!zamanSutunu(t, i) &&
+            if (!zamanSutunu(t, i) && i != t.yazmacSutunu &&
                 std::find(sutunlar.begin(), sutunlar.end(), i) == sutunlar.end())
                 digerleri.push_back(i);
         karar = ipuclari(t, digerleri, false).karar;
@@ -107,7 +109,7 @@ void ondalikIsaretiniBul(HazirTablo &t, const std::vector<std::size_t> &sutunlar
 }
 
 double sayiHucresi(const HazirTablo &t, std::size_t satir, std::size_t sutun, char ondalik,
-                   std::uint8_t *basamak = nullptr)
+                   std::uint8_t *basamak)
 {
     const Hucre &h = hucre(t.tablo->satirlar[satir], sutun);
     if (bosHucre(h) || (!h.sayi && degerYok(h.metin)))
@@ -124,9 +126,6 @@ double sayiHucresi(const HazirTablo &t, std::size_t satir, std::size_t sutun, ch
     return *deger;
 }
 
-} // namespace
-
-// Reads every row after the header into times and raw values.
 // The order of slashed dates in the time column: as the user set it, else
 // day first unless a second field above 12 proves month first; a file that
 // proves both is refused.
@@ -177,36 +176,43 @@ TarihSirasi tarihSirasiniBul(HazirTablo &t, const std::string &ayar)
     return TarihSirasi::GunAy;
 }
 
-// "Toplam", "Genel Toplam", "Total": a row of sums, not an interval.
 bool toplamEtiketi(const Hucre &h)
 {
     const std::string o = olagan(h.metin);
     return o == "toplam" || o == "genel toplam" || o == "total" || o == "grand total";
 }
 
+void toplamHucresiniDenetle(const HazirTablo &t, std::size_t satir, std::size_t sutun,
+                            std::size_t etiketSutunu, long double toplam, char ondalik)
+{
+    std::uint8_t basamak = 0;
+    const double yazilan = sayiHucresi(t, satir, sutun, ondalik, &basamak);
+    if (std::isnan(yazilan))
+        return;
+    const long double pay =
+        (basamak == BilinmezBasamak ? 1e-9L : 0.5L * std::pow(10.0L, -int(basamak))) +
+        1e-9L * std::fabs(toplam);
+    if (std::fabs(toplam - yazilan) > pay)
+        reddet(t, satir, sutun,
+               tirnakla(std::string(kirp(hucre(t.tablo->satirlar[satir], etiketSutunu).metin))) +
+                   " satırı sütunun toplamını tutmuyor: satırlar " +
+                   formatNumber(static_cast<double>(toplam)) + ", bu satır " +
+                   formatNumber(yazilan) + ". Toplam satırı dışında bir satır mı eksik?");
+}
+
+namespace {
+
 // A sums row must equal the sums of the rows above it (since the previous
 // one) to the decimals it writes; else the file is not what it seems.
 void toplamiDenetle(const HazirTablo &t, std::size_t satir, const std::vector<int> &yazmaclar,
                     const std::array<long double, 3> &toplamlar, char ondalik)
 {
-    for (const int y : yazmaclar) {
-        std::uint8_t basamak = 0;
-        const double yazilan = sayiHucresi(t, satir, t.yazmac[y], ondalik, &basamak);
-        if (std::isnan(yazilan))
-            continue;
-        const long double pay =
-            (basamak == BilinmezBasamak ? 1e-9L : 0.5L * std::pow(10.0L, -int(basamak))) +
-            1e-9L * std::fabs(toplamlar[y]);
-        if (std::fabs(toplamlar[y] - yazilan) > pay)
-            reddet(
-                t, satir, t.yazmac[y],
-                tirnakla(std::string(kirp(
-                    hucre(t.tablo->satirlar[satir], t.zaman != Yok ? t.zaman : t.tarih).metin))) +
-                    " satırı sütunun toplamını tutmuyor: satırlar " +
-                    formatNumber(static_cast<double>(toplamlar[y])) + ", bu satır " +
-                    formatNumber(yazilan) + ". Toplam satırı dışında bir satır mı eksik?");
-    }
+    for (const int y : yazmaclar)
+        toplamHucresiniDenetle(t, satir, t.yazmac[y], t.zaman != Yok ? t.zaman : t.tarih,
+                               toplamlar[y], ondalik);
 }
+
+} // namespace
 
 void satirlariOku(HazirTablo &t, const std::vector<int> &yazmaclar, bool carpanOku,
                   const OkumaAyarlari &a)

@@ -29,7 +29,8 @@ bool sutunNumarasi(const std::string &ad)
     return !ad.empty() && std::all_of(ad.begin(), ad.end(), rakam);
 }
 
-// The column the user named (header text or 1-based number) in the header row.
+} // namespace
+
 std::size_t adlaBul(const HazirTablo &t, const std::string &ad, const std::string &ne)
 {
     if (sutunNumarasi(ad)) {
@@ -61,8 +62,6 @@ std::size_t adlaBul(const HazirTablo &t, const std::string &ad, const std::strin
                   basliklar(t) + ").");
     return bulunan;
 }
-
-} // namespace
 
 void basligiBul(HazirTablo &t, const OkumaAyarlari &a)
 {

@@ -4,10 +4,16 @@
 // crosses from July into August 2025 at the interval ending 01.08 00:00.
 #include "an.h"
 #include "aylar.h"
+#include "gecici_klasor.h"
 #include "okuma.h"
 
 #include <gtest/gtest.h>
+#include <xlsxwriter.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,8 +30,9 @@ ProfilOkumasi dosyalardanOku(const std::vector<Dosya> &dosyalar, const OkumaAyar
 {
     std::vector<Tablo> tablolar;
     for (const Dosya &d : dosyalar) {
-        const TabloOkumasi t = d.baytlar.rfind("<", 0) == 0 ? tablo::HtmlOku(d.ad, d.baytlar)
-                                                            : tablo::CsvOku(d.ad, d.baytlar);
+        const TabloOkumasi t = d.baytlar.rfind("<", 0) == 0    ? tablo::HtmlOku(d.ad, d.baytlar)
+                               : d.baytlar.rfind("PK", 0) == 0 ? tablo::XlsxOku(d.ad, d.baytlar)
+                                                               : tablo::CsvOku(d.ad, d.baytlar);
         EXPECT_TRUE(t.tamam()) << t.hata;
         tablolar.push_back(t.tablo);
     }
@@ -72,6 +79,7 @@ TEST_P(DisaAktarimTest, MonthsAreTheHandWorkedOnes)
     EXPECT_EQ(o.okuma.aktifBirimi, d.aktifBirimi);
     EXPECT_EQ(o.okuma.zamanDilimi, d.zamanDilimi);
     EXPECT_EQ(o.okuma.tarihSirasi, d.tarihSirasi);
+    EXPECT_EQ(o.okuma.duzen, "uzun");
 }
 
 // A portal's report of one register: every value has three decimals below
@@ -338,6 +346,379 @@ TEST(DisaAktarim, UserSettingsWin)
     EXPECT_EQ(o.seri.aktif, (std::vector<double>{2.5, 1.5}));
     EXPECT_EQ(o.seri.baslangic.front(), an(2025, 1, 8)); // 8 January, not 1 August
 }
+
+// ---- Wide layouts: a row per day (and register), a column per interval.
+// Every fixture holds 31.03.2025 and 01.04.2025: the last column of 31.03
+// (24:00, or 23:45 as a start) is March's, the first of 01.04 April's.
+
+// A day's interval headers, `adim` minutes apart: the ends "00:15" … "24:00",
+// the starts "00:00" … "23:45", or with `saatNo` the hours "1" … "24".
+std::string araliklar(int adim, bool baslangic, bool saatNo, char ayirici)
+{
+    std::string s;
+    for (int dk = baslangic ? 0 : adim; dk <= (baslangic ? 1440 - adim : 1440); dk += adim) {
+        char m[8];
+        if (saatNo)
+            std::snprintf(m, sizeof m, "%d", dk / 60);
+        else
+            std::snprintf(m, sizeof m, "%02d:%02d", dk / 60, dk % 60);
+        s += (s.empty() ? "" : std::string(1, ayirici)) + m;
+    }
+    return s;
+}
+
+// A day's row: `bas` (its day and register cells), then `ilk` in the first
+// interval column, `son` in the last and `orta` in the others.
+std::string gunSatiri(const std::string &bas, int adet, const char *ilk, const char *orta,
+                      const char *son, char ayirici = ';')
+{
+    std::string s = bas;
+    for (int k = 0; k < adet; ++k)
+        s += ayirici + std::string(k == 0 ? ilk : k == adet - 1 ? son : orta);
+    return s + "\r\n";
+}
+
+std::string dosyaBaytlari(const std::string &yol)
+{
+    std::ifstream akis(yol, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(akis), {});
+}
+
+// Excel's own workbook: the days as date serials, the hours 1 … 24 as number
+// cells, OBIS codes beside the days, a title above.
+std::string genisXlsx()
+{
+    const std::string yol = test::GeciciYol("genis.xlsx");
+    lxw_workbook *kitap = workbook_new(yol.c_str());
+    lxw_worksheet *sayfa = workbook_add_worksheet(kitap, "Profil");
+    lxw_format *tarih = workbook_add_format(kitap);
+    format_set_num_format(tarih, "dd.mm.yyyy");
+    worksheet_write_string(sayfa, 0, 0, "Saatlik Tüketim Raporu", nullptr);
+    worksheet_write_string(sayfa, 2, 0, "Tarih", nullptr);
+    worksheet_write_string(sayfa, 2, 1, "OBIS", nullptr);
+    for (int saat = 1; saat <= 24; ++saat)
+        worksheet_write_number(sayfa, 2, static_cast<lxw_col_t>(1 + saat), saat, nullptr);
+    struct Satir
+    {
+        lxw_datetime gun;
+        const char *obis;
+        double deger, son;
+    };
+    const Satir satirlar[] = {
+        {{2025, 3, 31, 0, 0, 0}, "1.8.0", 10, 40},   {{2025, 3, 31, 0, 0, 0}, "5.8.0", 2, 2},
+        {{2025, 3, 31, 0, 0, 0}, "8.8.0", 0.5, 0.5}, {{2025, 4, 1, 0, 0, 0}, "1.8.0", 20, 20},
+        {{2025, 4, 1, 0, 0, 0}, "5.8.0", 1, 1},      {{2025, 4, 1, 0, 0, 0}, "8.8.0", 0, 0}};
+    lxw_row_t r = 3;
+    for (Satir s : satirlar) {
+        worksheet_write_datetime(sayfa, r, 0, &s.gun, tarih);
+        worksheet_write_string(sayfa, r, 1, s.obis, nullptr);
+        for (int saat = 1; saat <= 24; ++saat)
+            worksheet_write_number(sayfa, r, static_cast<lxw_col_t>(1 + saat),
+                                   saat == 24 ? s.son : s.deger, nullptr);
+        ++r;
+    }
+    EXPECT_EQ(workbook_close(kitap), LXW_NO_ERROR);
+    return dosyaBaytlari(yol);
+}
+
+struct GenisDuzen
+{
+    const char *ad;
+    std::vector<Dosya> dosyalar;
+    std::vector<Ay> aylar; // March, April
+    int adim;
+    std::size_t eksik;      // intervals missing
+    std::string saatSutunu; // the interval headers as the user sees them
+    bool baslangicZamani;
+    std::string ondalik, ondalikKaynagi;
+    std::string aktifBirimi, enduktifBirimi;
+    std::string tarihSirasi;
+};
+
+class GenisDuzenTest : public testing::TestWithParam<GenisDuzen>
+{
+};
+
+TEST_P(GenisDuzenTest, MonthsAreTheHandWorkedOnes)
+{
+    const GenisDuzen &d = GetParam();
+    const ProfilOkumasi o = dosyalardanOku(d.dosyalar, {});
+    ASSERT_TRUE(o.tamam()) << o.hata;
+    EXPECT_EQ(o.seri.aralikDk, d.adim);
+    ASSERT_EQ(o.seri.boyut(), static_cast<std::size_t>(2 * 1440 / d.adim));
+    EXPECT_EQ(o.seri.baslangic.front(), an(2025, 3, 31));
+    EXPECT_EQ(o.seri.bitis(o.seri.boyut() - 1), an(2025, 4, 2));
+    EXPECT_EQ(static_cast<std::size_t>(
+                  std::count(o.seri.durum.begin(), o.seri.durum.end(), AralikDurumu::Eksik)),
+              d.eksik);
+    const std::vector<AyOzeti> aylar = AylariOzetle(o.seri, AylaraBol(o.seri), std::nullopt);
+    ASSERT_EQ(aylar.size(), d.aylar.size());
+    for (std::size_t i = 0; i < aylar.size(); ++i) {
+        EXPECT_DOUBLE_EQ(aylar[i].aktif, d.aylar[i].aktif) << i;
+        EXPECT_DOUBLE_EQ(aylar[i].enduktif, d.aylar[i].enduktif) << i;
+        EXPECT_DOUBLE_EQ(aylar[i].kapasitif, d.aylar[i].kapasitif) << i;
+    }
+    EXPECT_EQ(o.okuma.duzen, "genis");
+    EXPECT_EQ(o.okuma.tur, DegerTuru::Tuketim);
+    EXPECT_EQ(o.okuma.saatSutunu, d.saatSutunu);
+    EXPECT_EQ(o.okuma.baslangicZamani, d.baslangicZamani);
+    EXPECT_EQ(o.okuma.ondalik, d.ondalik);
+    EXPECT_EQ(o.okuma.ondalikKaynagi, d.ondalikKaynagi);
+    EXPECT_EQ(o.okuma.aktifBirimi, d.aktifBirimi);
+    EXPECT_EQ(o.okuma.enduktifBirimi, d.enduktifBirimi);
+    EXPECT_EQ(o.okuma.tarihSirasi, d.tarihSirasi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Okuma, GenisDuzenTest,
+    testing::Values(
+        // Excel in Türkiye: ";", decimal comma, title lines, a register column.
+        // March: active 95 × 1,25 + 10 (the 24:00 column) = 128,75; inductive
+        // 96 × 0,5 = 48; capacitive 0. April: 01.04's 24:00 inductive is "-",
+        // so its interval is missing; the 95 left: active 5 + 94 × 2 = 193,
+        // inductive 95 × 0,25 = 23,75, capacitive 95 × 0,125 = 11,875.
+        GenisDuzen{"csv_bitisler_yazmac_sutunu",
+                   {{"gunluk.csv",
+                     "Tesis: Fabrika A;\r\nDönem: 31.03.2025 - 01.04.2025;\r\n\r\nTarih;Yazmaç;" +
+                         araliklar(15, false, false, ';') + "\r\n" +
+                         gunSatiri("31.03.2025;Aktif", 96, "1,25", "1,25", "10") +
+                         gunSatiri("31.03.2025;Reaktif Endüktif", 96, "0,5", "0,5", "0,5") +
+                         gunSatiri("31.03.2025;Reaktif Kapasitif", 96, "0", "0", "0") +
+                         gunSatiri("01.04.2025;Aktif", 96, "5", "2", "2") +
+                         gunSatiri("01.04.2025;Reaktif Endüktif", 96, "0,25", "0,25", "-") +
+                         gunSatiri("01.04.2025;Reaktif Kapasitif", 96, "0,125", "0,125", "0,125")}},
+                   {{128.75, 48, 0}, {193, 23.75, 11.875}},
+                   15,
+                   1,
+                   "00:15 … 24:00",
+                   false,
+                   "virgul",
+                   "dosyadan",
+                   "kWh",
+                   "kVArh",
+                   ""},
+        // Excel's workbook: hour columns 1 … 24 (hour 24 is 23:00–24:00 of its
+        // day). March: active 23 × 10 + 40 = 270, inductive 24 × 2 = 48,
+        // capacitive 24 × 0,5 = 12. April: 24 × 20 = 480, 24 × 1 = 24, 0.
+        GenisDuzen{"xlsx_tarih_seri_sayi_saatler",
+                   {{"rapor.xlsx", genisXlsx()}},
+                   {{270, 48, 12}, {480, 24, 0}},
+                   60,
+                   0,
+                   "1 … 24",
+                   false,
+                   "virgul",
+                   "varsayilan",
+                   "kWh",
+                   "kVArh",
+                   ""},
+        // One file per register, headers the starts 00:00 … 23:45, each file's
+        // unit in its title. Active March 3 + 95 × 1 = 98; April's 00:00
+        // column (00:00–00:15 of 01.04) 7 + 95 × 1 = 102. Inductive 96 × 0,5 =
+        // 48 each month; capacitive 0.
+        GenisDuzen{"uc_dosya_baslangiclar",
+                   {{"aktif.csv", "Aktif Enerji (kWh)\r\nTarih;" + araliklar(15, true, false, ';') +
+                                      "\r\n" + gunSatiri("31.03.2025", 96, "3", "1", "1") +
+                                      gunSatiri("01.04.2025", 96, "7", "1", "1")},
+                    {"enduktif.csv", "Reaktif Endüktif (kVArh)\r\nTarih;" +
+                                         araliklar(15, true, false, ';') + "\r\n" +
+                                         gunSatiri("31.03.2025", 96, "0,5", "0,5", "0,5") +
+                                         gunSatiri("01.04.2025", 96, "0,5", "0,5", "0,5")},
+                    {"kapasitif.csv", "Reaktif Kapasitif (kVArh)\r\nTarih;" +
+                                          araliklar(15, true, false, ';') + "\r\n" +
+                                          gunSatiri("31.03.2025", 96, "0", "0", "0") +
+                                          gunSatiri("01.04.2025", 96, "0", "0", "0")}},
+                   {{98, 48, 0}, {102, 48, 0}},
+                   15,
+                   0,
+                   "00:00 … 23:45",
+                   true,
+                   "virgul",
+                   "varsayilan + dosyadan", // whole numbers tell nothing; "0,5" does
+                   "kWh",
+                   "kVArh",
+                   ""},
+        // Meter software in English: ",", decimal point, ISO days, hourly
+        // 01:00 … 24:00. March 24 × 1,5 = 36, 24 × 0,25 = 6, 24 × 0,125 = 3;
+        // April 24 × 2,5 = 60, 24 × 0,5 = 12, 0.
+        GenisDuzen{"csv_saatlik_ingilizce",
+                   {{"daily.csv",
+                     "Date,Register," + araliklar(60, false, false, ',') + "\n" +
+                         gunSatiri("2025-03-31,Active", 24, "1.5", "1.5", "1.5", ',') +
+                         gunSatiri("2025-03-31,Inductive", 24, "0.25", "0.25", "0.25", ',') +
+                         gunSatiri("2025-03-31,Capacitive", 24, "0.125", "0.125", "0.125", ',') +
+                         gunSatiri("2025-04-01,Active", 24, "2.5", "2.5", "2.5", ',') +
+                         gunSatiri("2025-04-01,Inductive", 24, "0.5", "0.5", "0.5", ',') +
+                         gunSatiri("2025-04-01,Capacitive", 24, "0", "0", "0", ',')}},
+                   {{36, 6, 3}, {60, 12, 0}},
+                   60,
+                   0,
+                   "01:00 … 24:00",
+                   false,
+                   "nokta",
+                   "dosyadan",
+                   "kWh",
+                   "kVArh",
+                   ""},
+        // The day written once over its three rows (merged cells), slashed
+        // days, half hours, "Birim: Wh" in the title, a row-sums column and a
+        // "Toplam" row holding each column's sum over every row: 500 + 250 +
+        // 125 + 1000 = 1875. March 48 × 0,5 = 24 kWh, 48 × 0,25 = 12 kVArh,
+        // 48 × 0,125 = 6; April 48 × 1 = 48, 0, 0.
+        GenisDuzen{"gun_birlesik_hucre_wh",
+                   {{"yarim.csv", "Birim: Wh\r\nTarih;Yazmaç;" + araliklar(30, false, false, ';') +
+                                      ";Toplam\r\n" +
+                                      gunSatiri("31/03/2025;Aktif", 49, "500", "500", "24000") +
+                                      gunSatiri(";Endüktif", 49, "250", "250", "12000") +
+                                      gunSatiri(";Kapasitif", 49, "125", "125", "6000") +
+                                      gunSatiri("01/04/2025;Aktif", 49, "1000", "1000", "48000") +
+                                      gunSatiri(";Endüktif", 49, "0", "0", "0") +
+                                      gunSatiri(";Kapasitif", 49, "0", "0", "0") +
+                                      gunSatiri("Toplam;", 49, "1875", "1875", "90000")}},
+                   {{24, 12, 6}, {48, 0, 0}},
+                   30,
+                   0,
+                   "00:30 … 24:00",
+                   false,
+                   "virgul",
+                   "varsayilan",
+                   "Wh",
+                   "varh",
+                   "gun-ay"}),
+    [](const testing::TestParamInfo<GenisDuzen> &i) { return std::string(i.param.ad); });
+
+// The quarter-hour ends as people and sheets write them; every writing
+// reads the same: March 96 × 1 = 96 kWh, April 96 × 2 = 192.
+std::string ceyrekCsv(const char *bicim, bool geceYarisiSifir = false)
+{
+    std::string s = "Tarih;Yazmaç";
+    for (int dk = 15; dk <= 1440; dk += 15) {
+        char m[16];
+        std::snprintf(m, sizeof m, bicim, dk == 1440 && geceYarisiSifir ? 0 : dk / 60, dk % 60);
+        s += std::string(";") + m;
+    }
+    s += "\r\n";
+    for (const char *gun : {"31.03.2025", "01.04.2025"}) {
+        const bool mart = gun[0] == '3';
+        s += gunSatiri(std::string(gun) + ";Aktif", 96, mart ? "1" : "2", mart ? "1" : "2",
+                       mart ? "1" : "2");
+        s += gunSatiri(std::string(gun) + ";Endüktif", 96, "0", "0", "0");
+        s += gunSatiri(std::string(gun) + ";Kapasitif", 96, "0", "0", "0");
+    }
+    return s;
+}
+
+// Excel's own time cells: 00:15 is 1/96 of a day and 24:00 is 1.
+std::string ceyrekXlsx()
+{
+    const std::string yol = test::GeciciYol("ceyrek.xlsx");
+    lxw_workbook *kitap = workbook_new(yol.c_str());
+    lxw_worksheet *sayfa = workbook_add_worksheet(kitap, "Sayfa1");
+    lxw_format *saat = workbook_add_format(kitap);
+    format_set_num_format(saat, "[hh]:mm");
+    worksheet_write_string(sayfa, 0, 0, "Tarih", nullptr);
+    worksheet_write_string(sayfa, 0, 1, "Yazmaç", nullptr);
+    for (int k = 1; k <= 96; ++k)
+        worksheet_write_number(sayfa, 0, static_cast<lxw_col_t>(1 + k), k / 96.0, saat);
+    lxw_row_t r = 1;
+    for (const char *gun : {"31.03.2025", "01.04.2025"})
+        for (const char *yazmac : {"Aktif", "Endüktif", "Kapasitif"}) {
+            worksheet_write_string(sayfa, r, 0, gun, nullptr);
+            worksheet_write_string(sayfa, r, 1, yazmac, nullptr);
+            const double v = yazmac[0] != 'A' ? 0 : gun[0] == '3' ? 1 : 2;
+            for (int k = 1; k <= 96; ++k)
+                worksheet_write_number(sayfa, r, static_cast<lxw_col_t>(1 + k), v, nullptr);
+            ++r;
+        }
+    EXPECT_EQ(workbook_close(kitap), LXW_NO_ERROR);
+    return dosyaBaytlari(yol);
+}
+
+TEST(GenisDuzen, HeaderWritingsReadAlike)
+{
+    const std::vector<Dosya> yazimlar = {{"a.csv", ceyrekCsv("%02d:%02d")},
+                                         {"b.csv", ceyrekCsv("%d:%02d")},
+                                         {"c.csv", ceyrekCsv("%02d:%02d:00")},
+                                         // Excel's h:mm shows 24:00 as 0:00
+                                         {"e.csv", ceyrekCsv("%d:%02d", true)},
+                                         {"d.xlsx", ceyrekXlsx()}};
+    for (const Dosya &d : yazimlar) {
+        const ProfilOkumasi o = dosyalardanOku({d}, {});
+        ASSERT_TRUE(o.tamam()) << d.ad << ": " << o.hata;
+        EXPECT_EQ(o.seri.aralikDk, 15) << d.ad;
+        const std::vector<AyOzeti> aylar = AylariOzetle(o.seri, AylaraBol(o.seri), std::nullopt);
+        ASSERT_EQ(aylar.size(), 2u) << d.ad;
+        EXPECT_EQ(aylar[0].aktif, 96) << d.ad;
+        EXPECT_EQ(aylar[1].aktif, 192) << d.ad;
+        EXPECT_EQ(o.okuma.saatSutunu, "00:15 … 24:00") << d.ad;
+    }
+}
+
+// The hours 1 … 12 and 14 … 24: hour 13 would fall into 14's place.
+std::string saatiEksikBaslik()
+{
+    std::string s = "Tarih;Yazmaç";
+    for (int saat = 1; saat <= 24; ++saat)
+        if (saat != 13)
+            s += ";" + std::to_string(saat);
+    return s + "\n" + gunSatiri("31.03.2025;Aktif", 23, "1", "1", "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Genis, DisaAktarimRedTest,
+    testing::Values(
+        DisaAktarimRed{
+            "saat_sutunu_eksik",
+            saatiEksikBaslik(),
+            {},
+            "v.csv, satır 1, \"14\" sütunu: aralık başlığı \"14\", beklenen 13: günün 24 "
+            "aralık sütunu 60 dakika arayla, boşluksuz ve sırayla gelmeli (1 … 24)."},
+        DisaAktarimRed{
+            "ceyrek_sutunu_iki_kez",
+            "Tarih;Yazmaç;00:15;00:30;" + araliklar(15, false, false, ';').substr(6) + "\n" +
+                gunSatiri("31.03.2025;Aktif", 97, "1", "1", "1"),
+            {},
+            "v.csv, satır 1, \"00:30\" sütunu: aralık başlığı \"00:30\", beklenen 00:45: "
+            "günün 96 aralık sütunu 15 dakika arayla, boşluksuz ve sırayla gelmeli "
+            "(00:15 … 24:00)."},
+        DisaAktarimRed{"tek_dosyada_yazmac_yok",
+                       "Tarih;" + araliklar(60, false, true, ';') + "\n" +
+                           gunSatiri("31.03.2025", 24, "1", "1", "1"),
+                       {},
+                       "v.csv: gün başına bir satır olan tabloda yazmaç sütunu yok: tek dosyada "
+                       "her gün için Aktif, Endüktif ve Kapasitif satırları gerekir (tarihin "
+                       "yanında \"Aktif\", \"Endüktif\", \"Kapasitif\" ya da 1.8.0, 5.8.0, 8.8.0 "
+                       "yazan bir sütunla); ya da her yazmaç için bir dosya verin."},
+        // The sums row labelled beside a blank day: the 01:00 column holds
+        // 1 + 0,5 + 2 = 3,5, not 5.
+        DisaAktarimRed{"toplam_satiri_tutmuyor",
+                       "Tarih;Yazmaç;" + araliklar(60, false, true, ';') + "\n" +
+                           gunSatiri("31.03.2025;Aktif", 24, "1", "1", "1") +
+                           gunSatiri(";Endüktif", 24, "0,5", "0,5", "0,5") +
+                           gunSatiri(";Kapasitif", 24, "2", "2", "2") +
+                           gunSatiri(";Toplam", 24, "5", "3,5", "3,5"),
+                       {},
+                       "v.csv, satır 5, \"1\" sütunu: \"Toplam\" satırı sütunun toplamını "
+                       "tutmuyor: satırlar 3,5, bu satır 5. Toplam satırı dışında bir satır mı "
+                       "eksik?"},
+        // Read as indexes at the user's word, the refusal names the cell that falls.
+        DisaAktarimRed{"endeks_azaliyor",
+                       "Tarih;Yazmaç;" + araliklar(60, false, true, ';') + "\n" +
+                           gunSatiri("31.03.2025;Endüktif", 24, "1", "1", "1") +
+                           gunSatiri("31.03.2025;Aktif", 24, "5", "4", "4") +
+                           gunSatiri("31.03.2025;Kapasitif", 24, "2", "2", "2"),
+                       ayarla([](OkumaAyarlari &a) { a.tur = DegerTuru::Endeks; }),
+                       "v.csv, satır 3, \"2\" sütunu: endeks azalıyor (5 → 4): sayaç değişmiş "
+                       "ya da başa dönmüş olabilir; tahmin edilmez."},
+        DisaAktarimRed{"ayni_gun_iki_kez",
+                       "Tarih;Yazmaç;" + araliklar(60, false, true, ';') + "\n" +
+                           gunSatiri("31.03.2025;Aktif", 24, "1", "1", "1") +
+                           gunSatiri("31.03.2025;Endüktif", 24, "1", "1", "1") +
+                           gunSatiri("31.03.2025;1.8.0", 24, "1", "1", "1"),
+                       {},
+                       "v.csv, satır 4, \"Tarih\" sütunu: gün 2025-03-31 için Aktif satırı ikinci "
+                       "kez geliyor; ilki satır 2."}),
+    [](const testing::TestParamInfo<DisaAktarimRed> &i) { return std::string(i.param.ad); });
 
 } // namespace
 } // namespace dengevar::profil
