@@ -2,7 +2,7 @@
 # Builds everything and runs the whole test suite (what CI runs), as the
 # CMake workflow presets dev, asan and fuzz: the tests, then the same tests
 # under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz
-# target for DENGEVAR_FUZZ_SECONDS (default 30).
+# target for DENGEVAR_FUZZ_SECONDS (default 20).
 # DENGEVAR_QUICK=1 runs only the first of the three.
 set -euo pipefail
 cd "$(dirname "$0")/.."
