@@ -32,6 +32,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -1199,6 +1202,77 @@ private Q_SLOTS:
             QVERIFY2(w->height() > kucuk + 40,
                      qPrintable(QStringLiteral("%1: %2 → %3").arg(ad).arg(kucuk).arg(w->height())));
         }
+    }
+
+    // The hour-of-day and weekday bars read whole at the size the window opens
+    // with on a laptop: every label is the intended text and none is cut to
+    // "…" (or "⋮" upright), both in the averages and in the capacitive source.
+    void eksenEtiketleri_data()
+    {
+        QTest::addColumn<QString>("grafik");
+        QTest::addColumn<QStringList>("etiketler");
+        QStringList saatler;
+        for (int s = 0; s < 24; ++s)
+            saatler << QString::number(s);
+        const QStringList gunler{QStringLiteral("Pzt"), QStringLiteral("Sal"),
+                                 QStringLiteral("Çar"), QStringLiteral("Per"),
+                                 QStringLiteral("Cum"), QStringLiteral("Cmt"),
+                                 QStringLiteral("Paz")};
+        QTest::newRow("saat") << "GrafikSaat" << saatler;
+        QTest::newRow("gün") << "GrafikGun" << gunler;
+        QTest::newRow("kapasitif kaynak, saat") << "GrafikKaynakSaat" << saatler;
+        QTest::newRow("kapasitif kaynak, gün") << "GrafikKaynakGun" << gunler;
+    }
+
+    void eksenEtiketleri()
+    {
+        QFETCH(QString, grafik);
+        QFETCH(QStringList, etiketler);
+        const QString yol = dosyaYaz(
+            m_klasor, QStringLiteral("etiket.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QCOMPARE(iceAktar(f, yol), QString());
+        bankaGir(f);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto *gorunum = bul<QChartView>(f, qPrintable(grafik));
+        auto *sekmeler = bul<QTabWidget>(f, "Sekmeler");
+        for (QWidget *s = gorunum; s; s = s->parentWidget())
+            if (sekmeler->indexOf(s) >= 0)
+                sekmeler->setCurrentWidget(s);
+        QCoreApplication::processEvents();
+        QChart *g = gorunum->chart();
+        QVERIFY(g && g->axes(Qt::Horizontal).size() == 1);
+        auto *x = qobject_cast<QBarCategoryAxis *>(g->axes(Qt::Horizontal).front());
+        QVERIFY(x);
+        QCOMPARE(x->categories(), etiketler);
+        // Each label has its share of the plot's width, upright or level.
+        const QFontMetricsF olcu(x->labelsFont());
+        qreal enGenis = 0;
+        for (const QString &e : etiketler)
+            enGenis = std::max(enGenis, std::abs(x->labelsAngle()) == 90
+                                            ? olcu.height()
+                                            : olcu.horizontalAdvance(e));
+        const qreal pay = g->plotArea().width() / qreal(etiketler.size());
+        QVERIFY2(enGenis <= pay, qPrintable(QStringLiteral("%1 > %2 (%3 × %4)")
+                                                .arg(enGenis)
+                                                .arg(pay)
+                                                .arg(f.width())
+                                                .arg(f.height())));
+        // What the chart draws: no label cut.
+        QStringList yazilar;
+        for (QGraphicsItem *o : g->scene()->items())
+            if (auto *y = dynamic_cast<QGraphicsTextItem *>(o))
+                yazilar << y->toPlainText();
+        for (const QString &e : etiketler)
+            QVERIFY2(yazilar.contains(e), qPrintable(yazilar.join(u'|')));
+        for (const QString &y : yazilar)
+            QVERIFY2(!y.contains(QChar(0x2026)) && !y.contains(QChar(0x22EE)) &&
+                         !y.contains(QLatin1String("...")),
+                     qPrintable(yazilar.join(u'|')));
     }
 
     // The months' ratios as bars, before and after the 5 kVAr bank, as the
