@@ -332,11 +332,17 @@ QChart *GunGrafigi(const ReaktifOrtalamalari &o)
 }
 
 QChart *BataryaGrafigi(const Seri &seri, const std::vector<AralikCiktisi> &araliklar,
-                       const Batarya &batarya, double hedefCos)
+                       const Batarya &batarya, double hedefCos, const Reaktor &reaktor)
 {
+    const bool reaktorlu = !reaktor.bos();
     QLineSeries *once = cizgi(QStringLiteral("Reaktif güç, bataryasız (kVAr)"), QColor(200, 90, 0));
-    QLineSeries *sonra = cizgi(QStringLiteral("Reaktif güç, bataryalı (kVAr)"), QColor(0, 140, 60));
+    QLineSeries *sonra = cizgi(reaktorlu ? QStringLiteral("Reaktif güç, batarya ve reaktörle (kVAr)")
+                                         : QStringLiteral("Reaktif güç, bataryalı (kVAr)"),
+                               QColor(0, 140, 60));
     QLineSeries *devrede = cizgi(QStringLiteral("Devredeki batarya (kVAr)"), QColor(90, 90, 90));
+    // The reactor's inductive power in service: L always, and k steps of r.
+    QLineSeries *reaktorde =
+        reaktorlu ? cizgi(QStringLiteral("Devredeki reaktör (kVAr)"), QColor(150, 60, 160)) : nullptr;
     // What the relay aims Q' at: the reactive power of cos φ2 at the interval's P.
     QLineSeries *hedef =
         cizgi(QStringLiteral("Hedef P × tan φ2, cos φ2 %1 (kVAr)").arg(qs(formatNumber(hedefCos))),
@@ -345,7 +351,7 @@ QChart *BataryaGrafigi(const Seri &seri, const std::vector<AralikCiktisi> &arali
     kesikli.setStyle(Qt::DashLine);
     hedef->setPen(kesikli);
     const double tan2 = HedefTan(hedefCos);
-    QList<QPointF> o, s, d, h;
+    QList<QPointF> o, s, d, r, h;
     EksenZamani eksen;
     for (std::size_t i = 0; i < araliklar.size() && i < seri.boyut(); ++i) {
         if (!araliklar[i].var)
@@ -354,15 +360,23 @@ QChart *BataryaGrafigi(const Seri &seri, const std::vector<AralikCiktisi> &arali
         o.append({x, araliklar[i].qOnceKvar});
         s.append({x, araliklar[i].qSonraKvar});
         d.append({x, batarya.sabitKvar + araliklar[i].m * batarya.birimKvar});
+        if (reaktorlu)
+            r.append({x, reaktor.sabitKvar + araliklar[i].k * reaktor.kademeKvar});
         h.append({x, seri.aktif[i] / saat(seri, i) * tan2});
     }
     auto *grafik = yeniGrafik();
-    grafik->setTitle(QStringLiteral("Reaktif güç, bataryadan önce ve sonra"));
-    for (QLineSeries *c : {once, sonra, devrede, hedef}) {
+    grafik->setTitle(reaktorlu ? QStringLiteral("Reaktif güç, batarya ve reaktörden önce ve sonra")
+                               : QStringLiteral("Reaktif güç, bataryadan önce ve sonra"));
+    std::vector<std::pair<QLineSeries *, QList<QPointF>>> cizgiler{
+        {once, o}, {sonra, s}, {devrede, d}};
+    if (reaktorlu)
+        cizgiler.emplace_back(reaktorde, r);
+    cizgiler.emplace_back(hedef, h);
+    for (const auto &[c, noktalar] : cizgiler) {
         grafik->addSeries(c);
         SeriBirimiVer(c, QStringLiteral("kVAr"));
     }
-    zamanEkseni(grafik, QStringLiteral("kVAr"), {{once, o}, {sonra, s}, {devrede, d}, {hedef, h}});
+    zamanEkseni(grafik, QStringLiteral("kVAr"), std::move(cizgiler));
     return grafik;
 }
 

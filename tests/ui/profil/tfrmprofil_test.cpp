@@ -964,12 +964,31 @@ private Q_SLOTS:
         const ProfilIsi is = ProfilIsiniYap(*bolum, klasor.path().toStdString(), istek);
         QVERIFY(is.reaktorDenemesi);
         QCOMPARE(is.reaktorDenemesi->reaktor, (Reaktor{1, 2.5, 2}));
-        // The plot's line after compensation is the bank with the reactor.
-        QLineSeries *sonra = nullptr;
-        for (QAbstractSeries *seri : bul<QChartView>(f, "GrafikBatarya")->chart()->series())
-            if (seri->name().contains(QStringLiteral("bataryalı")))
-                sonra = qobject_cast<QLineSeries *>(seri);
-        QVERIFY(sonra);
+        // The plot's line after compensation is the bank with the reactor,
+        // named so, and the reactor in service has its own line: L = 1 kVAr
+        // always, both steps (1 + 2 × 2,5 = 6 kVAr) at night, where the relay
+        // holds Q' = −2 kVAr; by day (Q + L = 21, target 40 × tan φ2 = 5,7)
+        // three 5 kVAr units and no step: 1 kVAr.
+        QChart *grafik = bul<QChartView>(f, "GrafikBatarya")->chart();
+        QStringList adlar;
+        for (QAbstractSeries *seri : grafik->series())
+            adlar << seri->name();
+        QCOMPARE(adlar, (QStringList{QStringLiteral("Reaktif güç, bataryasız (kVAr)"),
+                                     QStringLiteral("Reaktif güç, batarya ve reaktörle (kVAr)"),
+                                     QStringLiteral("Devredeki batarya (kVAr)"),
+                                     QStringLiteral("Devredeki reaktör (kVAr)"),
+                                     QStringLiteral("Hedef P × tan φ2, cos φ2 0,99 (kVAr)")}));
+        auto *sonra = qobject_cast<QLineSeries *>(grafik->series().at(1));
+        auto *reaktorde = qobject_cast<QLineSeries *>(grafik->series().at(3));
+        QVERIFY(sonra && reaktorde);
+        // Intervals from 31.07.2025 00:00: 0–23 night, 24–71 day, 72– night.
+        QCOMPARE(reaktorde->count(), 192);
+        for (const auto &[aralik, kvar] : {std::pair{0, 6.0}, std::pair{23, 6.0},
+                                           std::pair{24, 1.0}, std::pair{71, 1.0},
+                                           std::pair{72, 6.0}}) {
+            QCOMPARE(reaktorde->at(aralik).y(), kvar);
+            QCOMPARE(sonra->at(aralik).y(), kvar == 6.0 ? -2.0 : 6.0);
+        }
         QList<double> beklenenQ;
         for (const AralikCiktisi &a : is.reaktorDenemesi->araliklar)
             if (a.var)
@@ -1015,6 +1034,16 @@ private Q_SLOTS:
         QVERIFY(kendi && kendi->reaktor && kendi->bataryaSonucu);
         QCOMPARE(*kendi->reaktor, (Reaktor{1, 2.5, 2}));
         QCOMPARE(kendi->bataryaSonucu->reaktorAraligi, is.reaktorDenemesi->sonuc.reaktorAraligi);
+
+        // Without the reactor the plot is the bank's alone again.
+        for (const char *alan : {"EditReaktorSabit", "EditReaktorKademe", "EditReaktorAdet"})
+            yaz(f, alan, QString());
+        adlar.clear();
+        for (QAbstractSeries *seri : bul<QChartView>(f, "GrafikBatarya")->chart()->series())
+            adlar << seri->name();
+        QVERIFY2(adlar.contains(QStringLiteral("Reaktif güç, bataryalı (kVAr)")) &&
+                     !adlar.join(u' ').contains(QStringLiteral("reaktör")),
+                 qPrintable(adlar.join(u'|')));
 
         yaz(f, "EditReaktorAdet", QStringLiteral("3"));
         QCOMPARE(t->rowCount(), 0);
