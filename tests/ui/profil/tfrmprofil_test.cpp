@@ -46,6 +46,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -1261,6 +1262,8 @@ private Q_SLOTS:
             m_klasor, QStringLiteral("etiket.csv"),
             profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
                       true));
+        // The laptop's screen comes from the offscreen configuration.
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1280, 800));
         SahteAnaPencere ana;
         TFrmProfil f(&ana);
         QCOMPARE(iceAktar(f, yol), QString());
