@@ -10,6 +10,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QDateTimeAxis>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QLineSeries>
 #include <QLocale>
@@ -156,26 +157,47 @@ void zamanBicimi(QDateTimeAxis *x, const QDateTime &bas, const QDateTime &son)
         x->setFormat(bicim);
 }
 
-// Round steps (1, 2 or 5 × 10ⁿ) from zero, labelled with a decimal comma.
-void degerEkseni(QValueAxis *y)
+// Round steps (1, 2 or 5 × 10ⁿ) from zero, labelled with a decimal comma,
+// as many as the plot's height holds with a line of room between labels: a
+// short plot shows fewer values rather than values cut to "...". Kept so as
+// the plot is resized, always from the range the data asked for.
+void degerEkseni(QChart *grafik, QValueAxis *y)
 {
-    const double aralik = y->max() - y->min();
-    if (!(aralik > 0))
-        return;
-    const double kaba = aralik / 6;
-    const double on = std::pow(10.0, std::floor(std::log10(kaba)));
-    double adim = on;
-    for (double k : {1.0, 2.0, 5.0, 10.0})
-        if (k * on >= kaba) {
-            adim = k * on;
-            break;
-        }
-    y->setRange(std::floor(y->min() / adim) * adim, std::ceil(y->max() / adim) * adim);
-    y->setTickType(QValueAxis::TicksDynamic);
-    y->setTickAnchor(0);
-    y->setTickInterval(adim);
-    const int ondalik = std::max(0, int(-std::floor(std::log10(adim) + 1e-9)));
-    y->setLabelFormat(QStringLiteral("%.%1f").arg(ondalik));
+    const double enAz = y->min();
+    const double enCok = y->max();
+    // The steps change the labels' width and so the plot area again: only a
+    // change of their number is acted on, never from within itself.
+    auto sonBolum = std::make_shared<double>(0);
+    const auto ayarla = [grafik, y, enAz, enCok, sonBolum] {
+        const double aralik = enCok - enAz;
+        if (!(aralik > 0))
+            return;
+        // Qt Charts gives each label the axis' height over the tick count,
+        // less its padding above and below.
+        const qreal satir = QFontMetricsF(y->labelsFont()).height() + 12;
+        const qreal yukseklik = grafik->plotArea().height();
+        const double bolum =
+            yukseklik > 0 ? std::clamp(std::floor(yukseklik / satir) - 2, 1.0, 6.0) : 6.0;
+        if (bolum == *sonBolum)
+            return;
+        *sonBolum = bolum;
+        const double kaba = aralik / bolum;
+        const double on = std::pow(10.0, std::floor(std::log10(kaba)));
+        double adim = on;
+        for (double k : {1.0, 2.0, 5.0, 10.0})
+            if (k * on >= kaba) {
+                adim = k * on;
+                break;
+            }
+        y->setRange(std::floor(enAz / adim) * adim, std::ceil(enCok / adim) * adim);
+        y->setTickType(QValueAxis::TicksDynamic);
+        y->setTickAnchor(0);
+        y->setTickInterval(adim);
+        const int ondalik = std::max(0, int(-std::floor(std::log10(adim) + 1e-9)));
+        y->setLabelFormat(QStringLiteral("%.%1f").arg(ondalik));
+    };
+    ayarla();
+    QObject::connect(grafik, &QChart::plotAreaChanged, y, ayarla);
 }
 
 // `x` below, a value axis titled `birim` at the left, every series of the chart on both.
@@ -224,16 +246,17 @@ void zamanEkseni(QChart *grafik, const QString &birim,
                          zamanBicimi(x, bas, son);
                      });
     zamanBicimi(x, x->min(), x->max());
-    degerEkseni(y);
+    degerEkseni(grafik, y);
 }
 
 QValueAxis *kategoriEksenleri(QChart *grafik, const QStringList &kategoriler, const QString &birim)
 {
     auto *x = new QBarCategoryAxis;
     x->append(kategoriler);
-    // Upright, every hour's label keeps room for itself (never "…").
-    if (kategoriler.size() > 12)
-        x->setLabelsAngle(-90);
+    // Qt Charts would cut a label to "..." once it is wider than its
+    // category less a padding either side, though the category itself has
+    // room for it: the short labels ("23", "Pzt") are shown whole.
+    x->setTruncateLabels(false);
     return eksenleriKoy(grafik, x, birim);
 }
 
@@ -250,7 +273,7 @@ QChart *cubukGrafigi(const QString &baslik, const QStringList &kategoriler, cons
     auto *grafik = yeniGrafik();
     grafik->setTitle(baslik);
     grafik->addSeries(seri);
-    degerEkseni(kategoriEksenleri(grafik, kategoriler, QStringLiteral("kVAr")));
+    degerEkseni(grafik, kategoriEksenleri(grafik, kategoriler, QStringLiteral("kVAr")));
     grafik->legend()->hide();
     return grafik;
 }
@@ -309,11 +332,17 @@ QChart *GunGrafigi(const ReaktifOrtalamalari &o)
 }
 
 QChart *BataryaGrafigi(const Seri &seri, const std::vector<AralikCiktisi> &araliklar,
-                       const Batarya &batarya, double hedefCos)
+                       const Batarya &batarya, double hedefCos, const Reaktor &reaktor)
 {
+    const bool reaktorlu = !reaktor.bos();
     QLineSeries *once = cizgi(QStringLiteral("Reaktif güç, bataryasız (kVAr)"), QColor(200, 90, 0));
-    QLineSeries *sonra = cizgi(QStringLiteral("Reaktif güç, bataryalı (kVAr)"), QColor(0, 140, 60));
+    QLineSeries *sonra = cizgi(reaktorlu ? QStringLiteral("Reaktif güç, batarya ve reaktörle (kVAr)")
+                                         : QStringLiteral("Reaktif güç, bataryalı (kVAr)"),
+                               QColor(0, 140, 60));
     QLineSeries *devrede = cizgi(QStringLiteral("Devredeki batarya (kVAr)"), QColor(90, 90, 90));
+    // The reactor's inductive power in service: L always, and k steps of r.
+    QLineSeries *reaktorde =
+        reaktorlu ? cizgi(QStringLiteral("Devredeki reaktör (kVAr)"), QColor(150, 60, 160)) : nullptr;
     // What the relay aims Q' at: the reactive power of cos φ2 at the interval's P.
     QLineSeries *hedef =
         cizgi(QStringLiteral("Hedef P × tan φ2, cos φ2 %1 (kVAr)").arg(qs(formatNumber(hedefCos))),
@@ -322,7 +351,7 @@ QChart *BataryaGrafigi(const Seri &seri, const std::vector<AralikCiktisi> &arali
     kesikli.setStyle(Qt::DashLine);
     hedef->setPen(kesikli);
     const double tan2 = HedefTan(hedefCos);
-    QList<QPointF> o, s, d, h;
+    QList<QPointF> o, s, d, r, h;
     EksenZamani eksen;
     for (std::size_t i = 0; i < araliklar.size() && i < seri.boyut(); ++i) {
         if (!araliklar[i].var)
@@ -331,15 +360,23 @@ QChart *BataryaGrafigi(const Seri &seri, const std::vector<AralikCiktisi> &arali
         o.append({x, araliklar[i].qOnceKvar});
         s.append({x, araliklar[i].qSonraKvar});
         d.append({x, batarya.sabitKvar + araliklar[i].m * batarya.birimKvar});
+        if (reaktorlu)
+            r.append({x, reaktor.sabitKvar + araliklar[i].k * reaktor.kademeKvar});
         h.append({x, seri.aktif[i] / saat(seri, i) * tan2});
     }
     auto *grafik = yeniGrafik();
-    grafik->setTitle(QStringLiteral("Reaktif güç, bataryadan önce ve sonra"));
-    for (QLineSeries *c : {once, sonra, devrede, hedef}) {
+    grafik->setTitle(reaktorlu ? QStringLiteral("Reaktif güç, batarya ve reaktörden önce ve sonra")
+                               : QStringLiteral("Reaktif güç, bataryadan önce ve sonra"));
+    std::vector<std::pair<QLineSeries *, QList<QPointF>>> cizgiler{
+        {once, o}, {sonra, s}, {devrede, d}};
+    if (reaktorlu)
+        cizgiler.emplace_back(reaktorde, r);
+    cizgiler.emplace_back(hedef, h);
+    for (const auto &[c, noktalar] : cizgiler) {
         grafik->addSeries(c);
         SeriBirimiVer(c, QStringLiteral("kVAr"));
     }
-    zamanEkseni(grafik, QStringLiteral("kVAr"), {{once, o}, {sonra, s}, {devrede, d}, {hedef, h}});
+    zamanEkseni(grafik, QStringLiteral("kVAr"), std::move(cizgiler));
     return grafik;
 }
 
@@ -419,7 +456,7 @@ QChart *OranGrafigi(const std::vector<AyOzeti> &aylar, const std::vector<Batarya
     QValueAxis *y =
         kategoriEksenleri(grafik, kategoriler, QStringLiteral("% (aktif enerjiye oranı)"));
     y->setRange(0, enCok > 0 ? enCok * 1.1 : 1);
-    degerEkseni(y);
+    degerEkseni(grafik, y);
     grafik->legend()->setAlignment(Qt::AlignBottom);
     return grafik;
 }

@@ -26,9 +26,11 @@ QChart *GucGrafigi(const Seri &seri);
 QChart *SaatGrafigi(const ReaktifOrtalamalari &ortalamalar);
 QChart *GunGrafigi(const ReaktifOrtalamalari &ortalamalar);
 // Reactive power before and after the bank, the bank switched (F + m × b)
-// and the target the relay aims at (P × tan φ2 of `hedefCos`).
+// and the target the relay aims at (P × tan φ2 of `hedefCos`); with a
+// reactor, the after-line is the bank's and the reactor's together and the
+// reactor in service (L + k × r) has a line of its own.
 QChart *BataryaGrafigi(const Seri &seri, const std::vector<AralikCiktisi> &araliklar,
-                       const Batarya &batarya, double hedefCos);
+                       const Batarya &batarya, double hedefCos, const Reaktor &reaktor = {});
 // The months' inductive and capacitive energy as % of the active, as bars:
 // before and, with `sonra` (the bank's months in the same order), after the
 // bank; the meter's limits dashed and, with `pay` below 1, the bound the

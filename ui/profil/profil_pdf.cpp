@@ -249,9 +249,12 @@ void ProfilSayfalariniCiz(PdfSayfasi &s, const ProfilPdfVerisi &v)
                     s.yazi(satir, 10);
             });
         s.bolum([&] {
-            s.baslik(QStringLiteral("Reaktif güç, bataryadan önce ve sonra"));
+            s.baslik(v.reaktor ? QStringLiteral("Reaktif güç, batarya ve reaktörden önce ve sonra")
+                               : QStringLiteral("Reaktif güç, bataryadan önce ve sonra"));
             s.resim(grafik, [&](QPainter &p, const QRectF &alan) {
-                GrafigiCiz(BataryaGrafigi(seri, v.araliklar, *v.batarya, v.hedefCos), p, alan);
+                GrafigiCiz(BataryaGrafigi(seri, v.araliklar, *v.batarya, v.hedefCos,
+                                          v.reaktor.value_or(Reaktor{})),
+                           p, alan);
             });
         });
     }

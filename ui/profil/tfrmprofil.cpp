@@ -502,8 +502,9 @@ void TFrmProfil::bataryayiHesapla()
     else
         m_deneme = BataryayiDene(m_okunan, m_degerler, true);
     if (m_deneme) {
-        grafikKoy(ui.GrafikBatarya, BataryaGrafigi(m_okunan.seri(), m_deneme->araliklar,
-                                                   m_deneme->batarya, m_degerler.hedefCos));
+        grafikKoy(ui.GrafikBatarya,
+                  BataryaGrafigi(m_okunan.seri(), m_deneme->araliklar, m_deneme->batarya,
+                                 m_degerler.hedefCos, m_deneme->reaktor));
         satirlar << QStringLiteral("%1. Kademe değişimi: %2; bütün kademeler açık: %3 aralık; "
                                    "sabit kondansatör tek başına kapasitif: %4 aralık.")
                         .arg(qs(BataryaMetni(m_deneme->batarya)))

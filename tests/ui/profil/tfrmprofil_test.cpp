@@ -32,6 +32,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +46,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -961,12 +965,31 @@ private Q_SLOTS:
         const ProfilIsi is = ProfilIsiniYap(*bolum, klasor.path().toStdString(), istek);
         QVERIFY(is.reaktorDenemesi);
         QCOMPARE(is.reaktorDenemesi->reaktor, (Reaktor{1, 2.5, 2}));
-        // The plot's line after compensation is the bank with the reactor.
-        QLineSeries *sonra = nullptr;
-        for (QAbstractSeries *seri : bul<QChartView>(f, "GrafikBatarya")->chart()->series())
-            if (seri->name().contains(QStringLiteral("bataryalı")))
-                sonra = qobject_cast<QLineSeries *>(seri);
-        QVERIFY(sonra);
+        // The plot's line after compensation is the bank with the reactor,
+        // named so, and the reactor in service has its own line: L = 1 kVAr
+        // always, both steps (1 + 2 × 2,5 = 6 kVAr) at night, where the relay
+        // holds Q' = −2 kVAr; by day (Q + L = 21, target 40 × tan φ2 = 5,7)
+        // three 5 kVAr units and no step: 1 kVAr.
+        QChart *grafik = bul<QChartView>(f, "GrafikBatarya")->chart();
+        QStringList adlar;
+        for (QAbstractSeries *seri : grafik->series())
+            adlar << seri->name();
+        QCOMPARE(adlar, (QStringList{QStringLiteral("Reaktif güç, bataryasız (kVAr)"),
+                                     QStringLiteral("Reaktif güç, batarya ve reaktörle (kVAr)"),
+                                     QStringLiteral("Devredeki batarya (kVAr)"),
+                                     QStringLiteral("Devredeki reaktör (kVAr)"),
+                                     QStringLiteral("Hedef P × tan φ2, cos φ2 0,99 (kVAr)")}));
+        auto *sonra = qobject_cast<QLineSeries *>(grafik->series().at(1));
+        auto *reaktorde = qobject_cast<QLineSeries *>(grafik->series().at(3));
+        QVERIFY(sonra && reaktorde);
+        // Intervals from 31.07.2025 00:00: 0–23 night, 24–71 day, 72– night.
+        QCOMPARE(reaktorde->count(), 192);
+        for (const auto &[aralik, kvar] : {std::pair{0, 6.0}, std::pair{23, 6.0},
+                                           std::pair{24, 1.0}, std::pair{71, 1.0},
+                                           std::pair{72, 6.0}}) {
+            QCOMPARE(reaktorde->at(aralik).y(), kvar);
+            QCOMPARE(sonra->at(aralik).y(), kvar == 6.0 ? -2.0 : 6.0);
+        }
         QList<double> beklenenQ;
         for (const AralikCiktisi &a : is.reaktorDenemesi->araliklar)
             if (a.var)
@@ -1012,6 +1035,16 @@ private Q_SLOTS:
         QVERIFY(kendi && kendi->reaktor && kendi->bataryaSonucu);
         QCOMPARE(*kendi->reaktor, (Reaktor{1, 2.5, 2}));
         QCOMPARE(kendi->bataryaSonucu->reaktorAraligi, is.reaktorDenemesi->sonuc.reaktorAraligi);
+
+        // Without the reactor the plot is the bank's alone again.
+        for (const char *alan : {"EditReaktorSabit", "EditReaktorKademe", "EditReaktorAdet"})
+            yaz(f, alan, QString());
+        adlar.clear();
+        for (QAbstractSeries *seri : bul<QChartView>(f, "GrafikBatarya")->chart()->series())
+            adlar << seri->name();
+        QVERIFY2(adlar.contains(QStringLiteral("Reaktif güç, bataryalı (kVAr)")) &&
+                     !adlar.join(u' ').contains(QStringLiteral("reaktör")),
+                 qPrintable(adlar.join(u'|')));
 
         yaz(f, "EditReaktorAdet", QStringLiteral("3"));
         QCOMPARE(t->rowCount(), 0);
@@ -1199,6 +1232,79 @@ private Q_SLOTS:
             QVERIFY2(w->height() > kucuk + 40,
                      qPrintable(QStringLiteral("%1: %2 → %3").arg(ad).arg(kucuk).arg(w->height())));
         }
+    }
+
+    // The hour-of-day and weekday bars read whole at the size the window opens
+    // with on a laptop: every label is the intended text and none is cut to
+    // "…" (or "⋮" upright), both in the averages and in the capacitive source.
+    void eksenEtiketleri_data()
+    {
+        QTest::addColumn<QString>("grafik");
+        QTest::addColumn<QStringList>("etiketler");
+        QStringList saatler;
+        for (int s = 0; s < 24; ++s)
+            saatler << QString::number(s);
+        const QStringList gunler{QStringLiteral("Pzt"), QStringLiteral("Sal"),
+                                 QStringLiteral("Çar"), QStringLiteral("Per"),
+                                 QStringLiteral("Cum"), QStringLiteral("Cmt"),
+                                 QStringLiteral("Paz")};
+        QTest::newRow("saat") << "GrafikSaat" << saatler;
+        QTest::newRow("gün") << "GrafikGun" << gunler;
+        QTest::newRow("kapasitif kaynak, saat") << "GrafikKaynakSaat" << saatler;
+        QTest::newRow("kapasitif kaynak, gün") << "GrafikKaynakGun" << gunler;
+    }
+
+    void eksenEtiketleri()
+    {
+        QFETCH(QString, grafik);
+        QFETCH(QStringList, etiketler);
+        const QString yol = dosyaYaz(
+            m_klasor, QStringLiteral("etiket.csv"),
+            profilCsv(QStringLiteral("Tarih;Saat;Aktif (kWh);Endüktif (kVArh);Kapasitif (kVArh)"),
+                      true));
+        // The laptop's screen comes from the offscreen configuration.
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1280, 800));
+        SahteAnaPencere ana;
+        TFrmProfil f(&ana);
+        QCOMPARE(iceAktar(f, yol), QString());
+        bankaGir(f);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto *gorunum = bul<QChartView>(f, qPrintable(grafik));
+        auto *sekmeler = bul<QTabWidget>(f, "Sekmeler");
+        for (QWidget *s = gorunum; s; s = s->parentWidget())
+            if (sekmeler->indexOf(s) >= 0)
+                sekmeler->setCurrentWidget(s);
+        QCoreApplication::processEvents();
+        QChart *g = gorunum->chart();
+        QVERIFY(g && g->axes(Qt::Horizontal).size() == 1);
+        auto *x = qobject_cast<QBarCategoryAxis *>(g->axes(Qt::Horizontal).front());
+        QVERIFY(x);
+        QCOMPARE(x->categories(), etiketler);
+        // Each label has its share of the plot's width, upright or level.
+        const QFontMetricsF olcu(x->labelsFont());
+        qreal enGenis = 0;
+        for (const QString &e : etiketler)
+            enGenis = std::max(enGenis, std::abs(x->labelsAngle()) == 90
+                                            ? olcu.height()
+                                            : olcu.horizontalAdvance(e));
+        const qreal pay = g->plotArea().width() / qreal(etiketler.size());
+        QVERIFY2(enGenis <= pay, qPrintable(QStringLiteral("%1 > %2 (%3 × %4)")
+                                                .arg(enGenis)
+                                                .arg(pay)
+                                                .arg(f.width())
+                                                .arg(f.height())));
+        // What the chart draws: no label cut.
+        QStringList yazilar;
+        for (QGraphicsItem *o : g->scene()->items())
+            if (auto *y = dynamic_cast<QGraphicsTextItem *>(o))
+                yazilar << y->toPlainText();
+        for (const QString &e : etiketler)
+            QVERIFY2(yazilar.contains(e), qPrintable(yazilar.join(u'|')));
+        for (const QString &y : yazilar)
+            QVERIFY2(!y.contains(QChar(0x2026)) && !y.contains(QChar(0x22EE)) &&
+                         !y.contains(QLatin1String("...")),
+                     qPrintable(yazilar.join(u'|')));
     }
 
     // The months' ratios as bars, before and after the 5 kVAr bank, as the
