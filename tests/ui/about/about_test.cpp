@@ -4,7 +4,7 @@
 #include "tanimate.h"
 #include "uygulama.h"
 
-#include "denetim.h"
+#include "pencere_denetimi.h"
 
 #include <QApplication>
 #include <QFile>

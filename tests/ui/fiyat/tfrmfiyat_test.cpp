@@ -7,7 +7,7 @@
 #include "fiyat_deposu.h"
 #include "uygulama.h"
 
-#include "denetim.h"
+#include "pencere_denetimi.h"
 
 #include <QApplication>
 #include <QDir>

@@ -22,7 +22,7 @@
 #include "tfrmsayac.h"
 #include "uygulama.h"
 
-#include "denetim.h"
+#include "pencere_denetimi.h"
 
 #include <QAction>
 #include <QComboBox>

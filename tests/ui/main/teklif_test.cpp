@@ -13,7 +13,7 @@
 #include "tform1.h"
 #include "xlsx_bicimleri.h"
 
-#include "denetim.h"
+#include "pencere_denetimi.h"
 
 #include <QAction>
 #include <QDate>

@@ -8,7 +8,7 @@
 #include "tablo.h"
 #include "uygulama.h"
 
-#include "denetim.h"
+#include "pencere_denetimi.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -7,7 +7,7 @@
 #include "sahte_ana_pencere.h"
 #include "uygulama.h"
 
-#include "denetim.h"
+#include "pencere_denetimi.h"
 
 #include <QApplication>
 #include <QClipboard>

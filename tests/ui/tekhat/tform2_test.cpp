@@ -8,7 +8,7 @@
 #include "uygulama.h"
 #include "yazdir.h"
 
-#include "denetim.h"
+#include "pencere_denetimi.h"
 
 #include <QApplication>
 #include <QFile>
