@@ -66,6 +66,17 @@ std::vector<std::string> Uyarilar(const ProfilOkumasi &okuma, std::optional<doub
                     "'Değerler') ve satırları denetleyin.");
         }
     }
+    // Slashed dates of a month-first file with no day above 12 read day
+    // first land one day in each month: the months then are mostly gaps.
+    if (okuma.okuma.tarihSirasi == "gun-ay") {
+        const auto eksik = static_cast<std::size_t>(
+            std::count(s.durum.begin(), s.durum.end(), AralikDurumu::Eksik));
+        if (2 * eksik > s.boyut())
+            uyarilar.push_back(
+                "Aralıkların %" + std::to_string(eksik * 100 / s.boyut()) +
+                "'i eksik ve tarihler gün/ay sırasıyla okundu: dosya ay/gün yazıyorsa tarih "
+                "sırasını seçin (--tarih-sirasi ay-gun, İçe Aktar penceresinde 'Tarih sırası').");
+    }
     return uyarilar;
 }
 

@@ -26,6 +26,22 @@ ProfilOkumasi profil(const std::vector<double> &aktif, DegerTuru tur = DegerTuru
     return o;
 }
 
+// Intervals 0…n-1 of `profil`, those in `eksik` missing, the dates read as `sira`.
+ProfilOkumasi bosluklu(std::size_t n, const std::vector<std::size_t> &eksik, const char *sira)
+{
+    ProfilOkumasi o = profil(std::vector<double>(n, 10));
+    for (const std::size_t i : eksik) {
+        o.seri.aktif[i] = 0;
+        o.seri.durum[i] = AralikDurumu::Eksik;
+    }
+    o.okuma.tarihSirasi = sira;
+    return o;
+}
+
+const std::string TarihSirasiUyarisi =
+    "'i eksik ve tarihler gün/ay sırasıyla okundu: dosya ay/gün yazıyorsa tarih sırasını "
+    "seçin (--tarih-sirasi ay-gun, İçe Aktar penceresinde 'Tarih sırası').";
+
 struct UyariDurumu
 {
     const char *ad;
@@ -54,6 +70,14 @@ const std::string BirimNedeni =
 INSTANTIATE_TEST_SUITE_P(
     Uyari, UyariTest,
     testing::Values(
+        // Three of four intervals missing after slashed dates read day first.
+        UyariDurumu{"gun_ay_cogu_eksik", bosluklu(4, {1, 2, 3}, "gun-ay"), std::nullopt,
+                    {"Aralıkların %75" + TarihSirasiUyarisi}},
+        // Exactly half missing is no warning; nor are gaps of dates without slashes,
+        // or of a file whose order the user or the file gave as month first.
+        UyariDurumu{"gun_ay_yarisi_eksik", bosluklu(4, {1, 2}, "gun-ay"), std::nullopt, {}},
+        UyariDurumu{"iso_cogu_eksik", bosluklu(4, {1, 2, 3}, ""), std::nullopt, {}},
+        UyariDurumu{"ay_gun_cogu_eksik", bosluklu(4, {1, 2, 3}, "ay-gun"), std::nullopt, {}},
         // 150 kWh in 15 minutes is 600 kW: exactly 1,5 × 400 kVA is no warning.
         UyariDurumu{"kurulu_gucun_bir_bucuk_kati", profil({10, 150}), 400.0, {}},
         UyariDurumu{"kurulu_gucun_ustunde",
