@@ -357,7 +357,7 @@ std::string araliklar(int adim, bool baslangic, bool saatNo, char ayirici)
 {
     std::string s;
     for (int dk = baslangic ? 0 : adim; dk <= (baslangic ? 1440 - adim : 1440); dk += adim) {
-        char m[8];
+        char m[16];
         if (saatNo)
             std::snprintf(m, sizeof m, "%d", dk / 60);
         else
