@@ -58,9 +58,11 @@ struct Gorunum
 {
     QChartView gorunum;
 
+    // Given to the view's constructor: setChart() would leave the view's own
+    // first chart to its caller.
     explicit Gorunum(QChart *grafik)
+        : gorunum(grafik)
     {
-        gorunum.setChart(grafik);
         gorunum.resize(800, 500);
         GrafikAraclariniKur(&gorunum);
         gorunum.show();
