@@ -4,6 +4,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTableWidget>
 #include <QWidget>
 
 namespace dengevar::test {
@@ -19,6 +21,15 @@ template <typename T = QWidget> T *bul(const QObject &pencere, const QString &ad
 template <typename T = QWidget> T *bul(const QObject *pencere, const QString &ad)
 {
     return bul<T>(*pencere, ad);
+}
+
+// The texts of row `r` of a table, an empty text for an empty cell.
+inline QStringList satir(const QTableWidget *t, int r)
+{
+    QStringList s;
+    for (int c = 0; c < t->columnCount(); ++c)
+        s << (t->item(r, c) ? t->item(r, c)->text() : QString());
+    return s;
 }
 
 } // namespace dengevar::test

@@ -23,6 +23,8 @@
 #include "tfrmprofilaktar.h"
 #include "uygulama.h"
 
+#include "pencere_denetimi.h"
+
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -70,16 +72,10 @@ namespace konum {
 
 using namespace dengevar;
 using namespace dengevar::profil;
+using dengevar::test::bul;
+using dengevar::test::satir;
 
 namespace {
-
-template <typename T> T *bul(QWidget &w, const char *ad)
-{
-    T *c = w.findChild<T *>(QString::fromLatin1(ad));
-    if (!c)
-        qFatal("no control %s", ad);
-    return c;
-}
 
 QString metin(QWidget &w, const char *ad)
 {
@@ -181,14 +177,6 @@ QString iceAktar(TFrmProfil &f, const QString &yol,
     });
     QTest::mouseClick(bul<QPushButton>(f, "BtnAktar"), Qt::LeftButton);
     return hata;
-}
-
-QStringList satir(QTableWidget *t, int r)
-{
-    QStringList s;
-    for (int c = 0; c < t->columnCount(); ++c)
-        s << (t->item(r, c) ? t->item(r, c)->text() : QString());
-    return s;
 }
 
 QColor renk(QTableWidget *t, int r, int c)

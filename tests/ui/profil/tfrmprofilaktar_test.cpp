@@ -7,6 +7,8 @@
 #include "okunakli_tablo.h"
 #include "uygulama.h"
 
+#include "pencere_denetimi.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,24 +24,10 @@
 
 using namespace dengevar;
 using namespace dengevar::profil;
+using dengevar::test::bul;
+using dengevar::test::satir;
 
 namespace {
-
-template <typename T> T *bul(QWidget &w, const char *ad)
-{
-    T *c = w.findChild<T *>(QString::fromLatin1(ad));
-    if (!c)
-        qFatal("no control %s", ad);
-    return c;
-}
-
-QStringList satir(QTableWidget *t, int r)
-{
-    QStringList s;
-    for (int c = 0; c < t->columnCount(); ++c)
-        s << (t->item(r, c) ? t->item(r, c)->text() : QString());
-    return s;
-}
 
 QStringList basliklar(QTableWidget *t)
 {
