@@ -114,8 +114,15 @@ std::string zamanYaz(std::int64_t dk, unsigned bicim, int dilim, bool dilimVar)
     return s;
 }
 
+// A cell as the grammar writes it, before it becomes a table's.
+struct Yazi
+{
+    std::string metin;
+    bool sayi = false;
+};
+
 // A value in hundredths as its text: "1.234,56", "1234.56", or a sheet's "1234.56".
-Hucre degerYaz(std::uint32_t yuzde, bool virgul, bool grup, bool sayfa)
+Yazi degerYaz(std::uint32_t yuzde, bool virgul, bool grup, bool sayfa)
 {
     char m[32];
     std::snprintf(m, sizeof m, "%u", yuzde / 100);
@@ -128,21 +135,21 @@ Hucre degerYaz(std::uint32_t yuzde, bool virgul, bool grup, bool sayfa)
     return {tam + isaret + m, sayfa};
 }
 
-Hucre metin(std::string s)
+Yazi metin(std::string s)
 {
     return {std::move(s), false};
 }
 
-Hucre sayi(double v)
+Yazi sayi(double v)
 {
     char m[40];
     std::snprintf(m, sizeof m, "%.17g", v);
     return {m, true};
 }
 
-using Satirlar = std::vector<std::vector<Hucre>>;
+using SatirListesi = std::vector<std::vector<Yazi>>;
 
-Tablo tabloYap(const Satirlar &satirlar, const std::string &ad, bool sayfa, char ayirici,
+Tablo tabloYap(const SatirListesi &satirlar, const std::string &ad, bool sayfa, char ayirici,
                bool &tamam)
 {
     if (sayfa) {
@@ -150,8 +157,11 @@ Tablo tabloYap(const Satirlar &satirlar, const std::string &ad, bool sayfa, char
         t.dosya = ad;
         t.tur = "XLSX";
         t.sayfa = "Sayfa1";
-        for (std::size_t i = 0; i < satirlar.size(); ++i)
-            t.satirlar.push_back({i + 1, satirlar[i]});
+        for (std::size_t i = 0; i < satirlar.size(); ++i) {
+            t.satirlar.yeniSatir(i + 1);
+            for (const Yazi &h : satirlar[i])
+                t.satirlar.hucreEkle(h.metin, h.sayi);
+        }
         return t;
     }
     std::string csv;
@@ -176,7 +186,7 @@ Tablo tabloYap(const Satirlar &satirlar, const std::string &ad, bool sayfa, char
     return o.tablo;
 }
 
-void bozul(Baytlar &b, Satirlar &satirlar)
+void bozul(Baytlar &b, SatirListesi &satirlar)
 {
     static const char *const Bozuklar[] = {
         "",       "-",     "N/A",        "yok", "abc",   "1.234", "-5",    "1e400",
@@ -231,14 +241,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     };
 
     OkumaAyarlari a;
-    std::vector<Satirlar> dosyalar;
+    std::vector<SatirListesi> dosyalar;
     if (!genis) {
         const unsigned zb = b.sec(4), baslik = b.sec(4);
         const bool dilimVar = zb >= 2 && b.evet();
         static constexpr int Dilimler[] = {0, 180, 120, -330, 345};
         const int dilim = Dilimler[b.sec(5)];
-        Satirlar s;
-        std::vector<Hucre> h;
+        SatirListesi s;
+        std::vector<Yazi> h;
         if (baslik == 3)
             h = {metin("Başlangıç"), metin("Bitiş")};
         else
@@ -251,7 +261,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::int64_t bas = ilkGun * 1440 + adim * b.sec(96);
         for (std::size_t i = 0; i < adet; ++i) {
             const std::int64_t bitis = bas + static_cast<std::int64_t>(i + 1) * adim;
-            std::vector<Hucre> r;
+            std::vector<Yazi> r;
             const auto zaman = [&](std::int64_t dk) {
                 return sayfa && !dilimVar ? sayi(dk / 1440.0 + 25569)
                                           : metin(zamanYaz(dk, zb, dilim, dilimVar));
@@ -276,7 +286,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const bool yazmacSutunu = b.evet();
         const std::size_t gunler = 1 + b.sec(4);
         const int adet = 1440 / adim;
-        const auto basliklar = [&](std::vector<Hucre> &h) {
+        const auto basliklar = [&](std::vector<Yazi> &h) {
             for (int k = 0; k < adet; ++k) {
                 const int dk = (baslangic ? k : k + 1) * adim;
                 char m[16];
@@ -301,17 +311,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             return sayfa ? sayi(static_cast<double>(g + 25569)) : metin(gunYaz(g, gunBicimi));
         };
         for (int dosya = 0; dosya < (yazmacSutunu ? 1 : 3); ++dosya) {
-            Satirlar s;
+            SatirListesi s;
             s.push_back({metin(std::string("Birim: ") +
                                (yazmacSutunu || dosya == 0 ? birim.aktif : birim.reaktif))});
-            std::vector<Hucre> h = {metin("Tarih")};
+            std::vector<Yazi> h = {metin("Tarih")};
             if (yazmacSutunu)
                 h.push_back(metin("Yazmaç"));
             basliklar(h);
             s.push_back(h);
             for (std::size_t g = 0; g < gunler; ++g)
                 for (int y = 0; y < (yazmacSutunu ? 3 : 1); ++y) {
-                    std::vector<Hucre> r = {gun(ilkGun + static_cast<std::int64_t>(g))};
+                    std::vector<Yazi> r = {gun(ilkGun + static_cast<std::int64_t>(g))};
                     if (yazmacSutunu)
                         r.push_back(metin(adlar[y]));
                     for (int k = 0; k < adet; ++k)
@@ -324,7 +334,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     if (bozuk) {
-        for (Satirlar &s : dosyalar)
+        for (SatirListesi &s : dosyalar)
             bozul(b, s);
         const unsigned secim = b.al();
         a.tur = static_cast<DegerTuru>(secim & 3);

@@ -181,15 +181,16 @@ ProfilOkumasi oku(const std::vector<Tablo> &tablolar, const OkumaAyarlari &a)
     if (tur != DegerTuru::Endeks && !kullaniciCarpani && a.tur == DegerTuru::Otomatik)
         for (HazirTablo &t : hazir)
             for (Kayit &k : t.kayitlar)
-                k.carpan.fill(1); // the file's multiplier is for indexes only
+                k.carpan = 1; // the file's multiplier is for indexes only
     if (kullaniciCarpani)
         for (HazirTablo &t : hazir)
             for (Kayit &k : t.kayitlar)
-                k.carpan.fill(*kullaniciCarpani);
+                k.carpan = *kullaniciCarpani;
 
     // The times are the intervals' ends unless told otherwise.
     const bool baslangic =
         !hazir.front().genis && (a.baslangicZamani || hazir.front().zamanBaslangic);
+    birimleriUygula(hazir);
     const std::vector<Birlesik> satirlar = satirlariBirlestir(hazir, baslangic ? adim : 0);
 
     ProfilOkumasi sonuc;
@@ -200,7 +201,7 @@ ProfilOkumasi oku(const std::vector<Tablo> &tablolar, const OkumaAyarlari &a)
         if (!kullaniciCarpani)
             gosterilenCarpan = dosyaCarpani;
     } else {
-        tuketimlerdenSeri(satirlar, tur, adim, hazir.front().tablo->dosya, sonuc);
+        tuketimlerdenSeri(satirlar, hazir, tur, adim, sonuc);
     }
     sonuc.okuma = okumaBilgisi(hazir, a, tur, gosterilenCarpan);
     return sonuc;

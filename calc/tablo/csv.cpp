@@ -18,35 +18,46 @@ constexpr std::string_view Bom = "\xEF\xBB\xBF";
 
 struct Ayristirma
 {
-    std::vector<Satir> satirlar;
+    Satirlar satirlar;
+    std::string ek;   // unescaped quoted cells, to follow the text
     std::string hata; // without the file name
 };
 
+bool bosluk(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 // Splits `metin` into rows; stops after `enCokSatir` non-empty rows (the
-// separator is tried on the first rows only).
-Ayristirma ayristir(std::string_view metin, char ayirici, std::size_t enCokSatir)
+// separator is tried on the first rows only). Cells are kept as places in
+// the text (`taban` + their offset in `metin`); a quoted cell with doubled
+// quotes is unescaped into `ek`, whose text will follow at `ekTaban`.
+Ayristirma ayristir(std::string_view metin, std::size_t taban, std::size_t ekTaban, char ayirici,
+                    std::size_t enCokSatir)
 {
     Ayristirma a;
+    Satirlar &satirlar = a.satirlar;
     const std::size_t n = metin.size();
     std::size_t i = 0;
     std::size_t satir = 1;
-    std::size_t hucreSayisi = 0;
+    std::size_t adet = 0; // non-empty rows
     auto satirSonu = [&](char c) { return c == '\n' || c == '\r'; };
-    // One row per line is nearly always right; the cells of a row as many
-    // as the row before.
-    if (enCokSatir == static_cast<std::size_t>(-1))
-        a.satirlar.reserve(static_cast<std::size_t>(std::count(metin.begin(), metin.end(), '\n')) +
-                           1);
-    std::size_t genislik = 0;
-    while (i < n && a.satirlar.size() < enCokSatir) {
-        Satir s;
-        s.kaynak = satir;
-        s.hucreler.reserve(genislik);
+    // One row per line is nearly always right; the cells of every row as
+    // many as the first's.
+    std::size_t tahmin = 0;
+    if (enCokSatir == static_cast<std::size_t>(-1)) {
+        tahmin = static_cast<std::size_t>(std::count(metin.begin(), metin.end(), '\n')) + 1;
+        satirlar.ayir(tahmin, 0);
+    }
+    while (i < n && adet < enCokSatir) {
+        satirlar.yeniSatir(satir);
+        bool dolu = false;
         for (;;) {
-            Hucre h;
             if (i < n && metin[i] == '"') {
                 const std::size_t basSatir = satir;
                 ++i;
+                const std::size_t bas = i;
+                bool cift = false; // doubled quotes inside: the text must be unescaped
                 for (;;) {
                     if (i >= n) {
                         a.hata =
@@ -56,17 +67,31 @@ Ayristirma ayristir(std::string_view metin, char ayirici, std::size_t enCokSatir
                     const char c = metin[i];
                     if (c == '"') {
                         if (i + 1 < n && metin[i + 1] == '"') {
-                            h.metin += '"';
+                            cift = true;
                             i += 2;
                             continue;
                         }
-                        ++i;
                         break;
                     }
                     if (c == '\n' || (c == '\r' && (i + 1 >= n || metin[i + 1] != '\n')))
                         ++satir;
-                    h.metin += c;
                     ++i;
+                }
+                const std::string_view icerik = metin.substr(bas, i - bas);
+                ++i; // the closing quote
+                if (cift) {
+                    const std::size_t yer = ekTaban + a.ek.size();
+                    std::size_t uzunluk = 0;
+                    for (std::size_t k = 0; k < icerik.size(); ++k, ++uzunluk) {
+                        a.ek += icerik[k];
+                        if (icerik[k] == '"')
+                            ++k; // the second of a pair
+                    }
+                    satirlar.yerindeHucre(yer, uzunluk);
+                    dolu = true;
+                } else {
+                    satirlar.yerindeHucre(taban + bas, icerik.size());
+                    dolu = dolu || !std::all_of(icerik.begin(), icerik.end(), bosluk);
                 }
                 if (i < n && metin[i] != ayirici && !satirSonu(metin[i])) {
                     a.hata = "satır " + std::to_string(satir) +
@@ -75,12 +100,13 @@ Ayristirma ayristir(std::string_view metin, char ayirici, std::size_t enCokSatir
                 }
             } else {
                 const std::size_t bas = i;
-                while (i < n && metin[i] != ayirici && !satirSonu(metin[i]))
+                while (i < n && metin[i] != ayirici && !satirSonu(metin[i])) {
+                    dolu = dolu || !bosluk(metin[i]);
                     ++i;
-                h.metin.assign(metin.substr(bas, i - bas));
+                }
+                satirlar.yerindeHucre(taban + bas, i - bas);
             }
-            s.hucreler.push_back(std::move(h));
-            if (++hucreSayisi > EnCokHucre) {
+            if (satirlar.hucreSayisi() > EnCokHucre) {
                 a.hata = "tablo çok büyük (en çok " + std::to_string(EnCokHucre) + " hücre)";
                 return a;
             }
@@ -98,10 +124,12 @@ Ayristirma ayristir(std::string_view metin, char ayirici, std::size_t enCokSatir
         }
         // Blank lines, and the rows of only separators a spreadsheet writes
         // for formatted empty rows, hold nothing.
-        if (!ic::bosSatir(s)) {
-            genislik = s.hucreler.size();
-            a.satirlar.push_back(std::move(s));
+        if (!dolu) {
+            satirlar.sonSatiriSil();
+            continue;
         }
+        if (adet++ == 0 && tahmin > 0)
+            satirlar.ayir(tahmin, tahmin * satirlar.back().hucreler.size());
     }
     return a;
 }
@@ -116,9 +144,9 @@ char ayiriciBul(std::string_view metin)
     char enIyi = ',';
     std::array<std::size_t, 3> enIyiPuan = {0, 0, 0};
     for (char aday : {',', ';', '\t'}) {
-        const Ayristirma a = ayristir(metin, aday, Ornek);
+        const Ayristirma a = ayristir(metin, 0, 0, aday, Ornek);
         std::array<std::size_t, 256> sayac{}; // rows by cell count (2…255)
-        for (const Satir &s : a.satirlar)
+        for (const Satir s : a.satirlar)
             if (s.hucreler.size() >= 2 && s.hucreler.size() < sayac.size())
                 ++sayac[s.hucreler.size()];
         std::size_t tepe = 0;
@@ -137,15 +165,20 @@ char ayiriciBul(std::string_view metin)
     return enIyi;
 }
 
-TabloOkumasi csvOkuIc(const std::string &ad, const std::string &baytlar)
+TabloOkumasi csvOkuIc(const std::string &ad, std::string baytlar)
 {
     TabloOkumasi sonuc;
     Tablo &t = sonuc.tablo;
     t.dosya = ad;
     t.tur = "CSV";
 
+    // The text the cells are kept in: the bytes themselves when they are
+    // UTF-8, so a large file is not copied; `taban` skips a BOM.
+    std::string metin;
+    std::size_t taban = 0;
     std::string_view ham = baytlar;
     std::string cevrilmis;
+    bool cevrildi = false;
     std::size_t hataYeri = 0;
     if (ham.starts_with("\xFF\xFE") || ham.starts_with("\xFE\xFF")) {
         // Excel's "Unicode text": UTF-16 with its BOM, cells split by tabs.
@@ -159,6 +192,7 @@ TabloOkumasi csvOkuIc(const std::string &ad, const std::string &baytlar)
             return sonuc;
         }
         cevrilmis = std::move(*donusum);
+        cevrildi = true;
         ham = cevrilmis;
         t.kodlama = buyukSonlu ? "UTF-16BE" : "UTF-16LE";
     } else if (ham.starts_with(Bom)) {
@@ -185,9 +219,17 @@ TabloOkumasi csvOkuIc(const std::string &ad, const std::string &baytlar)
             return sonuc;
         }
         cevrilmis = std::move(*donusum);
+        cevrildi = true;
         ham = cevrilmis;
         t.kodlama = "Windows-1254";
     }
+    if (!cevrildi) {
+        taban = static_cast<std::size_t>(ham.data() - baytlar.data());
+        metin = std::move(baytlar);
+    } else {
+        metin = std::move(cevrilmis);
+    }
+    ham = std::string_view(metin).substr(taban);
     if (const std::size_t sifir = ham.find('\0'); sifir != std::string_view::npos) {
         sonuc.hata = ic::hata(ad, "satır " + std::to_string(ic::satirNumarasi(ham, sifir)) +
                                       ": metin olmayan bayt var; dosya bir tablo değil (CSV, "
@@ -197,7 +239,7 @@ TabloOkumasi csvOkuIc(const std::string &ad, const std::string &baytlar)
 
     const char ayirici = ayiriciBul(ham);
     t.ayirici = std::string(1, ayirici);
-    Ayristirma a = ayristir(ham, ayirici, static_cast<std::size_t>(-1));
+    Ayristirma a = ayristir(ham, taban, metin.size(), ayirici, static_cast<std::size_t>(-1));
     if (!a.hata.empty()) {
         sonuc.hata = ic::hata(ad, a.hata);
         return sonuc;
@@ -207,14 +249,16 @@ TabloOkumasi csvOkuIc(const std::string &ad, const std::string &baytlar)
         return sonuc;
     }
     t.satirlar = std::move(a.satirlar);
+    t.satirlar.metniAl(std::move(metin));
+    t.satirlar.ekMetin(a.ek);
     return sonuc;
 }
 
 } // namespace
 
-TabloOkumasi CsvOku(const std::string &ad, const std::string &baytlar)
+TabloOkumasi CsvOku(const std::string &ad, std::string baytlar)
 {
-    return ic::bellekKorumali(ad, "CSV", [&] { return csvOkuIc(ad, baytlar); });
+    return ic::bellekKorumali(ad, "CSV", [&] { return csvOkuIc(ad, std::move(baytlar)); });
 }
 
 } // namespace dengevar::tablo

@@ -257,7 +257,7 @@ TabloOkumasi htmlOkuIc(const std::string &ad, const std::string &baytlar)
         return sonuc;
     };
     for (std::size_t i = 0; i < trler.size(); ++i) {
-        Satir s;
+        ic::SatirYazisi s;
         s.kaynak = i + 1;
         // The column s.hucreler reached takes the text of a cell above that
         // covers it, or an empty cell when `bosOlabilir` (a gap before such a
@@ -269,9 +269,9 @@ TabloOkumasi htmlOkuIc(const std::string &ad, const std::string &baytlar)
                 return false;
             if (kapali) {
                 --asagi[sutun].kalan;
-                s.hucreler.push_back(Hucre{asagi[sutun].metin, false});
+                s.hucreler.push_back({asagi[sutun].metin, false});
             } else {
-                s.hucreler.push_back(Hucre{});
+                s.hucreler.push_back({});
             }
             return true;
         };
@@ -287,7 +287,7 @@ TabloOkumasi htmlOkuIc(const std::string &ad, const std::string &baytlar)
             if (!sigar(aralik))
                 return cokBuyuk();
             const std::size_t sutun = s.hucreler.size();
-            s.hucreler.push_back(Hucre{ic::bosluklariDaralt(metin), false});
+            s.hucreler.push_back({ic::bosluklariDaralt(metin), false});
             s.hucreler.resize(s.hucreler.size() + aralik - 1);
             if (const std::size_t satirlar = satirAraligi(c, trler.size() - i); satirlar > 1) {
                 if (asagi.size() < sutun + aralik)
@@ -304,7 +304,7 @@ TabloOkumasi htmlOkuIc(const std::string &ad, const std::string &baytlar)
             if (!yukaridan(true) || !sigar(1))
                 return cokBuyuk();
         if (!ic::bosSatir(s))
-            t.satirlar.push_back(std::move(s));
+            ic::ekle(t.satirlar, s);
     }
     if (t.satirlar.empty())
         sonuc.hata = ic::hata(ad, "HTML dosyasında satırı olan bir tablo yok");

@@ -1,25 +1,191 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dengevar::tablo {
 
 // One cell as a file held it. Readers only turn their format into cells;
 // what the cells mean (columns, times, indexes) is decided in one place after.
+// A view into its table's text: it lives as long as the table does.
 struct Hucre
 {
-    std::string metin; // the text; a spreadsheet's number written with a dot at full precision
+    std::string_view metin; // the text; a spreadsheet's number written with a dot at full precision
     bool sayi = false; // a spreadsheet cell stored as a number (an Excel date is a serial number)
 
     bool operator==(const Hucre &) const = default;
 };
 
+namespace ic {
+// Where a cell's text is in its table's text, and whether it is a number
+// cell: eight bytes a cell, so a year of quarter hours stays small.
+struct HucreKaydi
+{
+    std::uint32_t bas = 0;
+    std::uint32_t uzunluk = 0; // the top bit: a number cell
+};
+inline constexpr std::uint32_t SayiBiti = 0x8000'0000u;
+} // namespace ic
+
+// The cells of one row, read in place.
+class Hucreler
+{
+public:
+    class iterator
+    {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Hucre;
+        using difference_type = std::ptrdiff_t;
+        using reference = Hucre;
+        using pointer = void;
+
+        iterator() = default;
+        iterator(const char *metin, const ic::HucreKaydi *k) : metin_(metin), k_(k) {}
+        Hucre operator*() const { return cevir(metin_, *k_); }
+        iterator &operator++()
+        {
+            ++k_;
+            return *this;
+        }
+        iterator operator++(int)
+        {
+            iterator e = *this;
+            ++k_;
+            return e;
+        }
+        friend difference_type operator-(const iterator &a, const iterator &b)
+        {
+            return a.k_ - b.k_;
+        }
+        friend bool operator==(const iterator &a, const iterator &b) { return a.k_ == b.k_; }
+
+    private:
+        const char *metin_ = nullptr;
+        const ic::HucreKaydi *k_ = nullptr;
+    };
+    using const_iterator = iterator;
+
+    Hucreler() = default;
+    Hucreler(const char *metin, const ic::HucreKaydi *ilk, std::size_t adet)
+        : metin_(metin), ilk_(ilk), adet_(adet)
+    {
+    }
+    std::size_t size() const { return adet_; }
+    bool empty() const { return adet_ == 0; }
+    Hucre operator[](std::size_t i) const { return cevir(metin_, ilk_[i]); }
+    Hucre front() const { return (*this)[0]; }
+    Hucre back() const { return (*this)[adet_ - 1]; }
+    iterator begin() const { return {metin_, ilk_}; }
+    iterator end() const { return {metin_, ilk_ + adet_}; }
+
+    static Hucre cevir(const char *metin, const ic::HucreKaydi &k)
+    {
+        return {std::string_view(metin + k.bas, k.uzunluk & ~ic::SayiBiti),
+                (k.uzunluk & ic::SayiBiti) != 0};
+    }
+
+private:
+    const char *metin_ = nullptr;
+    const ic::HucreKaydi *ilk_ = nullptr;
+    std::size_t adet_ = 0;
+};
+
+// One row, a view into its table.
 struct Satir
 {
     std::size_t kaynak = 0; // the line in a text file, the row (1-based) in a sheet
-    std::vector<Hucre> hucreler;
+    Hucreler hucreler;
+};
+
+// The rows of a table and the text of their cells, kept in three flat
+// arrays: a table of a year's quarter hours is a few allocations, not one
+// per row and one per cell. Rows are read as `Satir` views; readers build
+// them with `yeniSatir` and `hucreEkle`.
+class Satirlar
+{
+public:
+    class iterator
+    {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Satir;
+        using difference_type = std::ptrdiff_t;
+        using reference = Satir;
+        using pointer = void;
+
+        iterator() = default;
+        iterator(const Satirlar *s, std::size_t i) : s_(s), i_(i) {}
+        Satir operator*() const { return (*s_)[i_]; }
+        iterator &operator++()
+        {
+            ++i_;
+            return *this;
+        }
+        iterator operator++(int)
+        {
+            iterator e = *this;
+            ++i_;
+            return e;
+        }
+        friend difference_type operator-(const iterator &a, const iterator &b)
+        {
+            return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+        }
+        friend bool operator==(const iterator &a, const iterator &b) { return a.i_ == b.i_; }
+
+    private:
+        const Satirlar *s_ = nullptr;
+        std::size_t i_ = 0;
+    };
+    using const_iterator = iterator;
+
+    std::size_t size() const { return satirlar_.size(); }
+    bool empty() const { return satirlar_.empty(); }
+    Satir operator[](std::size_t i) const
+    {
+        const SatirKaydi &s = satirlar_[i];
+        return {s.kaynak, Hucreler(metin_.data(), hucreler_.data() + s.ilk, s.adet)};
+    }
+    Satir front() const { return (*this)[0]; }
+    Satir back() const { return (*this)[size() - 1]; }
+    iterator begin() const { return {this, 0}; }
+    iterator end() const { return {this, size()}; }
+
+    // Building: a new (empty) row after the last, then its cells in order.
+    void yeniSatir(std::size_t kaynak);
+    // The text is copied in.
+    void hucreEkle(std::string_view metin, bool sayi = false);
+    // The last row and its cells dropped (their text stays, unused).
+    void sonSatiriSil();
+    void clear();
+    // A row of texts in one go (tests, small tables).
+    void satirEkle(std::size_t kaynak, const std::vector<std::string> &hucreler);
+
+    // Building over a text read whole: `metin` becomes the table's text and
+    // cells name their place in it with `yerindeHucre`; `ekMetin` appends
+    // text of cells that are not in it as written (unescaped quotes) and
+    // returns where it starts.
+    void metniAl(std::string metin);
+    void yerindeHucre(std::size_t bas, std::size_t uzunluk, bool sayi = false);
+    std::size_t ekMetin(std::string_view metin);
+    void ayir(std::size_t satir, std::size_t hucre);
+    std::size_t hucreSayisi() const { return hucreler_.size(); }
+
+private:
+    struct SatirKaydi
+    {
+        std::size_t kaynak = 0;
+        std::uint32_t ilk = 0;
+        std::uint32_t adet = 0;
+    };
+    std::string metin_;
+    std::vector<ic::HucreKaydi> hucreler_;
+    std::vector<SatirKaydi> satirlar_;
 };
 
 // The rows of one file, or of one sheet of a workbook, header row included.
@@ -30,7 +196,7 @@ struct Tablo
     std::string sayfa;   // the sheet read; empty for CSV
     std::string kodlama; // "UTF-8", "UTF-8 (BOM)", "Windows-1254"; empty when the format fixes it
     std::string ayirici; // the CSV field separator as text (",", ";", "\t"); empty for the others
-    std::vector<Satir> satirlar;
+    Satirlar satirlar;
     // An xlsx workbook counting its date serials from 1904-01-01 instead of
     // 1899-12-30 (Excel for Mac of old); the serials mean other days then.
     bool tarih1904 = false;
@@ -61,7 +227,7 @@ TabloOkumasi TabloOku(const std::string &yol, const std::string &sayfa = {});
 
 // The same from bytes in memory, `ad` standing for the file name in
 // messages (the fuzz targets and tests use these).
-TabloOkumasi CsvOku(const std::string &ad, const std::string &baytlar);
+TabloOkumasi CsvOku(const std::string &ad, std::string baytlar);
 TabloOkumasi XlsxOku(const std::string &ad, const std::string &baytlar,
                      const std::string &sayfa = {});
 TabloOkumasi HtmlOku(const std::string &ad, const std::string &baytlar);

@@ -200,12 +200,19 @@ std::string bosluklariDaralt(std::string_view metin)
     return sonuc;
 }
 
-bool bosSatir(const Satir &satir)
+bool bosSatir(const SatirYazisi &satir)
 {
-    for (const Hucre &h : satir.hucreler)
+    for (const HucreYazisi &h : satir.hucreler)
         if (h.metin.find_first_not_of(" \t") != std::string::npos)
             return false;
     return true;
+}
+
+void ekle(Satirlar &satirlar, const SatirYazisi &satir)
+{
+    satirlar.yeniSatir(satir.kaynak);
+    for (const HucreYazisi &h : satir.hucreler)
+        satirlar.hucreEkle(h.metin, h.sayi);
 }
 
 } // namespace dengevar::tablo::ic

@@ -35,8 +35,23 @@ std::size_t satirNumarasi(std::string_view metin, std::size_t yer);
 // Blanks collapsed to one space and trimmed at both ends.
 std::string bosluklariDaralt(std::string_view metin);
 
+// A row as a reader builds it, before it joins its table's flat arrays.
+struct HucreYazisi
+{
+    std::string metin;
+    bool sayi = false;
+};
+struct SatirYazisi
+{
+    std::size_t kaynak = 0;
+    std::vector<HucreYazisi> hucreler;
+};
+
 // A row whose cells are all empty (or blanks) holds nothing for anyone.
-bool bosSatir(const Satir &satir);
+bool bosSatir(const SatirYazisi &satir);
+
+// The row after the table's last.
+void ekle(Satirlar &satirlar, const SatirYazisi &satir);
 
 // Runs a reader that throws nothing of its own: memory running out becomes
 // the refusal of file `ad` of kind `tur` instead of an exception.

@@ -82,7 +82,7 @@ TabloOkumasi TabloOku(const std::string &yol, const std::string &sayfa)
     case Tur::Csv:
         break;
     }
-    return CsvOku(yol, baytlar);
+    return CsvOku(yol, std::move(baytlar));
 }
 
 std::vector<std::string> SayfaAdlari(const std::string &yol)

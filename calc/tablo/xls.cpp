@@ -171,7 +171,7 @@ TabloOkumasi xlsTablosu(const std::string &ad, const std::string &yol, const std
         return sonuc;
     }
     for (unsigned int r = 0; r < satirSayisi; ++r) {
-        Satir s;
+        ic::SatirYazisi s;
         s.kaynak = r + 1;
         for (unsigned short c = 0; c < sutunSayisi; ++c) {
             FreeXL_CellValue v;
@@ -181,7 +181,7 @@ TabloOkumasi xlsTablosu(const std::string &ad, const std::string &yol, const std
                                               ": hücre okunamadı (bozuk XLS)");
                 return sonuc;
             }
-            Hucre h;
+            ic::HucreYazisi h;
             switch (v.type) {
             case FREEXL_CELL_INT:
                 h.metin = std::to_string(v.value.int_value);
@@ -208,7 +208,7 @@ TabloOkumasi xlsTablosu(const std::string &ad, const std::string &yol, const std
         while (!s.hucreler.empty() && s.hucreler.back().metin.empty())
             s.hucreler.pop_back();
         if (!ic::bosSatir(s))
-            t.satirlar.push_back(std::move(s));
+            ic::ekle(t.satirlar, s);
     }
     if (t.satirlar.empty())
         sonuc.hata = ic::hata(ad, "'" + t.sayfa + "' sayfası boş; okunacak tablo yok");
@@ -221,7 +221,7 @@ class Yazici
 {
 public:
     void sayi(std::uint64_t n) { veri.append(reinterpret_cast<const char *>(&n), sizeof n); }
-    void metin(const std::string &m)
+    void metin(std::string_view m)
     {
         sayi(m.size());
         veri += m;
@@ -280,21 +280,18 @@ bool coz(const std::string &v, TabloOkumasi &o)
     std::uint64_t satirSayisi = 0;
     if (!r.metin(o.hata) || !r.metin(o.tablo.sayfa) || !r.sayi(satirSayisi))
         return false;
+    std::string metin;
     for (std::uint64_t i = 0; i < satirSayisi; ++i) {
-        Satir s;
         std::uint64_t kaynak = 0, hucreSayisi = 0;
         if (!r.sayi(kaynak) || !r.sayi(hucreSayisi))
             return false;
-        s.kaynak = static_cast<std::size_t>(kaynak);
+        o.tablo.satirlar.yeniSatir(static_cast<std::size_t>(kaynak));
         for (std::uint64_t k = 0; k < hucreSayisi; ++k) {
-            Hucre h;
             std::uint64_t sayi = 0;
-            if (!r.sayi(sayi) || !r.metin(h.metin))
+            if (!r.sayi(sayi) || !r.metin(metin))
                 return false;
-            h.sayi = sayi != 0;
-            s.hucreler.push_back(std::move(h));
+            o.tablo.satirlar.hucreEkle(metin, sayi != 0);
         }
-        o.tablo.satirlar.push_back(std::move(s));
     }
     return r.bitti();
 }

@@ -413,7 +413,7 @@ private:
             throw Hata{t_.sayfa + ": satır " + std::to_string(n) + " sırasız"};
         satirNo_ = n;
         satirda_ = true;
-        satir_ = Satir{};
+        satir_ = ic::SatirYazisi{};
         satir_.kaynak = n;
     }
 
@@ -423,7 +423,7 @@ private:
             return;
         satirda_ = false;
         if (!ic::bosSatir(satir_))
-            t_.satirlar.push_back(std::move(satir_));
+            ic::ekle(t_.satirlar, satir_);
         else
             hucreSayisi_ -= satir_.hucreler.size();
     }
@@ -451,7 +451,7 @@ private:
         if (!hucrede_)
             return;
         hucrede_ = false;
-        Hucre h;
+        ic::HucreYazisi h;
         if (tip_.empty() || tip_ == "n") {
             h.sayi = !v_.empty();
             h.metin = std::move(v_);
@@ -480,7 +480,7 @@ private:
 
     Tablo &t_;
     const std::vector<std::string> &paylasilan_;
-    Satir satir_;
+    ic::SatirYazisi satir_;
     std::size_t satirNo_ = 0;
     bool satirda_ = false;
     bool hucrede_ = false;

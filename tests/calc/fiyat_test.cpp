@@ -18,13 +18,8 @@ tablo::Tablo csvTablosu(const std::vector<std::vector<std::string>> &satirlar)
     tablo::Tablo t;
     t.dosya = "f.csv";
     t.tur = "CSV";
-    for (std::size_t i = 0; i < satirlar.size(); ++i) {
-        tablo::Satir s;
-        s.kaynak = i + 1;
-        for (const std::string &m : satirlar[i])
-            s.hucreler.push_back({m, false});
-        t.satirlar.push_back(std::move(s));
-    }
+    for (std::size_t i = 0; i < satirlar.size(); ++i)
+        t.satirlar.satirEkle(i + 1, satirlar[i]);
     return t;
 }
 

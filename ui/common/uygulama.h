@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class QApplication;
 class QTemporaryDir;
@@ -38,9 +39,9 @@ void MesajGoster(QWidget *parent, const QString &metin);
 void HataGoster(QWidget *parent, const QString &metin);
 
 // Conversions between the calculation's UTF-8 texts and Qt's.
-inline QString qs(const std::string &s)
+inline QString qs(std::string_view s)
 {
-    return QString::fromStdString(s);
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 inline std::string ss(const QString &s)
 {

@@ -405,8 +405,7 @@ void genisSatirlariOku(HazirTablo &t, const std::vector<int> &yazmaclar, const O
     t.gunSatirlari.reserve(gunler.size());
     for (const auto &[gun, g] : gunler)
         t.gunSatirlari.push_back(g.satir);
-    std::stable_sort(t.kayitlar.begin(), t.kayitlar.end(),
-                     [](const Kayit &x, const Kayit &z) { return x.etiket < z.etiket; });
+    kayitlariSirala(t.kayitlar);
 }
 
 } // namespace dengevar::profil::okuma

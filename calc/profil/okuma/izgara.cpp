@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace dengevar::profil::okuma {
 
@@ -134,7 +135,29 @@ int carpanBasamagi(double carpan)
 // times the multiplier, at 15 significant digits as the meter readings take
 // it. When the exact product has no more than 15 digits, rounding it at its
 // own decimals gives the same number without writing it out as text.
-double endeksFarki(const Birlesik &onceki, const Birlesik &b, int y)
+// A joined row's values, gathered from its records.
+struct Degerler
+{
+    std::array<double, 3> deger{Bos, Bos, Bos};
+    std::array<std::uint8_t, 3> basamak{};
+    std::array<double, 3> carpan{1, 1, 1};
+};
+
+Degerler degerler(const std::vector<HazirTablo> &hazir, const Birlesik &b)
+{
+    Degerler d;
+    for (std::size_t y = 0; y < 3; ++y) {
+        if (b.kayit[y] == YokKayit)
+            continue;
+        const Kayit &k = hazir[b.tablo[y]].kayitlar[b.kayit[y]];
+        d.deger[y] = k.deger[y];
+        d.basamak[y] = k.basamak[y];
+        d.carpan[y] = k.carpan;
+    }
+    return d;
+}
+
+double endeksFarki(const Degerler &onceki, const Degerler &b, int y)
 {
     long double fark = static_cast<long double>(b.deger[y]) - onceki.deger[y];
     const int basamak = std::max(onceki.basamak[y], b.basamak[y]);
@@ -153,9 +176,19 @@ double endeksFarki(const Birlesik &onceki, const Birlesik &b, int y)
 }
 
 // A row with every register's value.
-bool tam(const Birlesik &b)
+bool tam(const Degerler &b)
 {
     return !std::isnan(b.deger[0]) && !std::isnan(b.deger[1]) && !std::isnan(b.deger[2]);
+}
+
+void ayir(Seri &seri, std::size_t adet)
+{
+    seri.baslangic.reserve(adet);
+    seri.uzunlukDk.reserve(adet);
+    seri.aktif.reserve(adet);
+    seri.enduktif.reserve(adet);
+    seri.kapasitif.reserve(adet);
+    seri.durum.reserve(adet);
 }
 
 void ekle(Seri &seri, Dakika bas, std::int32_t uzunluk, std::array<double, 3> e, AralikDurumu d)
@@ -184,46 +217,68 @@ std::uint8_t birimBasamagi(std::uint8_t basamak, int us)
     return static_cast<std::uint8_t>(std::clamp(int(basamak) - us, 0, 30));
 }
 
-// Where a wide table's record `kayit` was: its day's row of the register,
-// its interval's column.
-Kaynak genisKaynak(const HazirTablo &t, std::size_t kayit, int y)
+// Where register `y` of a joined row was read, for a refusal: a long
+// table's row and the register's column; a wide table's day row of the
+// register and the interval's column.
+[[noreturn]] void kaynaktaReddet(const std::vector<HazirTablo> &hazir, const Birlesik &b, int y,
+                                 const std::string &neden)
 {
+    const HazirTablo &t = hazir[b.tablo[y]];
+    const std::size_t kayit = b.kayit[y];
+    if (!t.genis)
+        reddet(t, t.kayitlar[kayit].satir, t.yazmac[y], neden);
     const std::size_t adet = static_cast<std::size_t>(1440 / t.genisAdim);
-    return {t.no, t.gunSatirlari[kayit / adet][static_cast<std::size_t>(y)],
-            t.ilkAralik + kayit % adet};
+    reddet(t, t.gunSatirlari[kayit / adet][static_cast<std::size_t>(y)], t.ilkAralik + kayit % adet,
+           neden);
 }
 
 } // namespace
 
+void birimleriUygula(std::vector<HazirTablo> &hazir)
+{
+    for (HazirTablo &t : hazir)
+        for (int y = 0; y < 3; ++y) {
+            if (t.yazmac[y] == Yok || t.birimUssu[y] == 0)
+                continue;
+            for (Kayit &k : t.kayitlar) {
+                k.deger[y] = birimle(k.deger[y], t.birimUssu[y]);
+                k.basamak[y] = birimBasamagi(k.basamak[y], t.birimUssu[y]);
+            }
+        }
+}
+
 std::vector<Birlesik> satirlariBirlestir(const std::vector<HazirTablo> &hazir, Dakika kayma)
 {
     std::vector<Birlesik> satirlar;
-    std::vector<std::pair<Dakika, std::pair<std::size_t, std::size_t>>> sira;
     std::size_t adet = 0;
     for (const HazirTablo &t : hazir)
         adet += t.kayitlar.size();
-    sira.reserve(adet);
     satirlar.reserve(adet);
-    for (const HazirTablo &t : hazir)
-        for (std::size_t i = 0; i < t.kayitlar.size(); ++i)
-            sira.push_back({t.kayitlar[i].etiket + kayma, {t.no, i}});
-    std::stable_sort(sira.begin(), sira.end(),
-                     [](const auto &x, const auto &y) { return x.first < y.first; });
-    for (const auto &[bitis, yerBilgisi] : sira) {
-        if (satirlar.empty() || satirlar.back().bitis != bitis) {
-            satirlar.emplace_back();
-            satirlar.back().bitis = bitis;
-        }
-        const HazirTablo &t = hazir[yerBilgisi.first];
-        const Kayit &k = t.kayitlar[yerBilgisi.second];
-        for (int y = 0; y < 3; ++y) {
-            if (t.yazmac[y] == Yok)
-                continue;
-            satirlar.back().deger[y] = birimle(k.deger[y], t.birimUssu[y]);
-            satirlar.back().basamak[y] = birimBasamagi(k.basamak[y], t.birimUssu[y]);
-            satirlar.back().carpan[y] = k.carpan[y];
-            satirlar.back().kaynak[y] =
-                t.genis ? genisKaynak(t, yerBilgisi.second, y) : Kaynak{t.no, k.satir, t.yazmac[y]};
+    // A merge of the tables' time-ordered records: a row per time.
+    std::vector<std::size_t> sonraki(hazir.size(), 0);
+    for (;;) {
+        Dakika bitis = std::numeric_limits<Dakika>::max();
+        bool kalan = false;
+        for (std::size_t n = 0; n < hazir.size(); ++n)
+            if (sonraki[n] < hazir[n].kayitlar.size()) {
+                bitis = std::min(bitis, hazir[n].kayitlar[sonraki[n]].etiket + kayma);
+                kalan = true;
+            }
+        if (!kalan)
+            break;
+        Birlesik &b = satirlar.emplace_back();
+        b.bitis = bitis;
+        for (std::size_t n = 0; n < hazir.size(); ++n) {
+            const HazirTablo &t = hazir[n];
+            for (; sonraki[n] < t.kayitlar.size() && t.kayitlar[sonraki[n]].etiket + kayma == bitis;
+                 ++sonraki[n]) {
+                for (std::size_t y = 0; y < 3; ++y) {
+                    if (t.yazmac[y] == Yok)
+                        continue;
+                    b.kayit[y] = static_cast<std::uint32_t>(sonraki[n]);
+                    b.tablo[y] = static_cast<std::uint8_t>(n);
+                }
+            }
         }
     }
     return satirlar;
@@ -233,35 +288,40 @@ double endekslerdenSeri(const std::vector<Birlesik> &satirlar, const std::vector
                         int adim, ProfilOkumasi &sonuc)
 {
     Seri &seri = sonuc.seri;
+    ayir(seri, satirlar.size());
     double gosterilenCarpan = 1;
-    const Birlesik *onceki = nullptr;
-    for (const Birlesik &b : satirlar) {
+    bool ilk = true;
+    Dakika oncekiBitis = 0;
+    Degerler onceki;
+    for (const Birlesik &satir : satirlar) {
+        const Degerler b = degerler(hazir, satir);
         if (!tam(b))
             continue;
-        if (!onceki) {
-            onceki = &b;
+        if (ilk) {
+            ilk = false;
+            oncekiBitis = satir.bitis;
+            onceki = b;
             gosterilenCarpan = b.carpan[0];
             continue;
         }
         std::array<double, 3> e{};
         for (int y = 0; y < 3; ++y) {
-            if (b.deger[y] < onceki->deger[y]) {
-                const Kaynak &k = b.kaynak[y];
-                reddet(hazir[k.tablo], k.satir, k.sutun,
-                       "endeks azalıyor (" + formatNumber(onceki->deger[y]) + " → " +
-                           formatNumber(b.deger[y]) +
-                           "): sayaç değişmiş ya da başa dönmüş olabilir; tahmin edilmez.");
-            }
-            e[y] = endeksFarki(*onceki, b, y);
+            if (b.deger[y] < onceki.deger[y])
+                kaynaktaReddet(hazir, satir, y,
+                               "endeks azalıyor (" + formatNumber(onceki.deger[y]) + " → " +
+                                   formatNumber(b.deger[y]) +
+                                   "): sayaç değişmiş ya da başa dönmüş olabilir; tahmin edilmez.");
+            e[y] = endeksFarki(onceki, b, y);
         }
-        const Dakika uzunluk = b.bitis - onceki->bitis;
+        const Dakika uzunluk = satir.bitis - oncekiBitis;
         if (uzunluk > adim)
-            sonuc.bosluklar.push_back({onceki->bitis, b.bitis - adim, uzunluk / adim - 1});
+            sonuc.bosluklar.push_back({oncekiBitis, satir.bitis - adim, uzunluk / adim - 1});
         if (uzunluk > std::numeric_limits<std::int32_t>::max())
             throw Red("Dosyadaki zamanlar arasında çok uzun bir boşluk var.");
-        ekle(seri, onceki->bitis, static_cast<std::int32_t>(uzunluk), e,
+        ekle(seri, oncekiBitis, static_cast<std::int32_t>(uzunluk), e,
              uzunluk == adim ? AralikDurumu::Var : AralikDurumu::UzunAralik);
-        onceki = &b;
+        oncekiBitis = satir.bitis;
+        onceki = b;
     }
     if (seri.boyut() == 0)
         throw Red(hazir.front().tablo->dosya +
@@ -269,9 +329,10 @@ double endekslerdenSeri(const std::vector<Birlesik> &satirlar, const std::vector
     return gosterilenCarpan;
 }
 
-void tuketimlerdenSeri(const std::vector<Birlesik> &satirlar, DegerTuru tur, int adim,
-                       const std::string &dosya, ProfilOkumasi &sonuc)
+void tuketimlerdenSeri(const std::vector<Birlesik> &satirlar, const std::vector<HazirTablo> &hazir,
+                       DegerTuru tur, int adim, ProfilOkumasi &sonuc)
 {
+    const std::string &dosya = hazir.front().tablo->dosya;
     Seri &seri = sonuc.seri;
     const Dakika ilkBitis = satirlar.front().bitis, sonBitis = satirlar.back().bitis;
     const std::int64_t adet = (sonBitis - ilkBitis) / adim + 1;
@@ -279,14 +340,14 @@ void tuketimlerdenSeri(const std::vector<Birlesik> &satirlar, DegerTuru tur, int
         throw Red(dosya + ": dosya " + zamanYazisi(ilkBitis) + " ile " + zamanYazisi(sonBitis) +
                   " arasını kapsıyor; bu kadar uzun bir dönem okunmaz.");
     const double saatlik = tur == DegerTuru::Guc ? adim / 60.0 : 1.0;
-    seri.baslangic.reserve(static_cast<std::size_t>(adet));
+    ayir(seri, static_cast<std::size_t>(adet));
     std::size_t j = 0;
     std::optional<Bosluk> acik;
     for (std::int64_t n = 0; n < adet; ++n) {
         const Dakika bitis = ilkBitis + n * adim;
-        const bool var = j < satirlar.size() && satirlar[j].bitis == bitis && tam(satirlar[j]);
-        if (var) {
-            const Birlesik &b = satirlar[j];
+        const bool burada = j < satirlar.size() && satirlar[j].bitis == bitis;
+        const Degerler b = burada ? degerler(hazir, satirlar[j]) : Degerler{};
+        if (burada && tam(b)) {
             ekle(seri, bitis - adim, adim,
                  {b.deger[0] * b.carpan[0] * saatlik, b.deger[1] * b.carpan[1] * saatlik,
                   b.deger[2] * b.carpan[2] * saatlik},

@@ -27,26 +27,24 @@ void izgarayiDenetle(const HazirTablo &t, int adim, Dakika baslangic);
 inline constexpr std::size_t EndeksKaniti = 96;
 std::optional<DegerTuru> degerlerdenTur(const HazirTablo &t, const std::vector<int> &yazmaclar);
 
-// Where a value was, for messages.
-struct Kaynak
-{
-    std::size_t tablo = Yok;
-    std::size_t satir = Yok; // index into the table's rows
-    std::size_t sutun = Yok;
-};
+// The values read in kWh and kVArh (kW, kVAr for powers): each register's
+// unit from its header applied to the records, once.
+void birimleriUygula(std::vector<HazirTablo> &hazir);
 
-// One row of the joined tables: every register's value and where it was.
+// One row of the joined tables: for every register the table (`tablo[y]`)
+// and the record (`kayit[y]`) holding its value, YokKayit when none does.
+// The values stay in the records; a row is a few indexes.
+inline constexpr std::uint32_t YokKayit = 0xFFFF'FFFFu;
 struct Birlesik
 {
     Dakika bitis = 0;
-    std::array<double, 3> deger{Bos, Bos, Bos};
-    std::array<std::uint8_t, 3> basamak{};
-    std::array<double, 3> carpan{1, 1, 1};
-    std::array<Kaynak, 3> kaynak{};
+    std::array<std::uint32_t, 3> kayit{YokKayit, YokKayit, YokKayit};
+    std::array<std::uint8_t, 3> tablo{};
 };
 
 // The rows of every table joined by their interval's end (`kayma`: added to
-// the times written, for files that write the starts).
+// the times written, for files that write the starts). Each table's records
+// are in time order; of equal times the first table's come first.
 std::vector<Birlesik> satirlariBirlestir(const std::vector<HazirTablo> &hazir, Dakika kayma);
 
 // Index rows to energies: the difference across missing rows is one long interval.
@@ -55,7 +53,7 @@ double endekslerdenSeri(const std::vector<Birlesik> &satirlar, const std::vector
                         int adim, ProfilOkumasi &sonuc);
 
 // Consumption or power rows on the grid: a missing interval is never a zero.
-void tuketimlerdenSeri(const std::vector<Birlesik> &satirlar, DegerTuru tur, int adim,
-                       const std::string &dosya, ProfilOkumasi &sonuc);
+void tuketimlerdenSeri(const std::vector<Birlesik> &satirlar, const std::vector<HazirTablo> &hazir,
+                       DegerTuru tur, int adim, ProfilOkumasi &sonuc);
 
 } // namespace dengevar::profil::okuma

@@ -1,5 +1,7 @@
 #include "ortak.h"
 
+#include <algorithm>
+
 namespace dengevar::profil::okuma {
 
 std::string tirnakla(const std::string &metin)
@@ -26,10 +28,16 @@ std::string_view kirp(std::string_view s)
     return s;
 }
 
-const Hucre &hucre(const Satir &s, std::size_t sutun)
+void kayitlariSirala(std::vector<Kayit> &kayitlar)
 {
-    static const Hucre bos;
-    return sutun < s.hucreler.size() ? s.hucreler[sutun] : bos;
+    const auto once = [](const Kayit &a, const Kayit &b) { return a.etiket < b.etiket; };
+    if (!std::is_sorted(kayitlar.begin(), kayitlar.end(), once))
+        std::stable_sort(kayitlar.begin(), kayitlar.end(), once);
+}
+
+Hucre hucre(const Satir &s, std::size_t sutun)
+{
+    return sutun < s.hucreler.size() ? s.hucreler[sutun] : Hucre{};
 }
 
 bool bosHucre(const Hucre &h)

@@ -54,7 +54,7 @@ inline bool rakam(char c)
 }
 
 // The cell `sutun` of a row; an empty one past the row's end.
-const Hucre &hucre(const Satir &s, std::size_t sutun);
+Hucre hucre(const Satir &s, std::size_t sutun);
 bool bosHucre(const Hucre &h);
 
 struct Kayit
@@ -63,8 +63,12 @@ struct Kayit
     std::size_t satir = 0;
     std::array<double, 3> deger{Bos, Bos, Bos};
     std::array<std::uint8_t, 3> basamak{};
-    std::array<double, 3> carpan{1, 1, 1};
+    double carpan = 1; // the meter's multiplier of the row
 };
+
+// The records in time order (most files are already; a stable sort keeps
+// the order of equal times for the messages about them).
+void kayitlariSirala(std::vector<Kayit> &kayitlar);
 
 struct HazirTablo
 {

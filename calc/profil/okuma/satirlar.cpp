@@ -292,15 +292,14 @@ void satirlariOku(HazirTablo &t, const std::vector<int> &yazmaclar, bool carpanO
                 reddet(t, i, t.carpan, "çarpan boş.");
             if (c == 0)
                 reddet(t, i, t.carpan, "çarpan sıfır olamaz.");
-            k.carpan.fill(c);
+            k.carpan = c;
         }
         t.kayitlar.push_back(k);
     }
     if (t.kayitlar.size() < 2)
         throw Red(t.tablo->dosya + ": en az iki zamanlı satır gerekir; dosyada " +
                   std::to_string(t.kayitlar.size()) + " var.");
-    std::stable_sort(t.kayitlar.begin(), t.kayitlar.end(),
-                     [](const Kayit &a, const Kayit &b) { return a.etiket < b.etiket; });
+    kayitlariSirala(t.kayitlar);
 }
 
 } // namespace dengevar::profil::okuma

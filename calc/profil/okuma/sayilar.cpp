@@ -9,6 +9,21 @@
 
 namespace dengevar::profil::okuma {
 
+namespace {
+
+// The first of `a` or `b` from `bas` on. A plain loop: find_first_of
+// searches its set once per character, and every number cell of a year's
+// file goes through here several times.
+std::size_t ikisindenBiri(std::string_view s, char a, char b, std::size_t bas = 0)
+{
+    for (std::size_t i = bas; i < s.size(); ++i)
+        if (s[i] == a || s[i] == b)
+            return i;
+    return std::string_view::npos;
+}
+
+} // namespace
+
 std::optional<SayiParcalari> parcala(std::string_view s)
 {
     SayiParcalari p;
@@ -16,7 +31,7 @@ std::optional<SayiParcalari> parcala(std::string_view s)
         p.eksi = s.front() == '-';
         s.remove_prefix(1);
     }
-    const std::size_t e = s.find_first_of("eE");
+    const std::size_t e = ikisindenBiri(s, 'e', 'E');
     if (e != std::string_view::npos) {
         p.us = s.substr(e);
         s = s.substr(0, e);
@@ -70,11 +85,10 @@ std::optional<double> sayiCoz(std::string_view metin, char ondalik)
     const char grup = ondalik == '.' ? ',' : '.';
     const std::string_view g = p->govde;
     const std::size_t ond = g.find(ondalik);
-    if (ond != std::string_view::npos && g.find_first_of(".,", ond + 1) != std::string_view::npos)
+    if (ond != std::string_view::npos && ikisindenBiri(g, '.', ',', ond + 1) != std::string_view::npos)
         return std::nullopt;
     const std::string_view tam = g.substr(0, ond);
     std::string temiz;
-    temiz.reserve(g.size() + p->us.size() + 1);
     if (p->eksi)
         temiz += '-';
     if (tam.find(grup) != std::string_view::npos) {
@@ -107,7 +121,7 @@ std::optional<double> sayiCoz(std::string_view metin, char ondalik)
 }
 
 // A spreadsheet's number cell: written with a dot at full precision.
-std::optional<double> hucreSayisi(const std::string &metin)
+std::optional<double> hucreSayisi(std::string_view metin)
 {
     const std::string_view s = kirp(metin);
     double deger = 0;
@@ -120,7 +134,7 @@ std::optional<double> hucreSayisi(const std::string &metin)
 std::uint8_t basamakSayisi(std::string_view metin, char ondalik)
 {
     metin = kirp(metin);
-    if (metin.find_first_of("eE") != std::string_view::npos)
+    if (ikisindenBiri(metin, 'e', 'E') != std::string_view::npos)
         return BilinmezBasamak;
     const std::size_t yer = metin.find(ondalik);
     if (yer == std::string_view::npos)

@@ -34,7 +34,7 @@ std::optional<double> sayiCoz(std::string_view metin, char ondalik);
 bool degerYok(std::string_view metin);
 
 // A spreadsheet's number cell: written with a dot at full precision.
-std::optional<double> hucreSayisi(const std::string &metin);
+std::optional<double> hucreSayisi(std::string_view metin);
 
 // Decimal places a number text writes (BilinmezBasamak with an exponent).
 constexpr std::uint8_t BilinmezBasamak = 255;

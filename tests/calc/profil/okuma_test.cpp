@@ -21,17 +21,15 @@ Tablo metinTablosu(const std::string &dosya, const std::string &metin, char ayir
     std::istringstream satirlar(metin);
     std::string satir;
     for (std::size_t no = 1; std::getline(satirlar, satir); ++no) {
-        Satir s;
-        s.kaynak = no;
+        t.satirlar.yeniSatir(no);
         std::size_t bas = 0;
         while (true) {
             const std::size_t son = satir.find(ayirici, bas);
-            s.hucreler.push_back({satir.substr(bas, son - bas), false});
+            t.satirlar.hucreEkle(satir.substr(bas, son - bas));
             if (son == std::string::npos)
                 break;
             bas = son + 1;
         }
-        t.satirlar.push_back(std::move(s));
     }
     return t;
 }
@@ -45,11 +43,9 @@ Tablo sayfaTablosu(const std::string &dosya, const std::string &sayfa,
     t.tur = "XLSX";
     t.sayfa = sayfa;
     for (std::size_t i = 0; i < satirlar.size(); ++i) {
-        Satir s;
-        s.kaynak = i + 1;
+        t.satirlar.yeniSatir(i + 1);
         for (const std::string &h : satirlar[i])
-            s.hucreler.push_back(h.rfind('#', 0) == 0 ? Hucre{h.substr(1), true} : Hucre{h, false});
-        t.satirlar.push_back(std::move(s));
+            t.satirlar.hucreEkle(h.rfind('#', 0) == 0 ? h.substr(1) : h, h.rfind('#', 0) == 0);
     }
     return t;
 }

@@ -29,7 +29,7 @@ Satirlar metinler(const Tablo &t)
     for (const Satir &satir : t.satirlar) {
         s.emplace_back();
         for (const Hucre &h : satir.hucreler)
-            s.back().push_back(h.metin);
+            s.back().emplace_back(h.metin);
     }
     return s;
 }

@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 using dengevar::test::bul;
 
 namespace {
@@ -60,22 +62,36 @@ dengevar::profil::ProfilBolumu profilBolumu(const std::string &kaynak, const std
     return b;
 }
 
-// The row whose first cell is `etiket`; null when there is none.
-const dengevar::tablo::Satir *satir(const dengevar::tablo::Tablo &t, const std::string &etiket)
+// The index of the row whose first cell is `etiket`; the table's size when there is none.
+std::size_t satirNo(const dengevar::tablo::Tablo &t, const std::string &etiket)
 {
-    for (const auto &s : t.satirlar)
+    std::size_t i = 0;
+    for (; i < t.satirlar.size(); ++i) {
+        const auto s = t.satirlar[i];
         if (!s.hucreler.empty() && s.hucreler[0].metin == etiket)
-            return &s;
-    return nullptr;
+            break;
+    }
+    return i;
 }
 
-std::string hucre(const dengevar::tablo::Satir *s, std::size_t sutun)
+// That row; nothing when there is none.
+std::optional<dengevar::tablo::Satir> satir(const dengevar::tablo::Tablo &t,
+                                            const std::string &etiket)
 {
-    return s && sutun < s->hucreler.size() ? s->hucreler[sutun].metin : std::string("(yok)");
+    const std::size_t i = satirNo(t, etiket);
+    if (i == t.satirlar.size())
+        return std::nullopt;
+    return t.satirlar[i];
+}
+
+std::string hucre(const std::optional<dengevar::tablo::Satir> &s, std::size_t sutun)
+{
+    return s && sutun < s->hucreler.size() ? std::string(s->hucreler[sutun].metin)
+                                           : std::string("(yok)");
 }
 
 // The reference of a cell of a read row: column 0 of sheet row 7 is "A7".
-std::string hucreAdi(const dengevar::profil::Satir *s, char sutun)
+std::string hucreAdi(const std::optional<dengevar::tablo::Satir> &s, char sutun)
 {
     return std::string(1, sutun) + std::to_string(s ? s->kaynak : 0);
 }
@@ -183,28 +199,28 @@ private Q_SLOTS:
         const auto &t = okunan.tablo;
         QCOMPARE(hucre(satir(t, "Proje"), 1), std::string("Örnek Fabrika"));
         // Today as a date serial (days since 1899-12-30).
-        const auto *tarih = satir(t, "Teklif tarihi");
+        const auto tarih = satir(t, "Teklif tarihi");
         QVERIFY(tarih && tarih->hucreler.size() > 1 && tarih->hucreler[1].sayi);
-        QCOMPARE(std::stoll(tarih->hucreler[1].metin),
+        QCOMPARE(std::stoll(std::string(tarih->hucreler[1].metin)),
                  QDate(1899, 12, 30).daysTo(QDate::currentDate()));
         // Five capacitors of 2 kVAr at 100 TL, the relay at 200 TL; the rest unpriced.
-        const auto *kondansator = satir(t, "Kondansatör");
+        const auto kondansator = satir(t, "Kondansatör");
         QCOMPARE(hucre(kondansator, 1), std::string("2"));
         QCOMPARE(hucre(kondansator, 2), std::string("5"));
         QCOMPARE(hucre(kondansator, 4), fiyatListesi ? std::string("500") : std::string("(yok)"));
         QCOMPARE(hucre(satir(t, "Toplam (eksik)"), 4), toplam);
         QVERIFY(satir(t, "Fiyatı olmayan parçalar"));
         // The profile's two months, as dates, with the mean saving.
-        const auto *ay = satir(t, "Ay");
-        QCOMPARE(ay != nullptr, profil);
+        const auto ay = satir(t, "Ay");
+        QCOMPARE(ay.has_value(), profil);
         if (profil) {
-            const auto i = static_cast<std::size_t>(ay - t.satirlar.data());
+            const std::size_t i = satirNo(t, "Ay");
             QVERIFY(t.satirlar.size() > i + 3);
             for (std::size_t k = i + 1; k <= i + 2; ++k)
-                QVERIFY(t.satirlar[k].hucreler.at(0).sayi);
-            QCOMPARE(t.satirlar[i + 3].hucreler.at(0).metin,
-                     std::string("Ortalama aylık tasarruf"));
-            QVERIFY(std::stod(hucre(&t.satirlar[i + 3], 3)) > 0);
+                QVERIFY(t.satirlar[k].hucreler[0].sayi);
+            QCOMPARE(t.satirlar[i + 3].hucreler[0].metin,
+                     std::string_view("Ortalama aylık tasarruf"));
+            QVERIFY(std::stod(hucre(t.satirlar[i + 3], 3)) > 0);
         }
     }
 
@@ -285,7 +301,7 @@ private Q_SLOTS:
         QVERIFY(satir(t, std::to_string(yazilanRole) + " kademeli rölenin panosu"));
         const auto bicim = xlsxHucreBicimleri(cikti.toStdString());
         QCOMPARE(bicim.at(hucreAdi(satir(t, "Teklif tarihi"), 'B')), std::string("dd.mm.yyyy"));
-        const auto *roleSatiri = satir(t, "Röle");
+        const auto roleSatiri = satir(t, "Röle");
         QVERIFY(roleSatiri);
         if (!fiyatListesi.isEmpty()) {
             QCOMPARE(bicim.at(hucreAdi(roleSatiri, 'D')), TlBicimi);
@@ -296,13 +312,14 @@ private Q_SLOTS:
         }
         QCOMPARE(bicim.at(hucreAdi(satir(t, "Toplam (eksik)"), 'E')), TlBicimi);
         // The profile's months: dates shown as months, their money in TL.
-        const auto *ay = satir(t, "Ay");
-        QCOMPARE(ay != nullptr, !profilRolesi.isEmpty());
+        const auto ay = satir(t, "Ay");
+        QCOMPARE(ay.has_value(), !profilRolesi.isEmpty());
         if (ay) {
-            const auto i = static_cast<std::size_t>(ay - t.satirlar.data());
+            const std::size_t i = satirNo(t, "Ay");
             for (std::size_t k = i + 1; k <= i + 2; ++k) {
-                const auto *a = &t.satirlar.at(k);
-                QVERIFY(a->hucreler.at(0).sayi);
+                QVERIFY(k < t.satirlar.size());
+                const std::optional<dengevar::tablo::Satir> a = t.satirlar[k];
+                QVERIFY(a->hucreler[0].sayi);
                 QCOMPARE(bicim.at(hucreAdi(a, 'A')), std::string("mm.yyyy"));
                 for (char c : {'B', 'C', 'D'})
                     QCOMPARE(bicim.at(hucreAdi(a, c)), TlBicimi);
