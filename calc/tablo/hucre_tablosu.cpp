@@ -29,32 +29,6 @@ std::string Tablo::konum(std::size_t satir, std::size_t sutun) const
 
 namespace dengevar::tablo {
 
-namespace {
-
-// A cell's place and length must fit the eight bytes it is kept in; a
-// table whose text passes 2 GiB is no load profile.
-std::uint32_t sigdir(std::size_t n)
-{
-    if (n >= ic::SayiBiti)
-        throw std::length_error("tablo çok büyük");
-    return static_cast<std::uint32_t>(n);
-}
-
-} // namespace
-
-void Satirlar::yeniSatir(std::size_t kaynak)
-{
-    satirlar_.push_back({kaynak, sigdir(hucreler_.size()), 0});
-}
-
-void Satirlar::yerindeHucre(std::size_t bas, std::size_t uzunluk, bool sayi)
-{
-    sigdir(bas + uzunluk);
-    hucreler_.push_back({static_cast<std::uint32_t>(bas),
-                         static_cast<std::uint32_t>(uzunluk) | (sayi ? ic::SayiBiti : 0u)});
-    ++satirlar_.back().adet;
-}
-
 std::size_t Satirlar::ekMetin(std::string_view metin)
 {
     const std::size_t bas = metin_.size();

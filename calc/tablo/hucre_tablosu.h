@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -157,7 +158,10 @@ public:
     iterator end() const { return {this, size()}; }
 
     // Building: a new (empty) row after the last, then its cells in order.
-    void yeniSatir(std::size_t kaynak);
+    void yeniSatir(std::size_t kaynak)
+    {
+        satirlar_.push_back({kaynak, sigdir(hucreler_.size()), 0});
+    }
     // The text is copied in.
     void hucreEkle(std::string_view metin, bool sayi = false);
     // The last row and its cells dropped (their text stays, unused).
@@ -171,12 +175,27 @@ public:
     // text of cells that are not in it as written (unescaped quotes) and
     // returns where it starts.
     void metniAl(std::string metin);
-    void yerindeHucre(std::size_t bas, std::size_t uzunluk, bool sayi = false);
+    void yerindeHucre(std::size_t bas, std::size_t uzunluk, bool sayi = false)
+    {
+        sigdir(bas + uzunluk);
+        hucreler_.push_back({static_cast<std::uint32_t>(bas),
+                             static_cast<std::uint32_t>(uzunluk) | (sayi ? ic::SayiBiti : 0u)});
+        ++satirlar_.back().adet;
+    }
     std::size_t ekMetin(std::string_view metin);
     void ayir(std::size_t satir, std::size_t hucre);
     std::size_t hucreSayisi() const { return hucreler_.size(); }
 
 private:
+    // A cell's place and length must fit the eight bytes it is kept in; a
+    // table whose text passes 2 GiB is no load profile.
+    static std::uint32_t sigdir(std::size_t n)
+    {
+        if (n >= ic::SayiBiti)
+            throw std::length_error("tablo çok büyük");
+        return static_cast<std::uint32_t>(n);
+    }
+
     struct SatirKaydi
     {
         std::size_t kaynak = 0;

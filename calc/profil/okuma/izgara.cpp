@@ -119,12 +119,26 @@ long double onKuvveti(int k)
     return kuvvetler[static_cast<std::size_t>(k)];
 }
 
+// std::round, without the library call for the magnitudes a meter's
+// figures have: below 2^62 adding one half is exact in a long double, and
+// the conversion truncates toward zero.
+long double yuvarla(long double x)
+{
+    constexpr long double Sinir = 4611686018427387904.0L; // 2^62
+    if (!(std::fabs(x) < Sinir))
+        return std::round(x);
+    const auto tam = static_cast<std::int64_t>(x < 0 ? x - 0.5L : x + 0.5L);
+    return std::copysign(static_cast<long double>(tam), x);
+}
+
 // Decimal places of a multiplier (40: 0, 2.5: 1); -1 beyond six.
 int carpanBasamagi(double carpan)
 {
     for (int k = 0; k <= 6; ++k) {
         const double v = carpan * static_cast<double>(onKuvveti(k));
-        if (v == std::round(v))
+        // From 2^52 on every double is whole.
+        if (std::fabs(v) >= 4503599627370496.0 ||
+            v == static_cast<double>(static_cast<std::int64_t>(v)))
             return k;
     }
     return -1;
@@ -163,11 +177,11 @@ double endeksFarki(const Degerler &onceki, const Degerler &b, int y)
     const int basamak = std::max(onceki.basamak[y], b.basamak[y]);
     const long double carpan = b.carpan[y];
     if (basamak <= 15) {
-        fark = std::round(fark * onKuvveti(basamak)) / onKuvveti(basamak);
+        fark = yuvarla(fark * onKuvveti(basamak)) / onKuvveti(basamak);
         const int cb = carpanBasamagi(b.carpan[y]);
         if (cb >= 0 && basamak + cb <= 15) {
             const long double olcek = onKuvveti(basamak + cb);
-            const long double tam = std::round(fark * carpan * olcek);
+            const long double tam = yuvarla(fark * carpan * olcek);
             if (std::fabs(tam) < 1e15L)
                 return static_cast<double>(tam / olcek);
         }
