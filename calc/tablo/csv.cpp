@@ -42,6 +42,9 @@ Ayristirma ayristir(std::string_view metin, std::size_t taban, std::size_t ekTab
     std::size_t satir = 1;
     std::size_t adet = 0; // non-empty rows
     auto satirSonu = [&](char c) { return c == '\n' || c == '\r'; };
+    // The bytes that end an unquoted cell, looked up rather than compared.
+    std::array<bool, 256> son{};
+    son[static_cast<unsigned char>(ayirici)] = son['\n'] = son['\r'] = true;
     // One row per line is nearly always right; the cells of every row as
     // many as the first's.
     std::size_t tahmin = 0;
@@ -100,10 +103,11 @@ Ayristirma ayristir(std::string_view metin, std::size_t taban, std::size_t ekTab
                 }
             } else {
                 const std::size_t bas = i;
-                while (i < n && metin[i] != ayirici && !satirSonu(metin[i])) {
-                    dolu = dolu || !bosluk(metin[i]);
+                while (i < n && !son[static_cast<unsigned char>(metin[i])])
                     ++i;
-                }
+                if (!dolu)
+                    dolu = !std::all_of(metin.begin() + static_cast<std::ptrdiff_t>(bas),
+                                        metin.begin() + static_cast<std::ptrdiff_t>(i), bosluk);
                 satirlar.yerindeHucre(taban + bas, i - bas);
             }
             if (satirlar.hucreSayisi() > EnCokHucre) {

@@ -112,6 +112,15 @@ double sayiHucresi(const HazirTablo &t, std::size_t satir, std::size_t sutun, ch
                    std::uint8_t *basamak)
 {
     const Hucre &h = hucre(t.tablo->satirlar[satir], sutun);
+    double duz = 0;
+    std::uint8_t duzBasamak = 0;
+    if (duzSayi(kirp(h.metin), h.sayi ? '.' : ondalik, duz, duzBasamak)) {
+        if (duz > EnBuyukDeger)
+            reddet(t, satir, sutun, "sayı çok büyük: " + tirnakla(std::string(kirp(h.metin))) + ".");
+        if (basamak)
+            *basamak = duzBasamak;
+        return duz;
+    }
     if (bosHucre(h) || (!h.sayi && degerYok(h.metin)))
         return Bos;
     if (basamak)

@@ -22,7 +22,45 @@ std::size_t ikisindenBiri(std::string_view s, char a, char b, std::size_t bas = 
     return std::string_view::npos;
 }
 
+// Digits with at most one '.' or ',' between them ("125000.500", "40",
+// "0,370"): the place of the mark (npos without one); false for any other text.
+bool duzMu(std::string_view m, std::size_t &yer)
+{
+    yer = std::string_view::npos;
+    if (m.empty())
+        return false;
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        const char c = m[i];
+        if (rakam(c))
+            continue;
+        if ((c != '.' && c != ',') || yer != std::string_view::npos || i == 0 ||
+            i + 1 == m.size())
+            return false;
+        yer = i;
+    }
+    return true;
+}
+
 } // namespace
+
+bool duzSayi(std::string_view m, char ondalik, double &deger, std::uint8_t &basamak)
+{
+    std::size_t yer = 0;
+    char tampon[48];
+    if (m.size() >= sizeof tampon || !duzMu(m, yer) ||
+        (yer != std::string_view::npos && m[yer] != ondalik))
+        return false;
+    std::copy(m.begin(), m.end(), tampon);
+    if (yer != std::string_view::npos)
+        tampon[yer] = '.';
+    const auto [son, hata] = std::from_chars(tampon, tampon + m.size(), deger);
+    if (hata != std::errc() || son != tampon + m.size() || !std::isfinite(deger))
+        return false;
+    basamak = yer == std::string_view::npos
+                  ? 0
+                  : static_cast<std::uint8_t>(std::min<std::size_t>(m.size() - yer - 1, 30));
+    return true;
+}
 
 std::optional<SayiParcalari> parcala(std::string_view s)
 {
@@ -52,6 +90,15 @@ std::optional<SayiParcalari> parcala(std::string_view s)
 
 Ondalik ondalikIpucu(std::string_view metin)
 {
+    // Most cells are plain numbers: told in one pass, as below.
+    if (std::size_t yer = 0; duzMu(kirp(metin), yer)) {
+        const std::string_view m = kirp(metin);
+        if (yer == std::string_view::npos)
+            return Ondalik::Bilinmez;
+        if (m.size() - yer - 1 == 3 && yer <= 3 && m.front() != '0')
+            return Ondalik::Belirsiz;
+        return m[yer] == '.' ? Ondalik::Nokta : Ondalik::Virgul;
+    }
     const auto p = parcala(kirp(metin));
     if (!p)
         return Ondalik::Gecersiz;

@@ -33,6 +33,11 @@ std::optional<double> sayiCoz(std::string_view metin, char ondalik);
 // "-", "–", "—", "N/A", "yok": a value cell that says it holds nothing.
 bool degerYok(std::string_view metin);
 
+// A plain number (trimmed): digits with `ondalik` at most once between
+// them, read in one pass as sayiCoz and basamakSayisi read it; false for
+// any other text, which they read.
+bool duzSayi(std::string_view metin, char ondalik, double &deger, std::uint8_t &basamak);
+
 // A spreadsheet's number cell: written with a dot at full precision.
 std::optional<double> hucreSayisi(std::string_view metin);
 
