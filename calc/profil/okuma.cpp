@@ -191,7 +191,7 @@ ProfilOkumasi oku(const std::vector<Tablo> &tablolar, const OkumaAyarlari &a)
     const bool baslangic =
         !hazir.front().genis && (a.baslangicZamani || hazir.front().zamanBaslangic);
     birimleriUygula(hazir);
-    const std::vector<Birlesik> satirlar = satirlariBirlestir(hazir, baslangic ? adim : 0);
+    const Birlesikler satirlar(hazir, baslangic ? adim : 0);
 
     ProfilOkumasi sonuc;
     sonuc.seri.aralikDk = adim;

@@ -261,9 +261,12 @@ void birimleriUygula(std::vector<HazirTablo> &hazir)
         }
 }
 
-std::vector<Birlesik> satirlariBirlestir(const std::vector<HazirTablo> &hazir, Dakika kayma)
+Birlesikler::Birlesikler(const std::vector<HazirTablo> &hazir, Dakika kayma)
+    : hazir_(&hazir), kayma_(kayma), tek_(hazir.size() == 1)
 {
-    std::vector<Birlesik> satirlar;
+    if (tek_)
+        return;
+    std::vector<Birlesik> &satirlar = satirlar_;
     std::size_t adet = 0;
     for (const HazirTablo &t : hazir)
         adet += t.kayitlar.size();
@@ -295,11 +298,10 @@ std::vector<Birlesik> satirlariBirlestir(const std::vector<HazirTablo> &hazir, D
             }
         }
     }
-    return satirlar;
 }
 
-double endekslerdenSeri(const std::vector<Birlesik> &satirlar, const std::vector<HazirTablo> &hazir,
-                        int adim, ProfilOkumasi &sonuc)
+double endekslerdenSeri(const Birlesikler &satirlar, const std::vector<HazirTablo> &hazir, int adim,
+                        ProfilOkumasi &sonuc)
 {
     Seri &seri = sonuc.seri;
     ayir(seri, satirlar.size());
@@ -307,7 +309,8 @@ double endekslerdenSeri(const std::vector<Birlesik> &satirlar, const std::vector
     bool ilk = true;
     Dakika oncekiBitis = 0;
     Degerler onceki;
-    for (const Birlesik &satir : satirlar) {
+    for (std::size_t i = 0; i < satirlar.size(); ++i) {
+        const Birlesik satir = satirlar[i];
         const Degerler b = degerler(hazir, satir);
         if (!tam(b))
             continue;
@@ -343,12 +346,12 @@ double endekslerdenSeri(const std::vector<Birlesik> &satirlar, const std::vector
     return gosterilenCarpan;
 }
 
-void tuketimlerdenSeri(const std::vector<Birlesik> &satirlar, const std::vector<HazirTablo> &hazir,
+void tuketimlerdenSeri(const Birlesikler &satirlar, const std::vector<HazirTablo> &hazir,
                        DegerTuru tur, int adim, ProfilOkumasi &sonuc)
 {
     const std::string &dosya = hazir.front().tablo->dosya;
     Seri &seri = sonuc.seri;
-    const Dakika ilkBitis = satirlar.front().bitis, sonBitis = satirlar.back().bitis;
+    const Dakika ilkBitis = satirlar[0].bitis, sonBitis = satirlar[satirlar.size() - 1].bitis;
     const std::int64_t adet = (sonBitis - ilkBitis) / adim + 1;
     if (adet > EnCokAralik)
         throw Red(dosya + ": dosya " + zamanYazisi(ilkBitis) + " ile " + zamanYazisi(sonBitis) +

@@ -44,16 +44,40 @@ struct Birlesik
 
 // The rows of every table joined by their interval's end (`kayma`: added to
 // the times written, for files that write the starts). Each table's records
-// are in time order; of equal times the first table's come first.
-std::vector<Birlesik> satirlariBirlestir(const std::vector<HazirTablo> &hazir, Dakika kayma);
+// are in time order; of equal times the first table's come first. One table
+// is its own records, a row each, and is not copied.
+class Birlesikler
+{
+public:
+    Birlesikler(const std::vector<HazirTablo> &hazir, Dakika kayma);
+    std::size_t size() const { return tek_ ? hazir_->front().kayitlar.size() : satirlar_.size(); }
+    Birlesik operator[](std::size_t i) const
+    {
+        if (!tek_)
+            return satirlar_[i];
+        const HazirTablo &t = hazir_->front();
+        Birlesik b;
+        b.bitis = t.kayitlar[i].etiket + kayma_;
+        for (std::size_t y = 0; y < 3; ++y)
+            if (t.yazmac[y] != Yok)
+                b.kayit[y] = static_cast<std::uint32_t>(i);
+        return b;
+    }
+
+private:
+    const std::vector<HazirTablo> *hazir_;
+    Dakika kayma_;
+    bool tek_;
+    std::vector<Birlesik> satirlar_;
+};
 
 // Index rows to energies: the difference across missing rows is one long interval.
 // Returns the multiplier of the first whole row, as shown to the user.
-double endekslerdenSeri(const std::vector<Birlesik> &satirlar, const std::vector<HazirTablo> &hazir,
-                        int adim, ProfilOkumasi &sonuc);
+double endekslerdenSeri(const Birlesikler &satirlar, const std::vector<HazirTablo> &hazir, int adim,
+                        ProfilOkumasi &sonuc);
 
 // Consumption or power rows on the grid: a missing interval is never a zero.
-void tuketimlerdenSeri(const std::vector<Birlesik> &satirlar, const std::vector<HazirTablo> &hazir,
+void tuketimlerdenSeri(const Birlesikler &satirlar, const std::vector<HazirTablo> &hazir,
                        DegerTuru tur, int adim, ProfilOkumasi &sonuc);
 
 } // namespace dengevar::profil::okuma

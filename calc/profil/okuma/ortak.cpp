@@ -9,24 +9,6 @@ std::string tirnakla(const std::string &metin)
     return "\"" + metin + "\"";
 }
 
-std::string_view kirp(std::string_view s)
-{
-    const auto bosluk = [](std::string_view v, bool bas) -> std::size_t {
-        if (v.empty())
-            return 0;
-        const char c = bas ? v.front() : v.back();
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
-            return 1;
-        if (v.size() >= 2 && (bas ? v.substr(0, 2) : v.substr(v.size() - 2)) == "\xC2\xA0")
-            return 2;
-        return 0;
-    };
-    for (std::size_t n; (n = bosluk(s, true));)
-        s.remove_prefix(n);
-    for (std::size_t n; (n = bosluk(s, false));)
-        s.remove_suffix(n);
-    return s;
-}
 
 void kayitlariSirala(std::vector<Kayit> &kayitlar)
 {
@@ -35,10 +17,6 @@ void kayitlariSirala(std::vector<Kayit> &kayitlar)
         std::stable_sort(kayitlar.begin(), kayitlar.end(), once);
 }
 
-Hucre hucre(const Satir &s, std::size_t sutun)
-{
-    return sutun < s.hucreler.size() ? s.hucreler[sutun] : Hucre{};
-}
 
 bool bosHucre(const Hucre &h)
 {

@@ -45,8 +45,25 @@ inline constexpr const char *TarihSirasiYolu =
 
 std::string tirnakla(const std::string &metin);
 
-// Blanks (and no-break spaces) off both ends.
-std::string_view kirp(std::string_view s);
+// Blanks (and no-break spaces) off both ends. Inline: every cell read goes through it.
+inline std::string_view kirp(std::string_view s)
+{
+    const auto bosluk = [](std::string_view v, bool bas) -> std::size_t {
+        if (v.empty())
+            return 0;
+        const char c = bas ? v.front() : v.back();
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            return 1;
+        if (v.size() >= 2 && (bas ? v.substr(0, 2) : v.substr(v.size() - 2)) == "\xC2\xA0")
+            return 2;
+        return 0;
+    };
+    for (std::size_t n; (n = bosluk(s, true));)
+        s.remove_prefix(n);
+    for (std::size_t n; (n = bosluk(s, false));)
+        s.remove_suffix(n);
+    return s;
+}
 
 inline bool rakam(char c)
 {
@@ -54,16 +71,19 @@ inline bool rakam(char c)
 }
 
 // The cell `sutun` of a row; an empty one past the row's end.
-Hucre hucre(const Satir &s, std::size_t sutun);
+inline Hucre hucre(const Satir &s, std::size_t sutun)
+{
+    return sutun < s.hucreler.size() ? s.hucreler[sutun] : Hucre{};
+}
 bool bosHucre(const Hucre &h);
 
 struct Kayit
 {
     Dakika etiket = 0; // the time as written
-    std::size_t satir = 0;
     std::array<double, 3> deger{Bos, Bos, Bos};
+    double carpan = 1;        // the meter's multiplier of the row
+    std::uint32_t satir = 0;  // the table's row (a table holds at most EnCokHucre cells)
     std::array<std::uint8_t, 3> basamak{};
-    double carpan = 1; // the meter's multiplier of the row
 };
 
 // The records in time order (most files are already; a stable sort keeps
