@@ -1,19 +1,29 @@
 #!/usr/bin/env python3
-"""The same work as BM_ProfilCsv, in pandas, to compare side by side.
+"""A year of quarter-hour indexes read and summed by month: pandas beside
+dengevar, measured in turn on the same machine at the same time.
 
-Reads the year of quarter-hour indexes that dengevar_bench_profil writes
-(its path is printed by the benchmark; default below), parses the dates,
-takes the index differences times the multiplier and sums them per month.
+Three figures, each the median of the rounds:
+  - pandas 1.5 in this process (imports and caches warm): read the CSV,
+    parse the dates, take the index differences times the multiplier and
+    sum them per month;
+  - the whole command `dengevar-hesap profil --json FILE`, as a new
+    process each time (start-up, reading, months, JSON);
+  - the command's start-up alone (`dengevar-hesap --version`), for scale.
+The rounds alternate, so a machine that slows down slows all of them.
+
 Needs pandas (Debian: apt-get install -y python3-pandas); without it the
 script says so and exits with 0, measuring nothing.
 
-    build/dev/bin/dengevar_bench_profil --benchmark_filter=BM_ProfilCsv
-    /usr/bin/python3 bench/profil/pandas_karsilastir.py [/tmp/dengevar_bench_profil/yil.csv]
+    build/dev/bin/dengevar_bench_profil --benchmark_filter=BM_ProfilCsv   # writes the file
+    /usr/bin/python3 bench/profil/pandas_karsilastir.py [build/dev/bin/dengevar-hesap [FILE]]
 """
+import subprocess
 import sys
 import tempfile
 import time
 from pathlib import Path
+
+TURLAR = 21
 
 
 def main() -> int:
@@ -22,13 +32,17 @@ def main() -> int:
     except ImportError:
         print("pandas yok: karşılaştırma yapılmadı (apt-get install -y python3-pandas).")
         return 0
-    yol = Path(sys.argv[1]) if len(sys.argv) > 1 else \
+    komut = Path(sys.argv[1]) if len(sys.argv) > 1 else Path("build/dev/bin/dengevar-hesap")
+    yol = Path(sys.argv[2]) if len(sys.argv) > 2 else \
         Path(tempfile.gettempdir()) / "dengevar_bench_profil" / "yil.csv"
     if not yol.exists():
         print(f"{yol} yok: önce dengevar_bench_profil çalıştırılmalı.")
         return 0
+    if not komut.exists():
+        print(f"{komut} yok: önce derlenmeli (cmake --build --preset dev).")
+        return 0
 
-    def is_():
+    def pandas_isi():
         d = pd.read_csv(yol)
         d["load_profile_date"] = pd.to_datetime(d["load_profile_date"],
                                                 format="%Y-%m-%d %H:%M:%S.%f")
@@ -38,20 +52,30 @@ def main() -> int:
         ay = (d["load_profile_date"] - pd.Timedelta(minutes=15)).dt.to_period("M")
         return fark.groupby(ay).sum()
 
-    is_()  # warm-up: imports and caches
-    # Wall and CPU time, as Google Benchmark reports both ("Time", "CPU"):
-    # on a busy machine only the CPU time compares.
-    sureler, islemci = [], []
-    for _ in range(10):
-        bas, cpu = time.perf_counter(), time.process_time()
-        aylar = is_()
-        sureler.append(time.perf_counter() - bas)
-        islemci.append(time.process_time() - cpu)
-    sureler.sort()
-    islemci.sort()
-    print(f"pandas {pd.__version__}: {len(aylar)} ay; süre ortanca "
-          f"{sureler[len(sureler) // 2] * 1000:.1f} ms, işlemci ortanca "
-          f"{islemci[len(islemci) // 2] * 1000:.1f} ms (en iyi {islemci[0] * 1000:.1f} ms)")
+    def sure(is_):
+        bas = time.perf_counter()
+        is_()
+        return (time.perf_counter() - bas) * 1000
+
+    def calistir(*arg):
+        def is_():
+            subprocess.run([str(komut), *arg], stdout=subprocess.DEVNULL, check=True)
+        return is_
+
+    aylar = pandas_isi()  # warm-up: imports and caches
+    calistir("--version")()
+    olcumler = {"pandas": [], "komut": [], "baslangic": []}
+    for _ in range(TURLAR):
+        olcumler["pandas"].append(sure(pandas_isi))
+        olcumler["komut"].append(sure(calistir("profil", "--json", str(yol))))
+        olcumler["baslangic"].append(sure(calistir("--version")))
+        time.sleep(0.05)
+    ortanca = {k: sorted(v)[len(v) // 2] for k, v in olcumler.items()}
+    print(f"pandas {pd.__version__} ({len(aylar)} ay), süreç içinde: "
+          f"ortanca {ortanca['pandas']:.1f} ms")
+    print(f"dengevar-hesap profil --json, yeni süreç: ortanca {ortanca['komut']:.1f} ms "
+          f"(pandas'ın %{100 * ortanca['komut'] / ortanca['pandas']:.0f}'i)")
+    print(f"dengevar-hesap --version (yalnız başlangıç): ortanca {ortanca['baslangic']:.1f} ms")
     return 0
 
 

@@ -119,18 +119,6 @@ long double onKuvveti(int k)
     return kuvvetler[static_cast<std::size_t>(k)];
 }
 
-// std::round, without the library call for the magnitudes a meter's
-// figures have: below 2^62 adding one half is exact in a long double, and
-// the conversion truncates toward zero.
-long double yuvarla(long double x)
-{
-    constexpr long double Sinir = 4611686018427387904.0L; // 2^62
-    if (!(std::fabs(x) < Sinir))
-        return std::round(x);
-    const auto tam = static_cast<std::int64_t>(x < 0 ? x - 0.5L : x + 0.5L);
-    return std::copysign(static_cast<long double>(tam), x);
-}
-
 // Decimal places of a multiplier (40: 0, 2.5: 1); -1 beyond six.
 int carpanBasamagi(double carpan)
 {
@@ -171,17 +159,46 @@ Degerler degerler(const std::vector<HazirTablo> &hazir, const Birlesik &b)
     return d;
 }
 
+// The same in whole numbers where they are exact: below 2^50 an index
+// times 10^basamak is within a quarter of its whole number, so rounding it
+// gives the digits written, and their difference times the multiplier's
+// digits is the product the general way rounds to. Nearly every meter's
+// figures are here; this path does no long double rounding.
+std::optional<double> tamSayilarla(double onceki, double sonraki, int basamak, double carpan)
+{
+    constexpr double Sinir = 1125899906842624.0; // 2^50
+    const int cb = carpanBasamagi(carpan);
+    if (basamak > 15 || cb < 0 || basamak + cb > 15 || onceki < 0 || sonraki < 0)
+        return std::nullopt;
+    const double olcek = static_cast<double>(onKuvveti(basamak));
+    const double a = onceki * olcek, b = sonraki * olcek;
+    const double c = carpan * static_cast<double>(onKuvveti(cb));
+    if (!(a < Sinir && b < Sinir && c < Sinir))
+        return std::nullopt;
+    const auto fark = static_cast<std::int64_t>(b + 0.5) - static_cast<std::int64_t>(a + 0.5);
+    // The product in doubles first, so the exact one cannot overflow.
+    if (!(std::fabs(static_cast<double>(fark)) * c < 1e15))
+        return std::nullopt;
+    const std::int64_t tam = fark * static_cast<std::int64_t>(c);
+    if (!(tam > -1'000'000'000'000'000 && tam < 1'000'000'000'000'000))
+        return std::nullopt;
+    return static_cast<double>(static_cast<long double>(tam) / onKuvveti(basamak + cb));
+}
+
 double endeksFarki(const Degerler &onceki, const Degerler &b, int y)
 {
+    const int basamakY = std::max(onceki.basamak[y], b.basamak[y]);
+    if (const auto hizli = tamSayilarla(onceki.deger[y], b.deger[y], basamakY, b.carpan[y]))
+        return *hizli;
     long double fark = static_cast<long double>(b.deger[y]) - onceki.deger[y];
     const int basamak = std::max(onceki.basamak[y], b.basamak[y]);
     const long double carpan = b.carpan[y];
     if (basamak <= 15) {
-        fark = yuvarla(fark * onKuvveti(basamak)) / onKuvveti(basamak);
+        fark = std::round(fark * onKuvveti(basamak)) / onKuvveti(basamak);
         const int cb = carpanBasamagi(b.carpan[y]);
         if (cb >= 0 && basamak + cb <= 15) {
             const long double olcek = onKuvveti(basamak + cb);
-            const long double tam = yuvarla(fark * carpan * olcek);
+            const long double tam = std::round(fark * carpan * olcek);
             if (std::fabs(tam) < 1e15L)
                 return static_cast<double>(tam / olcek);
         }
