@@ -9,14 +9,12 @@ std::string tirnakla(const std::string &metin)
     return "\"" + metin + "\"";
 }
 
-
 void kayitlariSirala(std::vector<Kayit> &kayitlar)
 {
     const auto once = [](const Kayit &a, const Kayit &b) { return a.etiket < b.etiket; };
     if (!std::is_sorted(kayitlar.begin(), kayitlar.end(), once))
         std::stable_sort(kayitlar.begin(), kayitlar.end(), once);
 }
-
 
 bool bosHucre(const Hucre &h)
 {

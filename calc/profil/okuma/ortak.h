@@ -81,8 +81,8 @@ struct Kayit
 {
     Dakika etiket = 0; // the time as written
     std::array<double, 3> deger{Bos, Bos, Bos};
-    double carpan = 1;        // the meter's multiplier of the row
-    std::uint32_t satir = 0;  // the table's row (a table holds at most EnCokHucre cells)
+    double carpan = 1;       // the meter's multiplier of the row
+    std::uint32_t satir = 0; // the table's row (a table holds at most EnCokHucre cells)
     std::array<std::uint8_t, 3> basamak{};
 };
 

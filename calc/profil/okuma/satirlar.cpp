@@ -116,7 +116,8 @@ double sayiHucresi(const HazirTablo &t, std::size_t satir, std::size_t sutun, ch
     std::uint8_t duzBasamak = 0;
     if (duzSayi(kirp(h.metin), h.sayi ? '.' : ondalik, duz, duzBasamak)) {
         if (duz > EnBuyukDeger)
-            reddet(t, satir, sutun, "sayı çok büyük: " + tirnakla(std::string(kirp(h.metin))) + ".");
+            reddet(t, satir, sutun,
+                   "sayı çok büyük: " + tirnakla(std::string(kirp(h.metin))) + ".");
         if (basamak)
             *basamak = duzBasamak;
         return duz;

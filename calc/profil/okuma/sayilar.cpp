@@ -33,8 +33,7 @@ bool duzMu(std::string_view m, std::size_t &yer)
         const char c = m[i];
         if (rakam(c))
             continue;
-        if ((c != '.' && c != ',') || yer != std::string_view::npos || i == 0 ||
-            i + 1 == m.size())
+        if ((c != '.' && c != ',') || yer != std::string_view::npos || i == 0 || i + 1 == m.size())
             return false;
         yer = i;
     }
@@ -132,7 +131,8 @@ std::optional<double> sayiCoz(std::string_view metin, char ondalik)
     const char grup = ondalik == '.' ? ',' : '.';
     const std::string_view g = p->govde;
     const std::size_t ond = g.find(ondalik);
-    if (ond != std::string_view::npos && ikisindenBiri(g, '.', ',', ond + 1) != std::string_view::npos)
+    if (ond != std::string_view::npos &&
+        ikisindenBiri(g, '.', ',', ond + 1) != std::string_view::npos)
         return std::nullopt;
     const std::string_view tam = g.substr(0, ond);
     std::string temiz;

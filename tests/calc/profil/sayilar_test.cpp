@@ -18,7 +18,8 @@ struct DuzSayiDurumu
 };
 
 class DuzSayiTablosu : public ::testing::TestWithParam<DuzSayiDurumu>
-{};
+{
+};
 
 TEST_P(DuzSayiTablosu, GenelOkumaylaAyni)
 {
@@ -37,23 +38,18 @@ TEST_P(DuzSayiTablosu, GenelOkumaylaAyni)
 INSTANTIATE_TEST_SUITE_P(
     Metinler, DuzSayiTablosu,
     ::testing::Values(
-        DuzSayiDurumu{"tam", "40", '.', true},
-        DuzSayiDurumu{"nokta", "125000.500", '.', true},
+        DuzSayiDurumu{"tam", "40", '.', true}, DuzSayiDurumu{"nokta", "125000.500", '.', true},
         DuzSayiDurumu{"virgul", "46,978", ',', true},
         DuzSayiDurumu{"sifirla_baslayan", "0,370", ',', true},
         DuzSayiDurumu{"on_yedi_basamak", "12345678901234567.25", '.', true},
         DuzSayiDurumu{"otuz_basamaktan_cok", "1.0000000000000000000000000000000001", '.', true},
         // Anything else goes the general way, which reads it as its own grammar says.
         DuzSayiDurumu{"grup", "1.046,978", ',', false},
-        DuzSayiDurumu{"oteki_isaret", "1.234", ',', false},
-        DuzSayiDurumu{"us", "1e5", '.', false},
-        DuzSayiDurumu{"eksi", "-5", '.', false},
-        DuzSayiDurumu{"isaretle_biten", "5.", '.', false},
-        DuzSayiDurumu{"isaretle_baslayan", ".5", '.', false},
-        DuzSayiDurumu{"bos", "", '.', false},
+        DuzSayiDurumu{"oteki_isaret", "1.234", ',', false}, DuzSayiDurumu{"us", "1e5", '.', false},
+        DuzSayiDurumu{"eksi", "-5", '.', false}, DuzSayiDurumu{"isaretle_biten", "5.", '.', false},
+        DuzSayiDurumu{"isaretle_baslayan", ".5", '.', false}, DuzSayiDurumu{"bos", "", '.', false},
         DuzSayiDurumu{"tire", "-", '.', false},
-        DuzSayiDurumu{"cok_uzun", "1234567890123456789012345678901234567890123456789", '.',
-                      false}),
+        DuzSayiDurumu{"cok_uzun", "1234567890123456789012345678901234567890123456789", '.', false}),
     [](const auto &i) { return std::string(i.param.ad); });
 
 struct IpucuDurumu
@@ -64,7 +60,8 @@ struct IpucuDurumu
 };
 
 class OndalikIpucuTablosu : public ::testing::TestWithParam<IpucuDurumu>
-{};
+{
+};
 
 TEST_P(OndalikIpucuTablosu, Ipucu)
 {
