@@ -91,6 +91,16 @@ bool tekZamanBasligi(const std::string &o)
            o == "load profile date" || o == "datetime" || o == "date time" || o == "timestamp";
 }
 
+bool tarihBasligi(const std::string &o)
+{
+    return o == "tarih" || o == "date";
+}
+
+bool saatBasligi(const std::string &o)
+{
+    return o == "saat" || o == "time";
+}
+
 int aralikUcu(const std::string &o)
 {
     for (const char *b : {"baslangic", "baslangic zamani", "baslangic tarihi", "ilk tarih", "start",

@@ -43,4 +43,9 @@ int aralikUcu(const std::string &o);
 // Whether an olagan() header names one column holding date and time.
 bool tekZamanBasligi(const std::string &o);
 
+// An olagan() header of a date column ("Tarih", "Date"), and of its time
+// column beside it ("Saat", "Time"), as Turkish and English exports name them.
+bool tarihBasligi(const std::string &o);
+bool saatBasligi(const std::string &o);
+
 } // namespace dengevar::profil::okuma

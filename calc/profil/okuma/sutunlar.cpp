@@ -90,7 +90,7 @@ void basligiBul(HazirTablo &t, const OkumaAyarlari &a)
             const std::string o = olagan(h.metin);
             const bool uyar = !zamanAdi.empty()
                                   ? o == olagan(zamanAdi) && !o.empty()
-                                  : tekZamanBasligi(o) || o == "tarih" || aralikUcu(o) == 2;
+                                  : tekZamanBasligi(o) || tarihBasligi(o) || aralikUcu(o) == 2;
             if (uyar) {
                 t.baslik = i;
                 return;
@@ -128,8 +128,8 @@ void zamaniBul(HazirTablo &t, const OkumaAyarlari &a)
         const std::string o = olagan(b.hucreler[i].metin);
         const int uc = aralikUcu(o);
         std::size_t *hedef = tekZamanBasligi(o) ? &tek
-                             : o == "tarih"     ? &tarih
-                             : o == "saat"      ? &saat
+                             : tarihBasligi(o)    ? &tarih
+                             : saatBasligi(o)     ? &saat
                              : uc == 1          ? &bas
                              : uc == 2          ? &bit
                                                 : nullptr;

@@ -210,6 +210,37 @@ INSTANTIATE_TEST_SUITE_P(
                     "kWh",
                     "Z",
                     ""},
+        // English meter software: "Date" and "Time" columns. Ends 23:45 and
+        // 00:00 close July's intervals: 1,25 + 2,75 and 0,5 + 0,5; August 3,5 + 4,
+        // inductive 0,25, capacitive 0,125.
+        DisaAktarim{"ingilizce_date_time",
+                    {{"export.csv", "Date,Time,Active Energy (kWh),Inductive Reactive (kvarh),"
+                                    "Capacitive Reactive (kvarh)\r\n"
+                                    "2025-07-31,23:45,1.25,0.5,0\r\n"
+                                    "2025-08-01,00:00,2.75,0.5,0\r\n"
+                                    "2025-08-01,00:15,3.5,0.25,0\r\n"
+                                    "2025-08-01,00:30,4,0,0.125\r\n"}},
+                    {},
+                    {{4, 1, 0}, {7.5, 0.25, 0.125}},
+                    "nokta",
+                    "dosyadan",
+                    "kWh",
+                    "",
+                    ""},
+        // One "Date" column holding date and time, as a spreadsheet exports it.
+        DisaAktarim{"ingilizce_date_tek_sutun",
+                    {{"export.csv", "Date;Active;Inductive;Capacitive\n"
+                                    "31.07.2025 23:45;1,25;0,5;0\n"
+                                    "01.08.2025 00:00;2,75;0,5;0\n"
+                                    "01.08.2025 00:15;3,5;0,25;0\n"
+                                    "01.08.2025 00:30;4;0;0,125\n"}},
+                    {},
+                    {{4, 1, 0}, {7.5, 0.25, 0.125}},
+                    "virgul",
+                    "dosyadan",
+                    "kWh",
+                    "",
+                    ""},
         DisaAktarim{"iso_turkiye_saati",
                     {{"yerel.csv", "Zaman;Aktif;Endüktif;Kapasitif\n"
                                    "2025-07-31T23:45:00.000+03:00;1,5;0;0\n"
