@@ -32,43 +32,51 @@ struct HucreKaydi
 inline constexpr std::uint32_t SayiBiti = 0x8000'0000u;
 } // namespace ic
 
+namespace ic {
+// An iterator over views made on the fly: `Kaynak` is a small copyable
+// handle whose operator[] makes the i-th view (a cell, a row). It holds no
+// pointer to a view, so it stays valid as long as the table does.
+template <class Deger, class Kaynak> class Yineleyici
+{
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = Deger;
+    using difference_type = std::ptrdiff_t;
+    using reference = Deger;
+    using pointer = void;
+
+    Yineleyici() = default;
+    Yineleyici(Kaynak k, std::size_t i) : k_(k), i_(i) {}
+    Deger operator*() const { return k_[i_]; }
+    Yineleyici &operator++()
+    {
+        ++i_;
+        return *this;
+    }
+    Yineleyici operator++(int)
+    {
+        Yineleyici e = *this;
+        ++i_;
+        return e;
+    }
+    friend difference_type operator-(const Yineleyici &a, const Yineleyici &b)
+    {
+        return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+    }
+    friend bool operator==(const Yineleyici &a, const Yineleyici &b) { return a.i_ == b.i_; }
+
+private:
+    Kaynak k_{};
+    std::size_t i_ = 0;
+};
+} // namespace ic
+
 // The cells of one row, read in place.
 class Hucreler
 {
 public:
-    class iterator
-    {
-    public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = Hucre;
-        using difference_type = std::ptrdiff_t;
-        using reference = Hucre;
-        using pointer = void;
-
-        iterator() = default;
-        iterator(const char *metin, const ic::HucreKaydi *k) : metin_(metin), k_(k) {}
-        Hucre operator*() const { return cevir(metin_, *k_); }
-        iterator &operator++()
-        {
-            ++k_;
-            return *this;
-        }
-        iterator operator++(int)
-        {
-            iterator e = *this;
-            ++k_;
-            return e;
-        }
-        friend difference_type operator-(const iterator &a, const iterator &b)
-        {
-            return a.k_ - b.k_;
-        }
-        friend bool operator==(const iterator &a, const iterator &b) { return a.k_ == b.k_; }
-
-    private:
-        const char *metin_ = nullptr;
-        const ic::HucreKaydi *k_ = nullptr;
-    };
+    // The view itself is the handle: three words, copied into the iterator.
+    using iterator = ic::Yineleyici<Hucre, Hucreler>;
     using const_iterator = iterator;
 
     Hucreler() = default;
@@ -81,8 +89,8 @@ public:
     Hucre operator[](std::size_t i) const { return cevir(metin_, ilk_[i]); }
     Hucre front() const { return (*this)[0]; }
     Hucre back() const { return (*this)[adet_ - 1]; }
-    iterator begin() const { return {metin_, ilk_}; }
-    iterator end() const { return {metin_, ilk_ + adet_}; }
+    iterator begin() const { return {*this, 0}; }
+    iterator end() const { return {*this, adet_}; }
 
     static Hucre cevir(const char *metin, const ic::HucreKaydi &k)
     {
@@ -109,40 +117,14 @@ struct Satir
 // them with `yeniSatir` and `hucreEkle`.
 class Satirlar
 {
-public:
-    class iterator
+    struct Tutamac
     {
-    public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = Satir;
-        using difference_type = std::ptrdiff_t;
-        using reference = Satir;
-        using pointer = void;
-
-        iterator() = default;
-        iterator(const Satirlar *s, std::size_t i) : s_(s), i_(i) {}
-        Satir operator*() const { return (*s_)[i_]; }
-        iterator &operator++()
-        {
-            ++i_;
-            return *this;
-        }
-        iterator operator++(int)
-        {
-            iterator e = *this;
-            ++i_;
-            return e;
-        }
-        friend difference_type operator-(const iterator &a, const iterator &b)
-        {
-            return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
-        }
-        friend bool operator==(const iterator &a, const iterator &b) { return a.i_ == b.i_; }
-
-    private:
-        const Satirlar *s_ = nullptr;
-        std::size_t i_ = 0;
+        const Satirlar *s = nullptr;
+        Satir operator[](std::size_t i) const { return (*s)[i]; }
     };
+
+public:
+    using iterator = ic::Yineleyici<Satir, Tutamac>;
     using const_iterator = iterator;
 
     std::size_t size() const { return satirlar_.size(); }
@@ -154,8 +136,8 @@ public:
     }
     Satir front() const { return (*this)[0]; }
     Satir back() const { return (*this)[size() - 1]; }
-    iterator begin() const { return {this, 0}; }
-    iterator end() const { return {this, size()}; }
+    iterator begin() const { return {Tutamac{this}, 0}; }
+    iterator end() const { return {Tutamac{this}, size()}; }
 
     // Building: a new (empty) row after the last, then its cells in order.
     void yeniSatir(std::size_t kaynak)
