@@ -8,7 +8,11 @@
 #include "okuma/sutunlar.h"
 #include "okuma/zamanlar.h"
 
+#include "tablo/csv_akisi.h"
+
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <new>
 
@@ -30,6 +34,24 @@ std::string birlestir(const std::vector<std::string> &parcalar)
     return s;
 }
 
+// The registers a table holds: its own in a set of three, else all three.
+std::vector<int> yazmacListesi(std::size_t no, bool uc)
+{
+    return uc ? std::vector<int>{static_cast<int>(no)} : std::vector<int>{0, 1, 2};
+}
+
+// The kind of the values: as the user set it, else as the headers say, else
+// as the values show.
+void turuBelirle(HazirTablo &t, const OkumaAyarlari &a, const std::vector<int> &yazmaclar)
+{
+    if (a.tur != DegerTuru::Otomatik)
+        t.tur = a.tur;
+    else if (t.baslikTuru)
+        t.tur = *t.baslikTuru;
+    else
+        t.tur = degerlerdenTur(t, yazmaclar).value_or(DegerTuru::Tuketim);
+}
+
 // One table made ready: its columns found, its rows read, its kind decided.
 HazirTablo tabloyuHazirla(const Tablo &tablo, std::size_t no, bool uc, const OkumaAyarlari &a,
                           bool carpanOku)
@@ -39,8 +61,7 @@ HazirTablo tabloyuHazirla(const Tablo &tablo, std::size_t no, bool uc, const Oku
     t.no = no;
     if (tablo.satirlar.empty())
         throw Red(tablo.dosya + ": dosya boş.");
-    const std::vector<int> yazmaclar =
-        uc ? std::vector<int>{static_cast<int>(no)} : std::vector<int>{0, 1, 2};
+    const std::vector<int> yazmaclar = yazmacListesi(no, uc);
     if (genisBaslikBul(t, a, yazmaclar)) {
         genisSatirlariOku(t, yazmaclar, a);
         t.tur = a.tur != DegerTuru::Otomatik ? a.tur : t.baslikTuru.value_or(DegerTuru::Tuketim);
@@ -50,12 +71,7 @@ HazirTablo tabloyuHazirla(const Tablo &tablo, std::size_t no, bool uc, const Oku
     zamaniBul(t, a);
     yazmaclariBul(t, a, yazmaclar);
     satirlariOku(t, yazmaclar, carpanOku, a);
-    if (a.tur != DegerTuru::Otomatik)
-        t.tur = a.tur;
-    else if (t.baslikTuru)
-        t.tur = *t.baslikTuru;
-    else
-        t.tur = degerlerdenTur(t, yazmaclar).value_or(DegerTuru::Tuketim);
+    turuBelirle(t, a, yazmaclar);
     return t;
 }
 
@@ -156,25 +172,31 @@ OkumaBilgisi okumaBilgisi(const std::vector<HazirTablo> &hazir, const OkumaAyarl
     return o;
 }
 
-ProfilOkumasi oku(const std::vector<Tablo> &tablolar, const OkumaAyarlari &a)
+// The settings checked before any file is: the user's multiplier, if any.
+std::optional<double> ayarlariDenetle(const OkumaAyarlari &a)
 {
-    if (tablolar.size() != 1 && tablolar.size() != 3)
-        throw Red("Bir dosya ya da her yazmaç için bir dosya (üç dosya) gerekir.");
     if (!OndalikAdiGecerli(a.ondalik))
         throw Red("Ondalık ayırıcı \"virgul\" ya da \"nokta\" olmalı: " + tirnakla(a.ondalik) +
                   ".");
     if (!TarihSirasiAdiGecerli(a.tarihSirasi))
         throw Red("Tarih sırası \"gun-ay\" ya da \"ay-gun\" olmalı: " + tirnakla(a.tarihSirasi) +
                   ".");
-    std::optional<double> kullaniciCarpani;
     if (!a.carpan.empty())
-        kullaniciCarpani = carpanMetni(a.carpan);
-    const bool carpanOku =
-        !kullaniciCarpani && a.tur != DegerTuru::Tuketim && a.tur != DegerTuru::Guc;
+        return carpanMetni(a.carpan);
+    return std::nullopt;
+}
 
-    std::vector<HazirTablo> hazir;
-    for (std::size_t n = 0; n < tablolar.size(); ++n)
-        hazir.push_back(tabloyuHazirla(tablolar[n], n, tablolar.size() == 3, a, carpanOku));
+// The meter's multiplier column is read unless the user gave one or said the
+// values are not indexes.
+bool carpanOkunur(const OkumaAyarlari &a, const std::optional<double> &kullaniciCarpani)
+{
+    return !kullaniciCarpani && a.tur != DegerTuru::Tuketim && a.tur != DegerTuru::Guc;
+}
+
+// The tables made ready joined into the series.
+ProfilOkumasi bitir(std::vector<HazirTablo> &hazir, const OkumaAyarlari &a,
+                    const std::optional<double> &kullaniciCarpani)
+{
     const int adim = ortakAdim(hazir);
     const DegerTuru tur = hazir.front().tur;
 
@@ -205,6 +227,114 @@ ProfilOkumasi oku(const std::vector<Tablo> &tablolar, const OkumaAyarlari &a)
     }
     sonuc.okuma = okumaBilgisi(hazir, a, tur, gosterilenCarpan);
     return sonuc;
+}
+
+ProfilOkumasi oku(const std::vector<Tablo> &tablolar, const OkumaAyarlari &a)
+{
+    if (tablolar.size() != 1 && tablolar.size() != 3)
+        throw Red("Bir dosya ya da her yazmaç için bir dosya (üç dosya) gerekir.");
+    const std::optional<double> kullaniciCarpani = ayarlariDenetle(a);
+    const bool carpanOku = carpanOkunur(a, kullaniciCarpani);
+    std::vector<HazirTablo> hazir;
+    for (std::size_t n = 0; n < tablolar.size(); ++n)
+        hazir.push_back(tabloyuHazirla(tablolar[n], n, tablolar.size() == 3, a, carpanOku));
+    return bitir(hazir, a, kullaniciCarpani);
+}
+
+// The stream leaves the file to be read whole.
+struct Vazgec
+{
+};
+
+using Akit = std::function<bool(const std::function<void(Tablo &&)> &, const tablo::SatirAlici &)>;
+
+// One CSV read as a stream: its first rows find the header and the columns as
+// a table's would, then each row becomes a record as it passes, and nothing
+// else of the file is kept. The decisions a table makes from all its rows
+// are followed as the rows pass: the decimal mark from the first cell that
+// tells it, the date order from slashed dates. The stream gives up, for the
+// table to decide and to word any refusal, on anything but a plain reading:
+// a wide layout, slashed dates the user did not order, a cell whose decimal
+// mark is open while no cell has told it yet, a mark no value cell tells, a
+// refusal of any kind. `toplamBayt`: the file's size, to reserve the records.
+std::optional<ProfilOkumasi> akarakOku(const Akit &akit, std::size_t toplamBayt,
+                                       const OkumaAyarlari &a)
+{
+    try {
+        const std::optional<double> kullaniciCarpani = ayarlariDenetle(a);
+        const bool carpanOku = carpanOkunur(a, kullaniciCarpani);
+        const std::vector<int> yazmaclar = yazmacListesi(0, false);
+        const bool ondalikVerildi = !a.ondalik.empty();
+        const bool siraVerildi = !a.tarihSirasi.empty();
+        Tablo bas; // the first rows, for the header and the messages
+        std::vector<HazirTablo> hazir(1);
+        HazirTablo &t = hazir.front();
+        std::optional<KayitOkuyucu> okuyucu;
+        std::vector<std::size_t> sutunlar;
+        std::size_t tarihSutunu = Yok;
+        Ondalik karar = Ondalik::Bilinmez;
+
+        const auto basta = [&](Tablo &&ilk) {
+            bas = std::move(ilk);
+            t.tablo = &bas;
+            if (genisBaslikBul(t, a, yazmaclar))
+                throw Vazgec{};
+            basligiBul(t, a);
+            zamaniBul(t, a);
+            yazmaclariBul(t, a, yazmaclar);
+            sutunlar = sayiSutunlari(t, yazmaclar, carpanOku);
+            tarihSutunu = t.zaman != Yok ? t.zaman : t.tarih;
+            if (ondalikVerildi)
+                ondalikIsaretiniBul(t, sutunlar, a.ondalik);
+            const TarihSirasi sira =
+                siraVerildi ? tarihSirasiniBul(t, a.tarihSirasi) : TarihSirasi::GunAy;
+            okuyucu.emplace(t, yazmaclar, carpanOku, sira);
+            okuyucu->ondalik = ondalikVerildi ? t.ondalik : '.';
+            // Rows as the first ones are long; a little more costs nothing untouched.
+            const std::size_t ilkBayt = std::max<std::size_t>(bas.satirlar.metinBoyutu(), 1);
+            t.kayitlar.reserve(toplamBayt / ilkBayt * bas.satirlar.size() * 5 / 4 + 64);
+        };
+        const auto satirda = [&](const Satir &s, std::size_t i) {
+            if (t.baslik != Yok && i <= t.baslik)
+                return;
+            if (!ondalikVerildi) {
+                bool acik = false;
+                for (const std::size_t c : sutunlar) {
+                    const Ondalik o = hucreIpucu(hucre(s, c));
+                    if (o == Ondalik::Belirsiz) {
+                        acik = true;
+                    } else if (o == Ondalik::Nokta || o == Ondalik::Virgul) {
+                        if (karar == Ondalik::Bilinmez) {
+                            karar = o;
+                            okuyucu->ondalik = o == Ondalik::Virgul ? ',' : '.';
+                        } else if (o != karar) {
+                            throw Vazgec{};
+                        }
+                    }
+                }
+                // Values read before the mark is known must not depend on it.
+                if (acik && karar == Ondalik::Bilinmez)
+                    throw Vazgec{};
+            }
+            bool gunAy = false, ayGun = false;
+            if (!siraVerildi && egikTarih(hucre(s, tarihSutunu), gunAy, ayGun))
+                throw Vazgec{};
+            okuyucu->oku(s, i);
+        };
+        if (!akit(basta, satirda) || !okuyucu)
+            return std::nullopt;
+        if (!ondalikVerildi) {
+            if (karar == Ondalik::Bilinmez)
+                return std::nullopt;
+            t.ondalik = karar == Ondalik::Virgul ? ',' : '.';
+            t.ondalikKaynagi = "dosyadan";
+        }
+        kayitlariBitir(t);
+        turuBelirle(t, a, yazmaclar);
+        return bitir(hazir, a, kullaniciCarpani);
+    } catch (...) {
+        return std::nullopt; // the whole reading will say why, or read it
+    }
 }
 
 } // namespace
@@ -261,6 +391,25 @@ ProfilOkumasi TablolardanOku(const std::vector<Tablo> &tablolar, const OkumaAyar
     return sonuc;
 }
 
+std::optional<ProfilOkumasi> CsvAkarakOku(const std::string &ad, const std::string &baytlar,
+                                          const OkumaAyarlari &ayarlar, std::size_t parca)
+{
+    std::size_t yer = 0;
+    return akarakOku(
+        [&](const std::function<void(Tablo &&)> &basta, const tablo::SatirAlici &satirda) {
+            return tablo::CsvAkit(
+                ad,
+                [&](char *hedef, std::size_t n) {
+                    const std::size_t m = std::min({n, parca, baytlar.size() - yer});
+                    std::copy_n(baytlar.data() + yer, m, hedef);
+                    yer += m;
+                    return m;
+                },
+                basta, satirda, parca);
+        },
+        baytlar.size(), ayarlar);
+}
+
 ProfilOkumasi ProfilOku(const ProfilKaynagi &kaynak, const OkumaAyarlari &ayarlar)
 {
     std::vector<std::string> yollar;
@@ -275,6 +424,17 @@ ProfilOkumasi ProfilOku(const ProfilKaynagi &kaynak, const OkumaAyarlari &ayarla
                              " dosyası verilmedi: üç dosyanın üçü de gerekli.";
                 return sonuc;
             }
+    }
+    if (!kaynak.ucDosya()) {
+        std::error_code ec;
+        const std::uintmax_t boyut = std::filesystem::file_size(kaynak.dosya, ec);
+        auto akarak = akarakOku(
+            [&](const std::function<void(Tablo &&)> &basta, const tablo::SatirAlici &satirda) {
+                return tablo::CsvDosyasiniAkit(kaynak.dosya, basta, satirda);
+            },
+            ec ? 0 : static_cast<std::size_t>(boyut), ayarlar);
+        if (akarak)
+            return std::move(*akarak);
     }
     std::vector<Tablo> tablolar;
     for (const std::string &yol : yollar) {

@@ -111,4 +111,11 @@ ProfilOkumasi ProfilOku(const ProfilKaynagi &kaynak, const OkumaAyarlari &ayarla
 // active, inductive and capacitive ones in that order.
 ProfilOkumasi TablolardanOku(const std::vector<Tablo> &tablolar, const OkumaAyarlari &ayarlar);
 
+// One CSV file read as a stream, `parca` bytes at a time, its table never
+// kept: what TablolardanOku gives for the same bytes, or nothing when the
+// file must be read whole (a refusal, another encoding or layout, a decision
+// that needs every row first). ProfilOku tries it first for a single file.
+std::optional<ProfilOkumasi> CsvAkarakOku(const std::string &ad, const std::string &baytlar,
+                                          const OkumaAyarlari &ayarlar, std::size_t parca);
+
 } // namespace dengevar::profil

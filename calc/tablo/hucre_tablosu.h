@@ -167,6 +167,7 @@ public:
     std::size_t ekMetin(std::string_view metin);
     void ayir(std::size_t satir, std::size_t hucre);
     std::size_t hucreSayisi() const { return hucreler_.size(); }
+    std::size_t metinBoyutu() const { return metin_.size(); }
 
 private:
     // A cell's place and length must fit the eight bytes it is kept in; a

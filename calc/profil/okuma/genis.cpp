@@ -338,8 +338,8 @@ void genisSatirlariOku(HazirTablo &t, const std::vector<int> &yazmaclar, const O
                         hepsi += toplamlar[k][z];
                         toplamlar[k][z] = 0;
                     }
-                toplamHucresiniDenetle(t, i, sutunlar[k], yazmacToplami ? t.yazmacSutunu : t.tarih,
-                                       hepsi, ondalik);
+                toplamHucresiniDenetle(t, s, i, sutunlar[k],
+                                       yazmacToplami ? t.yazmacSutunu : t.tarih, hepsi, ondalik);
             }
             continue;
         }

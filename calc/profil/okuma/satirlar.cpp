@@ -12,6 +12,33 @@
 
 namespace dengevar::profil::okuma {
 
+Ondalik hucreIpucu(const Hucre &h)
+{
+    return h.sayi || bosHucre(h) ? Ondalik::Bilinmez : ondalikIpucu(h.metin);
+}
+
+bool egikTarih(const Hucre &h, bool &gunAy, bool &ayGun)
+{
+    if (h.sayi)
+        return false;
+    const std::string_view m = kirp(h.metin);
+    const std::size_t b1 = m.find('/');
+    if (b1 == std::string_view::npos || b1 == 0 || b1 > 2)
+        return false;
+    const std::size_t b2 = m.find('/', b1 + 1);
+    if (b2 == std::string_view::npos || b2 - b1 - 1 == 0 || b2 - b1 - 1 > 2)
+        return false;
+    const auto sayi = [](std::string_view v) {
+        int n = 0;
+        for (const char c : v)
+            n = rakam(c) ? n * 10 + (c - '0') : 99;
+        return n;
+    };
+    gunAy = sayi(m.substr(0, b1)) > 12;
+    ayGun = sayi(m.substr(b1 + 1, b2 - b1 - 1)) > 12;
+    return true;
+}
+
 namespace {
 
 // What the cells of columns `sutunlar` say of the decimal mark: the first
@@ -31,9 +58,7 @@ Ipucu ipuclari(const HazirTablo &t, const std::vector<std::size_t> &sutunlar, bo
     for (std::size_t i = t.baslik == Yok ? 0 : t.baslik + 1; i < satirlar.size(); ++i) {
         for (const std::size_t s : sutunlar) {
             const Hucre &h = hucre(satirlar[i], s);
-            if (h.sayi || bosHucre(h))
-                continue;
-            const Ondalik o = ondalikIpucu(h.metin);
+            const Ondalik o = hucreIpucu(h);
             if (o == Ondalik::Belirsiz && sonuc.belirsizSatir == Yok) {
                 sonuc.belirsizSatir = i;
                 sonuc.belirsizSutun = s;
@@ -111,7 +136,12 @@ void ondalikIsaretiniBul(HazirTablo &t, const std::vector<std::size_t> &sutunlar
 double sayiHucresi(const HazirTablo &t, std::size_t satir, std::size_t sutun, char ondalik,
                    std::uint8_t *basamak)
 {
-    const Hucre &h = hucre(t.tablo->satirlar[satir], sutun);
+    return sayiDegeri(t, hucre(t.tablo->satirlar[satir], sutun), satir, sutun, ondalik, basamak);
+}
+
+double sayiDegeri(const HazirTablo &t, const Hucre &h, std::size_t satir, std::size_t sutun,
+                  char ondalik, std::uint8_t *basamak)
+{
     double duz = 0;
     std::uint8_t duzBasamak = 0;
     if (duzSayi(kirp(h.metin), h.sayi ? '.' : ondalik, duz, duzBasamak)) {
@@ -149,27 +179,14 @@ TarihSirasi tarihSirasiniBul(HazirTablo &t, const std::string &ayar)
     const auto &satirlar = t.tablo->satirlar;
     std::size_t gunAy = Yok, ayGun = Yok;
     for (std::size_t i = t.baslik == Yok ? 0 : t.baslik + 1; i < satirlar.size(); ++i) {
-        const Hucre &h = hucre(satirlar[i], sutun);
-        if (h.sayi)
-            continue;
-        std::string_view m = kirp(h.metin);
-        const std::size_t b1 = m.find('/');
-        if (b1 == std::string_view::npos || b1 == 0 || b1 > 2)
-            continue;
-        const std::size_t b2 = m.find('/', b1 + 1);
-        if (b2 == std::string_view::npos || b2 - b1 - 1 == 0 || b2 - b1 - 1 > 2)
+        bool gunAyKaniti = false, ayGunKaniti = false;
+        if (!egikTarih(hucre(satirlar[i], sutun), gunAyKaniti, ayGunKaniti))
             continue;
         if (t.tarihSirasi.empty())
             t.tarihSirasi = "gun-ay";
-        const auto sayi = [](std::string_view v) {
-            int n = 0;
-            for (const char c : v)
-                n = rakam(c) ? n * 10 + (c - '0') : 99;
-            return n;
-        };
-        if (sayi(m.substr(0, b1)) > 12 && gunAy == Yok)
+        if (gunAyKaniti && gunAy == Yok)
             gunAy = i;
-        if (sayi(m.substr(b1 + 1, b2 - b1 - 1)) > 12 && ayGun == Yok)
+        if (ayGunKaniti && ayGun == Yok)
             ayGun = i;
     }
     if (gunAy != Yok && ayGun != Yok)
@@ -192,11 +209,12 @@ bool toplamEtiketi(const Hucre &h)
     return o == "toplam" || o == "genel toplam" || o == "total" || o == "grand total";
 }
 
-void toplamHucresiniDenetle(const HazirTablo &t, std::size_t satir, std::size_t sutun,
-                            std::size_t etiketSutunu, long double toplam, char ondalik)
+void toplamHucresiniDenetle(const HazirTablo &t, const Satir &s, std::size_t satir,
+                            std::size_t sutun, std::size_t etiketSutunu, long double toplam,
+                            char ondalik)
 {
     std::uint8_t basamak = 0;
-    const double yazilan = sayiHucresi(t, satir, sutun, ondalik, &basamak);
+    const double yazilan = sayiDegeri(t, hucre(s, sutun), satir, sutun, ondalik, &basamak);
     if (std::isnan(yazilan))
         return;
     const long double pay =
@@ -204,7 +222,7 @@ void toplamHucresiniDenetle(const HazirTablo &t, std::size_t satir, std::size_t 
         1e-9L * std::fabs(toplam);
     if (std::fabs(toplam - yazilan) > pay)
         reddet(t, satir, sutun,
-               tirnakla(std::string(kirp(hucre(t.tablo->satirlar[satir], etiketSutunu).metin))) +
+               tirnakla(std::string(kirp(hucre(s, etiketSutunu).metin))) +
                    " satırı sütunun toplamını tutmuyor: satırlar " +
                    formatNumber(static_cast<double>(toplam)) + ", bu satır " +
                    formatNumber(yazilan) + ". Toplam satırı dışında bir satır mı eksik?");
@@ -214,102 +232,125 @@ namespace {
 
 // A sums row must equal the sums of the rows above it (since the previous
 // one) to the decimals it writes; else the file is not what it seems.
-void toplamiDenetle(const HazirTablo &t, std::size_t satir, const std::vector<int> &yazmaclar,
-                    const std::array<long double, 3> &toplamlar, char ondalik)
+void toplamiDenetle(const HazirTablo &t, const Satir &s, std::size_t satir,
+                    const std::vector<int> &yazmaclar, const std::array<long double, 3> &toplamlar,
+                    char ondalik)
 {
     for (const int y : yazmaclar)
-        toplamHucresiniDenetle(t, satir, t.yazmac[y], t.zaman != Yok ? t.zaman : t.tarih,
+        toplamHucresiniDenetle(t, s, satir, t.yazmac[y], t.zaman != Yok ? t.zaman : t.tarih,
                                toplamlar[y], ondalik);
 }
 
 } // namespace
 
-void satirlariOku(HazirTablo &t, const std::vector<int> &yazmaclar, bool carpanOku,
-                  const OkumaAyarlari &a)
+KayitOkuyucu::KayitOkuyucu(HazirTablo &t, const std::vector<int> &yazmaclar, bool carpanOku,
+                           TarihSirasi sira)
+    : t_(t), yazmaclar_(yazmaclar), carpanOku_(carpanOku && t.carpan != Yok), sira_(sira),
+      zamanNo_(t.zaman != Yok ? t.zaman : t.tarih),
+      baslikZamani_(t.baslik == Yok ? std::string()
+                                    : olagan(hucre(t.tablo->satirlar[t.baslik], zamanNo_).metin))
 {
-    std::vector<std::size_t> sayiSutunlari;
-    for (const int y : yazmaclar)
-        sayiSutunlari.push_back(t.yazmac[y]);
-    if (carpanOku && t.carpan != Yok)
-        sayiSutunlari.push_back(t.carpan);
-    ondalikIsaretiniBul(t, sayiSutunlari, a.ondalik);
-    const char ondalik = t.ondalik;
-    const TarihSirasi sira = tarihSirasiniBul(t, a.tarihSirasi);
+}
 
-    const auto &satirlar = t.tablo->satirlar;
-    const std::size_t zamanNo = t.zaman != Yok ? t.zaman : t.tarih;
-    const std::string baslikZamani =
-        t.baslik == Yok ? std::string() : olagan(hucre(satirlar[t.baslik], zamanNo).metin);
-    std::array<long double, 3> toplamlar{};
-    t.kayitlar.reserve(satirlar.size());
-    for (std::size_t i = t.baslik == Yok ? 0 : t.baslik + 1; i < satirlar.size(); ++i) {
-        const Satir &s = satirlar[i];
-        if (std::all_of(s.hucreler.begin(), s.hucreler.end(), bosHucre))
-            continue;
-        const Hucre &zh = hucre(s, zamanNo);
-        // A time starts with a digit; only other texts can be labels.
-        const std::string_view zm = kirp(zh.metin);
-        const bool etiket = !zh.sayi && !zm.empty() && !rakam(zm.front());
-        // The header again further down: monthly files joined into one.
-        if (etiket && !baslikZamani.empty() && olagan(zm) == baslikZamani)
-            continue;
-        if (etiket && toplamEtiketi(zh)) {
-            toplamiDenetle(t, i, yazmaclar, toplamlar, ondalik);
-            toplamlar = {};
-            continue;
-        }
-        Kayit k;
-        k.satir = i;
-        if (t.zaman != Yok) {
-            const Hucre &h = hucre(s, t.zaman);
-            int dilim = DilimBozuk;
-            const auto z = zamanHucresi(h, t.tablo->tarih1904, sira, &dilim);
-            if (dilim != DilimBozuk &&
-                std::find(t.dilimler.begin(), t.dilimler.end(), dilim) == t.dilimler.end())
-                t.dilimler.push_back(dilim);
-            if (!z)
-                reddet(t, i, t.zaman,
-                       bosHucre(h) ? std::string("zaman boş.")
-                                   : "zaman okunamadı: " + tirnakla(std::string(kirp(h.metin))) +
-                                         " (beklenen biçim 2025-08-01 00:15 ya da 01.08.2025 "
-                                         "00:15).");
-            k.etiket = *z;
-        } else {
-            const Hucre &ht = hucre(s, t.tarih);
-            const auto g = tarihHucresi(ht, t.tablo->tarih1904, sira);
-            if (!g)
-                reddet(t, i, t.tarih,
-                       bosHucre(ht) ? std::string("tarih boş.")
-                                    : "tarih okunamadı: " + tirnakla(std::string(kirp(ht.metin))) +
-                                          " (beklenen biçim 01.08.2025 ya da 2025-08-01).");
-            const Hucre &hs = hucre(s, t.saat);
-            const auto sa = saatHucresi(hs);
-            if (!sa)
-                reddet(t, i, t.saat,
-                       bosHucre(hs) ? std::string("saat boş.")
-                                    : "saat okunamadı: " + tirnakla(std::string(kirp(hs.metin))) +
-                                          " (beklenen biçim 00:15).");
-            k.etiket = *g + *sa;
-        }
-        for (const int y : yazmaclar) {
-            k.deger[y] = sayiHucresi(t, i, t.yazmac[y], ondalik, &k.basamak[y]);
-            if (!std::isnan(k.deger[y]))
-                toplamlar[y] += k.deger[y];
-        }
-        if (carpanOku && t.carpan != Yok) {
-            const double c = sayiHucresi(t, i, t.carpan, ondalik);
-            if (std::isnan(c))
-                reddet(t, i, t.carpan, "çarpan boş.");
-            if (c == 0)
-                reddet(t, i, t.carpan, "çarpan sıfır olamaz.");
-            k.carpan = c;
-        }
-        t.kayitlar.push_back(k);
+void KayitOkuyucu::oku(const Satir &s, std::size_t i)
+{
+    HazirTablo &t = t_;
+    if (t.baslik != Yok && i <= t.baslik)
+        return;
+    if (std::all_of(s.hucreler.begin(), s.hucreler.end(), bosHucre))
+        return;
+    const Hucre &zh = hucre(s, zamanNo_);
+    // A time starts with a digit; only other texts can be labels.
+    const std::string_view zm = kirp(zh.metin);
+    const bool etiket = !zh.sayi && !zm.empty() && !rakam(zm.front());
+    // The header again further down: monthly files joined into one.
+    if (etiket && !baslikZamani_.empty() && olagan(zm) == baslikZamani_)
+        return;
+    if (etiket && toplamEtiketi(zh)) {
+        toplamiDenetle(t, s, i, yazmaclar_, toplamlar_, ondalik);
+        toplamlar_ = {};
+        return;
     }
+    Kayit k;
+    k.satir = static_cast<std::uint32_t>(i);
+    if (t.zaman != Yok) {
+        const Hucre &h = hucre(s, t.zaman);
+        int dilim = DilimBozuk;
+        const auto z = zamanHucresi(h, t.tablo->tarih1904, sira_, &dilim);
+        if (dilim != DilimBozuk &&
+            std::find(t.dilimler.begin(), t.dilimler.end(), dilim) == t.dilimler.end())
+            t.dilimler.push_back(dilim);
+        if (!z)
+            reddet(t, i, t.zaman,
+                   bosHucre(h) ? std::string("zaman boş.")
+                               : "zaman okunamadı: " + tirnakla(std::string(kirp(h.metin))) +
+                                     " (beklenen biçim 2025-08-01 00:15 ya da 01.08.2025 "
+                                     "00:15).");
+        k.etiket = *z;
+    } else {
+        const Hucre &ht = hucre(s, t.tarih);
+        const auto g = tarihHucresi(ht, t.tablo->tarih1904, sira_);
+        if (!g)
+            reddet(t, i, t.tarih,
+                   bosHucre(ht) ? std::string("tarih boş.")
+                                : "tarih okunamadı: " + tirnakla(std::string(kirp(ht.metin))) +
+                                      " (beklenen biçim 01.08.2025 ya da 2025-08-01).");
+        const Hucre &hs = hucre(s, t.saat);
+        const auto sa = saatHucresi(hs);
+        if (!sa)
+            reddet(t, i, t.saat,
+                   bosHucre(hs) ? std::string("saat boş.")
+                                : "saat okunamadı: " + tirnakla(std::string(kirp(hs.metin))) +
+                                      " (beklenen biçim 00:15).");
+        k.etiket = *g + *sa;
+    }
+    for (const int y : yazmaclar_) {
+        const std::size_t sutun = t.yazmac[y];
+        k.deger[y] = sayiDegeri(t, hucre(s, sutun), i, sutun, ondalik, &k.basamak[y]);
+        if (!std::isnan(k.deger[y]))
+            toplamlar_[y] += k.deger[y];
+    }
+    if (carpanOku_) {
+        const double c = sayiDegeri(t, hucre(s, t.carpan), i, t.carpan, ondalik);
+        if (std::isnan(c))
+            reddet(t, i, t.carpan, "çarpan boş.");
+        if (c == 0)
+            reddet(t, i, t.carpan, "çarpan sıfır olamaz.");
+        k.carpan = c;
+    }
+    t.kayitlar.push_back(k);
+}
+
+void kayitlariBitir(HazirTablo &t)
+{
     if (t.kayitlar.size() < 2)
         throw Red(t.tablo->dosya + ": en az iki zamanlı satır gerekir; dosyada " +
                   std::to_string(t.kayitlar.size()) + " var.");
     kayitlariSirala(t.kayitlar);
+}
+
+std::vector<std::size_t> sayiSutunlari(const HazirTablo &t, const std::vector<int> &yazmaclar,
+                                       bool carpanOku)
+{
+    std::vector<std::size_t> sutunlar;
+    for (const int y : yazmaclar)
+        sutunlar.push_back(t.yazmac[y]);
+    if (carpanOku && t.carpan != Yok)
+        sutunlar.push_back(t.carpan);
+    return sutunlar;
+}
+
+void satirlariOku(HazirTablo &t, const std::vector<int> &yazmaclar, bool carpanOku,
+                  const OkumaAyarlari &a)
+{
+    ondalikIsaretiniBul(t, sayiSutunlari(t, yazmaclar, carpanOku), a.ondalik);
+    KayitOkuyucu okuyucu(t, yazmaclar, carpanOku, tarihSirasiniBul(t, a.tarihSirasi));
+    okuyucu.ondalik = t.ondalik;
+    const auto &satirlar = t.tablo->satirlar;
+    t.kayitlar.reserve(satirlar.size());
+    for (std::size_t i = 0; i < satirlar.size(); ++i)
+        okuyucu.oku(satirlar[i], i);
+    kayitlariBitir(t);
 }
 
 } // namespace dengevar::profil::okuma
