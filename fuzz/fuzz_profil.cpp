@@ -2,7 +2,8 @@
 // reason, never a crash and never half a series. The first byte picks the
 // settings (value kind, start times, a multiplier, three files split at
 // form feeds, the decimal mark, the date order); the rest is read by the
-// CSV reader.
+// CSV reader. A single file is also read as a stream, which must give the
+// same reading or none.
 #include "aylar.h"
 #include "okuma.h"
 #include "uyarilar.h"
@@ -45,12 +46,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     } else {
         const TabloOkumasi t = CsvOku("fuzz.csv", metin);
-        if (!t.tamam())
+        if (!t.tamam()) {
+            if (CsvAkarakOku("fuzz.csv", metin, a, 1 + size % 61))
+                std::abort(); // a stream never reads what the table refuses
             return 0;
+        }
         tablolar.push_back(t.tablo);
     }
 
     const ProfilOkumasi o = TablolardanOku(tablolar, a);
+    // A single file read as a stream, in pieces of any size, reads the same
+    // to the bit, or leaves the file to the table.
+    if (!(secim & 16))
+        if (const auto akis = CsvAkarakOku("fuzz.csv", metin, a, 1 + size % 61);
+            akis && !(*akis == o))
+            std::abort();
     // Warnings are texts beside the figures, for any reading.
     for (const std::string &u : Uyarilar(o, 400.0))
         if (u.empty())

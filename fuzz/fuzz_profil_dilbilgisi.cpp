@@ -150,7 +150,7 @@ Yazi sayi(double v)
 using SatirListesi = std::vector<std::vector<Yazi>>;
 
 Tablo tabloYap(const SatirListesi &satirlar, const std::string &ad, bool sayfa, char ayirici,
-               bool &tamam)
+               bool &tamam, std::string &csv)
 {
     if (sayfa) {
         Tablo t;
@@ -164,7 +164,7 @@ Tablo tabloYap(const SatirListesi &satirlar, const std::string &ad, bool sayfa, 
         }
         return t;
     }
-    std::string csv;
+    csv.clear();
     for (const auto &satir : satirlar) {
         for (std::size_t j = 0; j < satir.size(); ++j) {
             const std::string &h = satir[j].metin;
@@ -345,10 +345,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             a.tarihSirasi = secim & 128 ? "ay-gun" : "gun-ay";
     }
     std::vector<Tablo> tablolar;
+    std::string csv;
     for (std::size_t i = 0; i < dosyalar.size(); ++i) {
         bool tamam = true;
         tablolar.push_back(
-            tabloYap(dosyalar[i], "d" + std::to_string(i) + ".csv", sayfa, ayirici, tamam));
+            tabloYap(dosyalar[i], "d" + std::to_string(i) + ".csv", sayfa, ayirici, tamam, csv));
         if (!tamam) {
             if (!bozuk)
                 std::abort(); // our own CSV must read
@@ -357,6 +358,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const ProfilOkumasi o = TablolardanOku(tablolar, a);
+    // A single CSV read as a stream reads the same to the bit, or leaves it to the table.
+    if (!sayfa && dosyalar.size() == 1)
+        if (const auto akis = CsvAkarakOku("d0.csv", csv, a, 1 + csv.size() % 53);
+            akis && !(*akis == o)) {
+            std::fprintf(stderr, "the stream read otherwise\n");
+            std::abort();
+        }
     if (!o.tamam()) {
         if (o.hata.empty() || o.seri.boyut() != 0 || !o.bosluklar.empty())
             std::abort();

@@ -273,6 +273,10 @@ std::optional<ProfilOkumasi> akarakOku(const Akit &akit, std::size_t toplamBayt,
         std::vector<std::size_t> sutunlar;
         std::size_t tarihSutunu = Yok;
         Ondalik karar = Ondalik::Bilinmez;
+        // What the other columns tell, while the values' own cells tell
+        // nothing: the first mark, none once two disagree.
+        Ondalik digerKarar = Ondalik::Bilinmez;
+        bool digerCelisti = false;
 
         const auto basta = [&](Tablo &&ilk) {
             bas = std::move(ilk);
@@ -315,6 +319,19 @@ std::optional<ProfilOkumasi> akarakOku(const Akit &akit, std::size_t toplamBayt,
                 // Values read before the mark is known must not depend on it.
                 if (acik && karar == Ondalik::Bilinmez)
                     throw Vazgec{};
+                for (std::size_t c = 0;
+                     karar == Ondalik::Bilinmez && !digerCelisti && c < s.hucreler.size(); ++c) {
+                    if (zamanSutunu(t, c) ||
+                        std::find(sutunlar.begin(), sutunlar.end(), c) != sutunlar.end())
+                        continue;
+                    const Ondalik o = hucreIpucu(s.hucreler[c]);
+                    if (o != Ondalik::Nokta && o != Ondalik::Virgul)
+                        continue;
+                    if (digerKarar == Ondalik::Bilinmez)
+                        digerKarar = o;
+                    else if (o != digerKarar)
+                        digerCelisti = true;
+                }
             }
             bool gunAy = false, ayGun = false;
             if (!siraVerildi && egikTarih(hucre(s, tarihSutunu), gunAy, ayGun))
@@ -324,10 +341,17 @@ std::optional<ProfilOkumasi> akarakOku(const Akit &akit, std::size_t toplamBayt,
         if (!akit(basta, satirda) || !okuyucu)
             return std::nullopt;
         if (!ondalikVerildi) {
-            if (karar == Ondalik::Bilinmez)
-                return std::nullopt;
-            t.ondalik = karar == Ondalik::Virgul ? ',' : '.';
+            // No value cell told the mark, so no value depended on it; it
+            // is still told as the table would tell it.
+            if (karar == Ondalik::Bilinmez && !digerCelisti)
+                karar = digerKarar;
             t.ondalikKaynagi = "dosyadan";
+            if (karar != Ondalik::Bilinmez) {
+                t.ondalik = karar == Ondalik::Virgul ? ',' : '.';
+            } else {
+                t.ondalik = lehcedenOndalik(bas, t.baslik).value_or('.');
+                t.ondalikKaynagi = "varsayilan";
+            }
         }
         kayitlariBitir(t);
         turuBelirle(t, a, yazmaclar);

@@ -85,6 +85,8 @@ struct OkumaBilgisi
     // "uzun": a row per interval; "genis": a row per day (and register), a
     // column per interval, the intervals' headers in saatSutunu.
     std::string duzen;
+
+    bool operator==(const OkumaBilgisi &) const = default;
 };
 
 // The words of OkumaAyarlari::ondalik and ::tarihSirasi, for the plant file,
@@ -99,6 +101,7 @@ struct ProfilOkumasi
     OkumaBilgisi okuma;
     std::string hata; // Turkish, naming file, line (or sheet and cell) and column
     bool tamam() const { return hata.empty(); }
+    bool operator==(const ProfilOkumasi &) const = default;
 };
 
 // The one reader of load profiles: reads the file(s), finds the columns,

@@ -51,6 +51,7 @@ struct Seri
 
     std::size_t boyut() const { return baslangic.size(); }
     Dakika bitis(std::size_t i) const { return baslangic[i] + uzunlukDk[i]; }
+    bool operator==(const Seri &) const = default;
 };
 
 // Missing intervals, from the first missing interval's start to the last's end.

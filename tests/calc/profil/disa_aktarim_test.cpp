@@ -36,7 +36,14 @@ ProfilOkumasi dosyalardanOku(const std::vector<Dosya> &dosyalar, const OkumaAyar
         EXPECT_TRUE(t.tamam()) << t.hata;
         tablolar.push_back(t.tablo);
     }
-    return TablolardanOku(tablolar, a);
+    const ProfilOkumasi o = TablolardanOku(tablolar, a);
+    // A single CSV read as a stream reads the same, or gives the file back.
+    if (dosyalar.size() == 1 && tablolar.front().tur == "CSV")
+        for (const std::size_t parca : {5u, 256u * 1024u}) {
+            const auto akis = CsvAkarakOku(dosyalar[0].ad, dosyalar[0].baytlar, a, parca);
+            EXPECT_TRUE(!akis || *akis == o) << "parça " << parca;
+        }
+    return o;
 }
 
 struct Ay
