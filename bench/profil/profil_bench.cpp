@@ -1,6 +1,7 @@
 // A year of 15-minute load profile (35,040 rows) read through ProfilOku from
-// the distribution company's CSV of indexes and from an xlsx of
-// consumptions with serial dates, as the files come. The files are written
+// the distribution company's CSV of indexes (read as a stream, and whole as
+// a table) and from an xlsx of consumptions with serial dates, as the files
+// come. The files are written
 // once into the temporary directory; the CSV stays there for comparing with
 // other tools (its path is printed).
 #include "aylar.h"
@@ -118,6 +119,25 @@ void BM_ProfilCsv(benchmark::State &state)
     oku(state, csvDosyasi());
 }
 BENCHMARK(BM_ProfilCsv)->Unit(benchmark::kMillisecond);
+
+// The same file read whole as a table: what a CSV the stream gives back
+// (another encoding, an open decimal mark, unordered slashed dates) costs.
+void BM_ProfilCsvTablo(benchmark::State &state)
+{
+    const std::string yol = csvDosyasi();
+    for (auto _ : state) {
+        std::vector<Tablo> tablolar;
+        tablolar.push_back(TabloOku(yol).tablo);
+        const ProfilOkumasi o = TablolardanOku(tablolar, {});
+        if (!o.tamam() || o.seri.boyut() != Satir) {
+            state.SkipWithError(o.hata.empty() ? "aralık sayısı yanlış" : o.hata.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(AylariOzetle(o.seri, AylaraBol(o.seri), 400.0));
+    }
+    state.SetItemsProcessed(state.iterations() * Satir);
+}
+BENCHMARK(BM_ProfilCsvTablo)->Unit(benchmark::kMillisecond);
 
 void BM_ProfilXlsx(benchmark::State &state)
 {

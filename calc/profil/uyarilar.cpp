@@ -44,6 +44,7 @@ std::vector<std::string> Uyarilar(const ProfilOkumasi &okuma, std::optional<doub
                            " kVA) 1,5 katından büyük; " + birimNedeni(okuma.okuma));
     if (okuma.okuma.tur == DegerTuru::Endeks) {
         std::vector<double> enerjiler;
+        enerjiler.reserve(s.boyut()); // once: a year's growth by doubling touches twice the memory
         std::size_t enBuyuk = 0;
         for (std::size_t i = 0; i < s.boyut(); ++i) {
             if (s.durum[i] != AralikDurumu::Var)
