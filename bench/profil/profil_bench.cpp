@@ -99,12 +99,11 @@ const std::string &xlsxDosyasi()
     return yol;
 }
 
-void oku(benchmark::State &state, const std::string &yol)
+// Reads (`okuma` returns the reading) and sums the months, again and again.
+template <class Okuma> void olc(benchmark::State &state, Okuma okuma)
 {
-    ProfilKaynagi kaynak;
-    kaynak.dosya = yol;
     for (auto _ : state) {
-        const ProfilOkumasi o = ProfilOku(kaynak, {});
+        const ProfilOkumasi o = okuma();
         if (!o.tamam() || o.seri.boyut() != Satir) {
             state.SkipWithError(o.hata.empty() ? "aralık sayısı yanlış" : o.hata.c_str());
             break;
@@ -112,6 +111,13 @@ void oku(benchmark::State &state, const std::string &yol)
         benchmark::DoNotOptimize(AylariOzetle(o.seri, AylaraBol(o.seri), 400.0));
     }
     state.SetItemsProcessed(state.iterations() * Satir);
+}
+
+void oku(benchmark::State &state, const std::string &yol)
+{
+    ProfilKaynagi kaynak;
+    kaynak.dosya = yol;
+    olc(state, [&] { return ProfilOku(kaynak, {}); });
 }
 
 void BM_ProfilCsv(benchmark::State &state)
@@ -125,17 +131,11 @@ BENCHMARK(BM_ProfilCsv)->Unit(benchmark::kMillisecond);
 void BM_ProfilCsvTablo(benchmark::State &state)
 {
     const std::string yol = csvDosyasi();
-    for (auto _ : state) {
+    olc(state, [&] {
         std::vector<Tablo> tablolar;
         tablolar.push_back(TabloOku(yol).tablo);
-        const ProfilOkumasi o = TablolardanOku(tablolar, {});
-        if (!o.tamam() || o.seri.boyut() != Satir) {
-            state.SkipWithError(o.hata.empty() ? "aralık sayısı yanlış" : o.hata.c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(AylariOzetle(o.seri, AylaraBol(o.seri), 400.0));
-    }
-    state.SetItemsProcessed(state.iterations() * Satir);
+        return TablolardanOku(tablolar, {});
+    });
 }
 BENCHMARK(BM_ProfilCsvTablo)->Unit(benchmark::kMillisecond);
 
