@@ -2,7 +2,8 @@
 """A year of quarter-hour indexes read and summed by month: pandas beside
 dengevar, measured in turn on the same machine at the same time.
 
-Three figures, each the median of the rounds:
+Three figures, each the median of the rounds, and the median of each
+round's ratio of the command to pandas:
   - pandas 1.5 in this process (imports and caches warm): read the CSV,
     parse the dates, take the index differences times the multiplier and
     sum them per month;
@@ -76,6 +77,11 @@ def main() -> int:
     print(f"dengevar-hesap profil --json, yeni süreç: ortanca {ortanca['komut']:.1f} ms "
           f"(pandas'ın %{100 * ortanca['komut'] / ortanca['pandas']:.0f}'i)")
     print(f"dengevar-hesap --version (yalnız başlangıç): ortanca {ortanca['baslangic']:.1f} ms")
+    # Each round's two figures were taken a moment apart: their ratio is
+    # the least touched by a machine whose speed drifts.
+    oranlar = sorted(k / p for k, p in zip(olcumler["komut"], olcumler["pandas"]))
+    print(f"tur başına komut/pandas oranı: ortanca %{100 * oranlar[len(oranlar) // 2]:.0f}, "
+          f"en kötü %{100 * oranlar[-1]:.0f}")
     return 0
 
 
