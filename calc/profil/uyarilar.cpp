@@ -43,28 +43,41 @@ std::vector<std::string> Uyarilar(const ProfilOkumasi &okuma, std::optional<doub
                            " kW, kurulu gücün (" + formatNumber(*kuruluGucKva) +
                            " kVA) 1,5 katından büyük; " + birimNedeni(okuma.okuma));
     if (okuma.okuma.tur == DegerTuru::Endeks) {
-        std::vector<double> enerjiler;
-        enerjiler.reserve(s.boyut()); // once: a year's growth by doubling touches twice the memory
-        std::size_t enBuyuk = 0;
+        std::size_t enBuyuk = 0, adet = 0;
         for (std::size_t i = 0; i < s.boyut(); ++i) {
             if (s.durum[i] != AralikDurumu::Var)
                 continue;
             if (s.aktif[i] > 0)
-                enerjiler.push_back(s.aktif[i]);
+                ++adet;
             if (s.aktif[i] > s.aktif[enBuyuk] || s.durum[enBuyuk] != AralikDurumu::Var)
                 enBuyuk = i;
         }
-        if (enerjiler.size() >= 4) {
+        // The largest step is over K times the median of the positive steps
+        // when more than half of them are: counted, so that a year's steps
+        // are copied and sorted only for the message.
+        const double tepe = s.aktif[enBuyuk];
+        const auto kucuk = [&](std::size_t i) {
+            return s.durum[i] == AralikDurumu::Var && s.aktif[i] > 0 &&
+                   EndeksSicramaKati * s.aktif[i] < tepe;
+        };
+        std::size_t kucukler = 0;
+        for (std::size_t i = 0; adet >= 4 && i < s.boyut(); ++i)
+            kucukler += kucuk(i);
+        if (adet >= 4 && kucukler > adet / 2) {
+            std::vector<double> enerjiler;
+            enerjiler.reserve(adet);
+            for (std::size_t i = 0; i < s.boyut(); ++i)
+                if (s.durum[i] == AralikDurumu::Var && s.aktif[i] > 0)
+                    enerjiler.push_back(s.aktif[i]);
             auto orta = enerjiler.begin() + static_cast<std::ptrdiff_t>(enerjiler.size() / 2);
             std::nth_element(enerjiler.begin(), orta, enerjiler.end());
-            if (s.aktif[enBuyuk] > EndeksSicramaKati * *orta)
-                uyarilar.push_back(
-                    "Endeks dosyasında " + aralikYazisi(s, enBuyuk) +
-                    " ile biten aralığın aktif farkı (" + formatNumber(s.aktif[enBuyuk]) +
-                    " kWh) olağan farkın (" + formatNumber(*orta) +
-                    " kWh) 100 katından büyük: sayaç değişmiş, bir satır bozuk ya da sütun "
-                    "endeks değil olabilir; türü (--tuketim, İçe Aktar penceresinde "
-                    "'Değerler') ve satırları denetleyin.");
+            uyarilar.push_back(
+                "Endeks dosyasında " + aralikYazisi(s, enBuyuk) +
+                " ile biten aralığın aktif farkı (" + formatNumber(tepe) + " kWh) olağan farkın (" +
+                formatNumber(*orta) +
+                " kWh) 100 katından büyük: sayaç değişmiş, bir satır bozuk ya da sütun "
+                "endeks değil olabilir; türü (--tuketim, İçe Aktar penceresinde "
+                "'Değerler') ve satırları denetleyin.");
         }
     }
     // Slashed dates of a month-first file with no day above 12 read day

@@ -29,7 +29,7 @@ inline constexpr std::size_t BasSatir = 64;
 // what is wrong. What the callbacks throw passes through.
 bool CsvAkit(const std::string &ad, const ParcaOkuyucu &oku,
              const std::function<void(Tablo &&)> &basta, const SatirAlici &satirda,
-             std::size_t parca = 256 * 1024);
+             std::size_t parca = 64 * 1024);
 
 // The same from a file; false also for a file that cannot be read, is over
 // EnBuyukDosya, or changes while it is read.

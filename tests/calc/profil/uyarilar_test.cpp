@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace dengevar::profil {
 namespace {
 
@@ -71,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
     Uyari, UyariTest,
     testing::Values(
         // Three of four intervals missing after slashed dates read day first.
-        UyariDurumu{"gun_ay_cogu_eksik", bosluklu(4, {1, 2, 3}, "gun-ay"), std::nullopt,
+        UyariDurumu{"gun_ay_cogu_eksik",
+                    bosluklu(4, {1, 2, 3}, "gun-ay"),
+                    std::nullopt,
                     {"Aralıkların %75" + TarihSirasiUyarisi}},
         // Exactly half missing is no warning; nor are gaps of dates without slashes,
         // or of a file whose order the user or the file gave as month first.
@@ -106,6 +111,34 @@ INSTANTIATE_TEST_SUITE_P(
         UyariDurumu{
             "endeks_olagan", profil({2, 2, 3, 2, 2, 200}, DegerTuru::Endeks), std::nullopt, {}}),
     [](const testing::TestParamInfo<UyariDurumu> &i) { return std::string(i.param.ad); });
+
+// The index-jump rule as it reads: the largest step against the median of
+// the positive steps of the intervals read, on small series around its edges
+// (ties with 100 × the median, even and odd counts, zeros, missing intervals).
+TEST(Uyarilar, IndexJumpIsTheLargestStepOverAHundredMedians)
+{
+    std::mt19937 rastgele(27);
+    const double degerler[] = {0, 0.01, 1, 2, 2.5, 100, 200, 250, 1000};
+    for (int n = 0; n < 3000; ++n) {
+        std::vector<double> aktif(4 + rastgele() % 9);
+        for (double &a : aktif)
+            a = degerler[rastgele() % std::size(degerler)];
+        ProfilOkumasi o = profil(aktif, DegerTuru::Endeks);
+        std::vector<double> okunan;
+        for (std::size_t i = 0; i < aktif.size(); ++i)
+            if (rastgele() % 5 == 0) {
+                o.seri.aktif[i] = 0;
+                o.seri.durum[i] = AralikDurumu::Eksik;
+            } else if (aktif[i] > 0) {
+                okunan.push_back(aktif[i]);
+            }
+        std::sort(okunan.begin(), okunan.end());
+        const bool beklenen = okunan.size() >= 4 && okunan.back() > 100 * okunan[okunan.size() / 2];
+        const std::vector<std::string> u = Uyarilar(o, std::nullopt);
+        const bool var = !u.empty() && u.back().rfind("Endeks dosyasında", 0) == 0;
+        ASSERT_EQ(var, beklenen) << testing::PrintToString(aktif);
+    }
+}
 
 } // namespace
 } // namespace dengevar::profil
