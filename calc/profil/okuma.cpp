@@ -251,12 +251,13 @@ using Akit = std::function<bool(const std::function<void(Tablo &&)> &, const tab
 // One CSV read as a stream: its first rows find the header and the columns as
 // a table's would, then each row becomes a record as it passes, and nothing
 // else of the file is kept. The decisions a table makes from all its rows
-// are followed as the rows pass: the decimal mark from the first cell that
-// tells it, the date order from slashed dates. The stream gives up, for the
-// table to decide and to word any refusal, on anything but a plain reading:
-// a wide layout, slashed dates the user did not order, a cell whose decimal
-// mark is open while no cell has told it yet, a mark no value cell tells, a
-// refusal of any kind. `toplamBayt`: the file's size, to reserve the records.
+// are followed as the rows pass: the decimal mark from the first value cell
+// that tells it (else from the other columns, then the dialect, when no value
+// depended on it), the date order from slashed dates. The stream gives up,
+// for the table to decide and to word any refusal, on anything but a plain
+// reading: a wide layout, slashed dates the user did not order, a value
+// whose decimal mark is open while no cell has told it yet, a refusal of any
+// kind. `toplamBayt`: the file's size, to reserve the records.
 std::optional<ProfilOkumasi> akarakOku(const Akit &akit, std::size_t toplamBayt,
                                        const OkumaAyarlari &a)
 {
