@@ -407,30 +407,26 @@ bool CsvAkit(const std::string &ad, const ParcaOkuyucu &oku,
     std::string kodlama = "UTF-8";
     char ayirici = ',';
     std::size_t basSonu = 0; // the end of the first rows
-    for (bool bomBakildi = false;;) {
+    for (bool turBakildi = false;;) {
         doldur();
         std::string_view v(tampon.data(), dolu);
-        if (!bitti && dolu < 8)
-            continue;
-        // Other kinds, and encodings read only whole, are CsvOku's.
-        if (v.starts_with("\xFF\xFE") || v.starts_with("\xFE\xFF") ||
-            v.starts_with(std::string_view("PK\x03\x04", 4)) ||
-            v.starts_with(std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)))
-            return false;
-        if (!bomBakildi) {
-            bomBakildi = true;
-            if (v.starts_with(Bom)) {
+        if (!turBakildi) {
+            // The kind needs eight bytes and the first that is not a blank.
+            const std::size_t bas = v.starts_with(Bom) ? Bom.size() : 0;
+            if (!bitti && (dolu < 8 || v.find_first_not_of(ic::Bosluklar, bas) == v.npos))
+                continue;
+            // Other kinds, and UTF-16, which is read only whole, are not streamed.
+            if (ic::turBul(v) != ic::Tur::Csv || v.starts_with("\xFF\xFE") ||
+                v.starts_with("\xFE\xFF"))
+                return false;
+            turBakildi = true;
+            if (bas > 0) {
                 kodlama = "UTF-8 (BOM)";
-                dolu -= Bom.size();
-                std::memmove(tampon.data(), tampon.data() + Bom.size(), dolu);
+                dolu -= bas;
+                std::memmove(tampon.data(), tampon.data() + bas, dolu);
                 v = std::string_view(tampon.data(), dolu);
             }
         }
-        const std::size_t ilk = v.find_first_not_of(" \t\r\n\f\v");
-        if (ilk == std::string_view::npos && !bitti)
-            continue;
-        if (ilk != std::string_view::npos && v[ilk] == '<')
-            return false; // an HTML table
         const auto a = ayiriciBul(v, bitti);
         if (!a)
             continue;

@@ -11,6 +11,20 @@ std::string hata(const std::string &ad, const std::string &sebep)
     return "'" + ad + "': " + sebep;
 }
 
+Tur turBul(std::string_view b)
+{
+    if (b.starts_with(std::string_view("PK\x03\x04", 4)))
+        return Tur::Xlsx;
+    if (b.starts_with(std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)))
+        return Tur::Xls;
+    if (b.starts_with("\xEF\xBB\xBF"))
+        b.remove_prefix(3);
+    const std::size_t ilk = b.find_first_not_of(Bosluklar);
+    if (ilk != std::string_view::npos && b[ilk] == '<')
+        return Tur::Html;
+    return Tur::Csv;
+}
+
 bool gecerliUtf8(std::string_view baytlar, std::size_t *hataYeri)
 {
     const auto *b = reinterpret_cast<const unsigned char *>(baytlar.data());

@@ -15,6 +15,13 @@ namespace dengevar::tablo::ic {
 // "'ad': sebep": every refusal names the file first.
 std::string hata(const std::string &ad, const std::string &sebep);
 
+// A file's kind from its first bytes, never its name (portals save HTML
+// tables as ".xls"): a zip is xlsx, an OLE2 compound file binary xls, "<"
+// after blanks (and a BOM) an HTML table, anything else CSV.
+enum class Tur { Csv, Xlsx, Xls, Html };
+inline constexpr std::string_view Bosluklar = " \t\r\n\f\v";
+Tur turBul(std::string_view baslangic);
+
 // Whether the bytes are well-formed UTF-8 (no overlongs, no surrogates).
 // On failure `hataYeri` is the offset of the first bad byte.
 bool gecerliUtf8(std::string_view baytlar, std::size_t *hataYeri = nullptr);

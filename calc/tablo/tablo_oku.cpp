@@ -14,22 +14,6 @@ namespace dengevar::tablo {
 
 namespace {
 
-enum class Tur { Csv, Xlsx, Xls, Html };
-
-Tur turBul(std::string_view b)
-{
-    if (b.starts_with(std::string_view("PK\x03\x04", 4)))
-        return Tur::Xlsx;
-    if (b.starts_with(std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)))
-        return Tur::Xls;
-    if (b.starts_with("\xEF\xBB\xBF"))
-        b.remove_prefix(3);
-    const std::size_t ilk = b.find_first_not_of(" \t\r\n\f\v");
-    if (ilk != std::string_view::npos && b[ilk] == '<')
-        return Tur::Html;
-    return Tur::Csv;
-}
-
 // The file's bytes, or the reason they could not be had.
 std::string dosyaOku(const std::string &yol, std::string &baytlar)
 {
@@ -72,14 +56,14 @@ TabloOkumasi TabloOku(const std::string &yol, const std::string &sayfa)
         sonuc.hata = std::move(hata);
         return sonuc;
     }
-    switch (turBul(baytlar)) {
-    case Tur::Xlsx:
+    switch (ic::turBul(baytlar)) {
+    case ic::Tur::Xlsx:
         return XlsxOku(yol, baytlar, sayfa);
-    case Tur::Xls:
+    case ic::Tur::Xls:
         return XlsOku(yol, baytlar, sayfa);
-    case Tur::Html:
+    case ic::Tur::Html:
         return HtmlOku(yol, baytlar);
-    case Tur::Csv:
+    case ic::Tur::Csv:
         break;
     }
     return CsvOku(yol, std::move(baytlar));
@@ -94,13 +78,13 @@ std::vector<std::string> SayfaAdlari(const std::string &yol)
     } catch (const std::exception &) {
         return {};
     }
-    switch (turBul(baytlar)) {
-    case Tur::Xlsx:
+    switch (ic::turBul(baytlar)) {
+    case ic::Tur::Xlsx:
         return ic::xlsxSayfaAdlari(baytlar);
-    case Tur::Xls:
+    case ic::Tur::Xls:
         return ic::xlsSayfaAdlari(baytlar);
-    case Tur::Html:
-    case Tur::Csv:
+    case ic::Tur::Html:
+    case ic::Tur::Csv:
         break;
     }
     return {};
